@@ -1,0 +1,40 @@
+# Quillet: `make run` plays the game, `make test` runs the whole suite.
+BUILD  ?= build
+CONFIG ?= Release
+JOBS   ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test debug asan asan-test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(CONFIG) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/quillet
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+debug:
+	@$(MAKE) build BUILD=build-debug CONFIG=Debug
+
+asan:
+	@$(MAKE) build BUILD=build-asan CONFIG=Debug CMAKE_FLAGS=-DQUILLET_SANITIZE=ON
+
+asan-test: asan
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	@$(MAKE) build CMAKE_FLAGS=-DQUILLET_BENCH=ON
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build build-debug build-asan

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+/// Game time in milliseconds since the clock started. Every game-time read goes through a Clock.
+class Clock {
+public:
+  virtual ~Clock() = default;
+  /// Milliseconds since start; never decreases.
+  virtual double Now() const = 0;
+  /// Called once per frame by the frame loop, before timers are delivered.
+  virtual void Tick() {}
+};
+
+/// Wall time from SDL's high-resolution counter.
+class RealClock final : public Clock {
+public:
+  RealClock();
+  double Now() const override;
+
+private:
+  std::uint64_t start;
+};
+
+/// Advances exactly 1000/30 ms per frame: headless runs, replays and tests.
+class FixedClock final : public Clock {
+public:
+  static constexpr double FRAME_MS = 1000.0 / 30.0;
+  double Now() const override { return static_cast<double>(frames) * FRAME_MS; }
+  void Tick() override { ++frames; }
+  /// Moves time on by whole frames (tests).
+  void Advance(std::int64_t n) { frames += n; }
+  std::int64_t Frames() const { return frames; }
+
+private:
+  std::int64_t frames = 0;
+};
+
+} // namespace platform
