@@ -1,0 +1,169 @@
+// Rendering costs: one frame of a level-like scene at 1920×1080 with SDL's software renderer
+// once everything is cached (the per-frame path: no Cairo at all), and the Cairo cost of
+// flattening a large static terrain piece at 3×, both as one bitmap and as tiled textures.
+#include "display/Clip.h"
+#include "display/Shape.h"
+#include "display/Stage.h"
+#include "display/TextField.h"
+#include "render/BitmapClip.h"
+#include "render/Fonts.h"
+#include "render/SdlRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+// A terrain piece 3000 × 420 of `n` convex polygons with gradient fills and outlines.
+std::shared_ptr<display::Clip> Terrain(int n, unsigned seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> u(0, 1);
+  auto clip = std::make_shared<display::Clip>(1);
+  for (int i = 0; i < n; ++i) {
+    auto s = std::make_shared<display::Shape>();
+    const double cx = 20 + u(rng) * 2960, cy = 220 + u(rng) * 180, r = 25 + u(rng) * 45;
+    s->graphics.LineStyle(3, 0x3F9B2C);
+    s->graphics.BeginFill(display::Paint::Linear({0, cy - r}, {0, cy + r}, {{0, 0xC07E45, 1}, {1, 0x8A5429, 1}}));
+    std::vector<display::Point> pts;
+    const int k = 5 + static_cast<int>(u(rng) * 4);
+    for (int j = 0; j < k; ++j) {
+      const double a = 2 * PI * j / k;
+      pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    s->graphics.DrawPolygon(pts);
+    s->graphics.EndFill();
+    clip->AddChild(s);
+  }
+  // The ground band that joins the pieces.
+  auto band = std::make_shared<display::Shape>();
+  band->graphics.BeginFill(0x8A5429);
+  band->graphics.DrawRect(0, 380, 3000, 40);
+  band->graphics.EndFill();
+  clip->AddChild(band);
+  return clip;
+}
+
+// 200 small clips (stars, boxes, a few labels) and 3 large pieces, the design area scaled
+// to the window as the game does.
+std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<display::Container>& level)
+{
+  auto stage = std::make_shared<display::Stage>(width, height);
+  auto root = std::make_shared<display::Container>();
+  root->scaleX = width / 630.0;
+  root->scaleY = height / 420.0;
+  stage->AddChild(root);
+  level = std::make_shared<display::Container>();
+  root->AddChild(level);
+  for (int t = 0; t < 3; ++t) {
+    auto terrain = Terrain(100, 7 + t);
+    terrain->y = t * 60.0 - 120;
+    level->AddChild(terrain);
+    render::BitmapClip::Apply(*terrain); // as the game flattens static ground
+  }
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int i = 0; i < 200; ++i) {
+    auto clip = std::make_shared<display::Clip>(1);
+    auto s = std::make_shared<display::Shape>();
+    s->graphics.LineStyle(2, 0x2A2140);
+    s->graphics.BeginFill(i % 2 ? 0xFFC629 : 0xDCE5EE);
+    if (i % 3 == 0)
+      s->graphics.DrawCircle(0, 0, 10);
+    else
+      s->graphics.DrawRoundRect(-12, -12, 24, 24, 5);
+    s->graphics.EndFill();
+    clip->AddChild(s);
+    if (i % 20 == 0) {
+      display::TextFormat f;
+      f.size = 12;
+      clip->AddChild(std::make_shared<display::TextField>("10", f, 30, 16));
+    }
+    clip->x = u(rng) * 1200;
+    clip->y = u(rng) * 420;
+    clip->rotation = (i % 4 == 0) ? u(rng) * 360 : 0;
+    level->AddChild(clip);
+  }
+  return stage;
+}
+
+void BM_Frame1080(benchmark::State& state)
+{
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  render::Fonts::Shared();
+  {
+    render::SdlRenderer renderer(sdl);
+    std::shared_ptr<display::Container> level;
+    auto stage = Scene(1920, 1080, level);
+    renderer.Render(*stage); // rasterises everything once
+    SDL_RenderFlush(sdl);
+    int frame = 0;
+    for (auto _ : state) {
+      // The camera pans, so the texture positions change every frame.
+      level->x = -std::fmod(frame++ * 2.0, 400.0);
+      renderer.Clear(0x4FB8F0);
+      renderer.Render(*stage);
+      SDL_RenderFlush(sdl);
+    }
+    state.counters["quads"] = renderer.LastFrame().drawn;
+    state.counters["culled"] = renderer.LastFrame().culled;
+    state.counters["rasterised"] = renderer.LastFrame().rasterised;
+    state.counters["textureMB"] = static_cast<double>(renderer.LastFrame().textureBytes) / (1 << 20);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_Frame1080)->Unit(benchmark::kMillisecond);
+
+void BM_BitmapClipTerrain3x(benchmark::State& state)
+{
+  render::BitmapClip::SetRasterScale(3);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto terrain = Terrain(300, 11);
+    state.ResumeTiming();
+    render::BitmapClip::Apply(*terrain);
+    benchmark::DoNotOptimize(terrain->ChildAt(0));
+  }
+  render::BitmapClip::SetRasterScale(1);
+}
+BENCHMARK(BM_BitmapClipTerrain3x)->Unit(benchmark::kMillisecond);
+
+void BM_TiledTerrain3x(benchmark::State& state)
+{
+  // The same piece drawn unflattened: rasterised in tiles straight into textures.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  {
+    render::SdlRenderer renderer(sdl);
+    for (auto _ : state) {
+      state.PauseTiming();
+      auto stage = std::make_shared<display::Stage>(1920, 1080);
+      auto terrain = std::make_shared<display::Shape>();
+      auto source = Terrain(300, 11);
+      for (const display::DisplayPtr& child : source->Children())
+        for (const display::VectorPath& p : static_cast<display::Shape&>(*child).graphics.Paths())
+          terrain->graphics.AddPath(p);
+      terrain->scaleX = terrain->scaleY = 3;
+      stage->AddChild(terrain);
+      state.ResumeTiming();
+      renderer.Render(*stage);
+      SDL_RenderFlush(sdl);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_TiledTerrain3x)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

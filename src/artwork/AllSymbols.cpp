@@ -1,0 +1,20 @@
+#include "artwork/AllSymbols.h"
+
+#include "artwork/SymbolLibrary.h"
+
+namespace artwork {
+
+void RegisterAllSymbols(SymbolLibrary& library)
+{
+  RegisterCommonSymbols(library);
+  RegisterPlayerSymbols(library);
+  RegisterControlSymbols(library);
+  RegisterGameScreenSymbols(library);
+  RegisterBackgroundSymbols(library);
+  RegisterMainMenuSymbols(library);
+  RegisterLevelSelectorSymbols(library);
+  RegisterGameFinishSymbols(library);
+  RegisterCountdownSymbols(library);
+}
+
+} // namespace artwork

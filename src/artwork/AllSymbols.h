@@ -1,0 +1,31 @@
+#pragma once
+
+namespace artwork {
+
+class SymbolLibrary;
+
+/// Every symbol family of the game; each adds its symbols to the library.
+void RegisterAllSymbols(SymbolLibrary& library);
+
+/// Test card and the generic push button (CommonSymbols.cpp).
+void RegisterCommonSymbols(SymbolLibrary& library);
+
+/// The ball `playerMC` (PlayerArt.cpp).
+void RegisterPlayerSymbols(SymbolLibrary& library);
+/// The touch button `arrow` (ControlsArt.cpp).
+void RegisterControlSymbols(SymbolLibrary& library);
+/// The play screen `aGame` (GameScreenArt.cpp).
+void RegisterGameScreenSymbols(SymbolLibrary& library);
+/// The backdrops `aBackground_1` to `aBackground_3` and the net `aNet` (BackgroundArt.cpp).
+void RegisterBackgroundSymbols(SymbolLibrary& library);
+
+/// The main menu `aMainMenu` (MainMenuArt.cpp).
+void RegisterMainMenuSymbols(SymbolLibrary& library);
+/// The level selector `aLevelSelector` and its level button `aLevelButton` (LevelSelectorArt.cpp).
+void RegisterLevelSelectorSymbols(SymbolLibrary& library);
+/// The finale `aGameFinish` (GameFinishArt.cpp).
+void RegisterGameFinishSymbols(SymbolLibrary& library);
+/// The countdown `go_321` (CountdownArt.cpp).
+void RegisterCountdownSymbols(SymbolLibrary& library);
+
+} // namespace artwork

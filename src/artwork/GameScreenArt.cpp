@@ -1,0 +1,262 @@
+#include "artwork/GameScreenArt.h"
+
+#include "artwork/AllSymbols.h"
+#include "artwork/Style.h"
+#include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
+#include "display/TextField.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr double BUTTON_R = 17;
+constexpr double ROW_Y = 24;
+
+display::ShapePtr Shape(const char* name = "")
+{
+  auto s = std::make_shared<display::Shape>();
+  s->name = name;
+  s->mouseEnabled = false;
+  return s;
+}
+
+// A round, glossy HUD button face in the given colour; `pressed` darkens it a little.
+void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, double lift = 0)
+{
+  g.NoLine();
+  g.BeginFill(0x000000, 0.18);
+  g.DrawCircle(0, 2.5, BUTTON_R);
+  g.EndFill();
+  g.LineStyle(2.5, 0xFFFFFF);
+  g.BeginFill(display::Paint::Radial({0, lift}, BUTTON_R, {{0, light}, {1, dark}}, {-5, -7 + lift}));
+  g.DrawCircle(0, lift, BUTTON_R);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(0xFFFFFF, 0.35);
+  g.DrawEllipse(-11, -14 + lift, 22, 10);
+  g.EndFill();
+}
+
+display::ContainerPtr Button(const char* name, double x, std::uint32_t light, std::uint32_t dark)
+{
+  auto b = std::make_shared<display::Container>();
+  b->name = name;
+  b->x = x;
+  b->y = ROW_Y;
+  b->mouseChildren = false;
+  auto face = Shape("face");
+  Disc(face->graphics, light, dark);
+  b->AddChild(face);
+  return b;
+}
+
+void PauseIcon(display::Graphics& g)
+{
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  g.DrawRoundRect(-7, -7.5, 5, 15, 2);
+  g.DrawRoundRect(2, -7.5, 5, 15, 2);
+  g.EndFill();
+}
+
+void PlayIcon(display::Graphics& g)
+{
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  g.DrawPolygon({{-5, -8.5}, {9, 0}, {-5, 8.5}});
+  g.EndFill();
+}
+
+void RestartIcon(display::Graphics& g)
+{
+  g.LineStyle(3, 0xFFFFFF);
+  g.ArcTo(0, 0, 7.5, -0.9, 4.1);
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  const double a = -0.9;
+  const double ex = 7.5 * std::cos(a), ey = 7.5 * std::sin(a);
+  g.DrawPolygon({{ex - 5.5, ey - 1.5}, {ex + 3.5, ey - 4.5}, {ex + 1.5, ey + 5}});
+  g.EndFill();
+}
+
+void MenuIcon(display::Graphics& g)
+{
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c)
+      g.DrawRoundRect(-7.5 + c * 8.5, -7.5 + r * 8.5, 6.5, 6.5, 1.5);
+  g.EndFill();
+}
+
+void SpeakerIcon(display::Graphics& g, bool on, double lift)
+{
+  g.NoLine();
+  g.BeginFill(0xFFFFFF);
+  g.DrawPolygon({{-9, -3.5 + lift}, {-5, -3.5 + lift}, {0, -8 + lift}, {0, 8 + lift}, {-5, 3.5 + lift}, {-9, 3.5 + lift}});
+  g.EndFill();
+  if (on) {
+    g.LineStyle(2, 0xFFFFFF);
+    g.ArcTo(0, lift, 5, -0.8, 0.8);
+    g.LineStyle(2, 0xFFFFFF);
+    g.ArcTo(0, lift, 9, -0.8, 0.8);
+  } else {
+    g.LineStyle(2.5, 0xFFE1E1);
+    g.MoveTo(3, -4 + lift);
+    g.LineTo(10, 4 + lift);
+    g.MoveTo(10, -4 + lift);
+    g.LineTo(3, 4 + lift);
+  }
+}
+
+display::ClipPtr SoundButton(double x)
+{
+  auto b = std::make_shared<display::Clip>(6);
+  b->name = "soundButton";
+  b->x = x;
+  b->y = ROW_Y;
+  b->mouseChildren = false;
+  for (int f = 1; f <= 6; ++f) {
+    const bool on = f <= 3;
+    const int state = (f - 1) % 3; // normal, over, pressed
+    auto face = Shape("face");
+    const std::uint32_t light = on ? (state == 1 ? 0x9CF08A : 0x7EDC6A) : (state == 1 ? 0xFFA39A : 0xF2857A);
+    const std::uint32_t dark = on ? (state == 2 ? 0x2E8A28 : 0x3FA535) : (state == 2 ? 0xA83A33 : 0xC84A40);
+    const double lift = state == 2 ? 1.5 : 0;
+    Disc(face->graphics, light, dark, lift);
+    SpeakerIcon(face->graphics, on, lift);
+    b->Place(face, f, f);
+  }
+  display::Clip* self = b.get();
+  b->AddFrameScript(1, [self] { self->Stop(); });
+  b->GotoAndStop(1);
+  return b;
+}
+
+display::TextFieldPtr Text(const char* name, double x, double y, double w, double h, double size,
+                           std::uint32_t color, display::TextFormat::Align align)
+{
+  const display::TextFormat f = Style::Label(size, color, align);
+  auto t = std::make_shared<display::TextField>("", f, w, h);
+  t->name = name;
+  t->x = x;
+  t->y = y;
+  t->mouseEnabled = false;
+  return t;
+}
+
+display::ContainerPtr PauseOverlay()
+{
+  auto o = std::make_shared<display::Container>();
+  o->name = "pauseShow";
+  auto dim = Shape("dim");
+  dim->graphics.BeginFill(0x10203A, 0.55);
+  dim->graphics.DrawRect(0, 0, 630, 420);
+  dim->graphics.EndFill();
+  // The dimmed screen takes the pointer, so clicks don't reach the level below.
+  dim->mouseEnabled = true;
+  o->AddChild(dim);
+
+  auto panel = Shape("panel");
+  auto& g = panel->graphics;
+  g.NoLine();
+  g.BeginFill(0x000000, 0.2);
+  g.DrawRoundRect(170, 131, 290, 170, 26);
+  g.EndFill();
+  g.LineStyle(4, 0xFFFFFF);
+  g.BeginFill(display::Paint::Linear({0, 125}, {0, 290}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
+  g.DrawRoundRect(170, 125, 290, 170, 26);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(0xFFFFFF, 0.22);
+  g.DrawRoundRect(182, 133, 266, 44, 18);
+  g.EndFill();
+  o->AddChild(panel);
+
+  o->AddChild(Text("pauseText", 170, 150, 290, 40, 30, 0xFFFFFF, display::TextFormat::Align::Center));
+
+  auto more = std::make_shared<display::Container>();
+  more->name = "moreGames";
+  more->x = 315;
+  more->y = 245;
+  more->mouseChildren = false;
+  auto face = Shape("face");
+  auto& m = face->graphics;
+  m.NoLine();
+  m.BeginFill(0x000000, 0.2);
+  m.DrawRoundRect(-80, -17, 160, 38, 19);
+  m.EndFill();
+  m.LineStyle(2.5, 0xFFFFFF);
+  m.BeginFill(display::Paint::Linear({0, -20}, {0, 20}, {{0, 0xFFD94A}, {1, 0xF59A1B}}));
+  m.DrawRoundRect(-80, -20, 160, 38, 19);
+  m.EndFill();
+  more->AddChild(face);
+  more->AddChild(Text("label", -80, -13, 160, 26, 18, 0xFFFFFF, display::TextFormat::Align::Center));
+  more->Child<display::TextField>("label")->SetText("More Games");
+  o->AddChild(more);
+  return o;
+}
+
+} // namespace
+
+display::ClipPtr MakeGameScreen()
+{
+  auto screen = std::make_shared<display::Clip>(1);
+  screen->name = "aGame";
+
+  // Score plate, top left.
+  auto plate = Shape("scorePlate");
+  auto& g = plate->graphics;
+  g.NoLine();
+  g.BeginFill(0x000000, 0.18);
+  g.DrawRoundRect(8, 9, 112, 32, 16);
+  g.EndFill();
+  g.LineStyle(2.5, 0xFFFFFF);
+  g.BeginFill(display::Paint::Linear({0, 6}, {0, 38}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
+  g.DrawRoundRect(8, 6, 112, 32, 16);
+  g.EndFill();
+  // A gold star beside the digits.
+  g.LineStyle(1.5, 0xB8860B);
+  g.BeginFill(display::Paint::Radial({26, 22}, 11, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
+  std::vector<display::Point> star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -3.141592653589793 / 2 + i * 3.141592653589793 / 5;
+    const double r = i % 2 ? 4.6 : 10.5;
+    star.push_back({26 + r * std::cos(a), 22 + r * std::sin(a)});
+  }
+  g.DrawPolygon(star);
+  g.EndFill();
+  screen->Place(plate, 1, 1);
+  screen->Place(Text("scoreText", 40, 8, 74, 28, 22, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
+
+  // Buttons, top right.
+  auto sound = SoundButton(470);
+  auto menu = Button("menuButton", 512, 0xFFC25A, 0xE07B12);
+  MenuIcon(menu->Child<display::Shape>("face")->graphics);
+  auto reset = Button("resetButton", 554, 0x7FD0FF, 0x2F86D9);
+  RestartIcon(reset->Child<display::Shape>("face")->graphics);
+  auto pause = Button("pauseButton", 600, 0x7FD0FF, 0x2F86D9);
+  PauseIcon(pause->Child<display::Shape>("face")->graphics);
+  auto start = Button("startButton", 600, 0x8BE27A, 0x3FA535);
+  PlayIcon(start->Child<display::Shape>("face")->graphics);
+  start->visible = false;
+  screen->Place(sound, 1, 1);
+  screen->Place(menu, 1, 1);
+  screen->Place(reset, 1, 1);
+  screen->Place(pause, 1, 1);
+  screen->Place(start, 1, 1);
+
+  screen->Place(PauseOverlay(), 1, 1);
+  screen->Stop();
+  return screen;
+}
+
+void RegisterGameScreenSymbols(SymbolLibrary& library)
+{
+  library.Register("aGame", [] { return std::static_pointer_cast<display::DisplayObject>(MakeGameScreen()); });
+}
+
+} // namespace artwork

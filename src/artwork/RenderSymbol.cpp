@@ -1,0 +1,86 @@
+#include "artwork/RenderSymbol.h"
+
+#include "display/Clip.h"
+#include "display/Stage.h"
+#include "render/Fonts.h"
+#include "render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace artwork {
+
+namespace {
+constexpr double DESIGN_WIDTH = 630;
+constexpr double DESIGN_HEIGHT = 420;
+} // namespace
+
+SymbolSpec ParseSymbolSpec(std::string_view text)
+{
+  constexpr std::string_view PREFIX = "symbol:";
+  if (text.substr(0, PREFIX.size()) == PREFIX)
+    text.remove_prefix(PREFIX.size());
+  SymbolSpec spec;
+  const std::size_t at = text.find('@');
+  spec.name = std::string(text.substr(0, at));
+  if (at != std::string_view::npos)
+    spec.frame = std::string(text.substr(at + 1));
+  if (spec.name.empty())
+    throw std::runtime_error("no symbol name in '" + std::string(text) + "' (expected symbol:NAME[@FRAME])");
+  return spec;
+}
+
+void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,
+                       const std::string& path, const SymbolRenderOptions& options)
+{
+  if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384)
+    throw std::runtime_error("picture size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                             " is out of range");
+  render::Fonts::Shared();
+  display::DisplayPtr symbol = library.Create(name);
+  symbol->name = name;
+
+  auto stage = std::make_shared<display::Stage>(options.width, options.height);
+  auto root = std::make_shared<display::Container>();
+  root->AddChild(symbol);
+  stage->AddChild(root);
+  stage->RunFrame();
+
+  if (!frame.empty()) {
+    display::Clip* clip = symbol->AsClip();
+    if (!clip)
+      throw std::runtime_error("symbol '" + name + "' has no frames, so it cannot show frame '" + frame + "'");
+    int number = 0;
+    const auto [end, err] = std::from_chars(frame.data(), frame.data() + frame.size(), number);
+    if (err == std::errc() && end == frame.data() + frame.size()) {
+      if (number < 1 || number > clip->TotalFrames())
+        throw std::runtime_error("symbol '" + name + "' has frames 1 to " + std::to_string(clip->TotalFrames()) +
+                                 ", not " + frame);
+      clip->GotoAndStop(number);
+    } else {
+      if (clip->FrameOfLabel(frame) == 0)
+        throw std::runtime_error("symbol '" + name + "' has no frame label '" + frame + "'");
+      clip->GotoAndStop(std::string_view(frame));
+    }
+  }
+
+  // Design area (or the symbol's own bounds) scaled to fit and centred.
+  display::Rect area{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT};
+  if (options.fitContent) {
+    const display::Rect b = symbol->GetBounds(root.get());
+    if (!b.IsEmpty())
+      area = b;
+  }
+  const double scale = std::min(options.width / area.width, options.height / area.height);
+  root->scaleX = root->scaleY = scale;
+  root->x = (options.width - area.width * scale) / 2 - area.x * scale;
+  root->y = (options.height - area.height * scale) / 2 - area.y * scale;
+
+  render::SoftwareRenderer renderer(options.width, options.height);
+  renderer.Render(*stage, {}, options.background, options.backgroundAlpha);
+  if (!renderer.WritePng(path))
+    throw std::runtime_error("could not write the picture to '" + path + "'");
+}
+
+} // namespace artwork

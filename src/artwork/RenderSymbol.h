@@ -1,0 +1,38 @@
+#pragma once
+#include "artwork/SymbolLibrary.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace artwork {
+
+/// What `--render symbol:NAME[@FRAME]` names.
+struct SymbolSpec {
+  std::string name;
+  std::string frame; ///< a frame number, a frame label, or empty for the first frame
+};
+
+/// Parses "symbol:NAME[@FRAME]" (the "symbol:" prefix optional); throws std::runtime_error
+/// on an empty name.
+SymbolSpec ParseSymbolSpec(std::string_view text);
+
+/// How a symbol is put on the picture.
+struct SymbolRenderOptions {
+  int width = 630;  ///< output pixels
+  int height = 420;
+  /// Fit the symbol's own bounds instead of the 630 × 420 design area.
+  bool fitContent = false;
+  std::uint32_t background = 0x000000;
+  double backgroundAlpha = 0; ///< transparent by default
+};
+
+/// Builds symbol `name` on a stage of the output size, the 630 × 420 design area scaled to fit
+/// and centred, runs one frame, goes to `frame` (number or label; empty keeps frame 1) and
+/// writes the picture as PNG with Cairo alone (no display needed). Throws std::runtime_error
+/// with a clear message for an unknown symbol, an unknown frame or a failed write. Symbols
+/// whose frame scripts start timers need a main platform::Scheduler installed.
+void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,
+                       const std::string& path, const SymbolRenderOptions& options = {});
+
+} // namespace artwork

@@ -1,0 +1,87 @@
+#include "artwork/Style.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artwork {
+
+std::uint32_t Style::Mix(std::uint32_t a, std::uint32_t b, double t)
+{
+  t = std::clamp(t, 0.0, 1.0);
+  auto channel = [&](int shift) {
+    const double ca = (a >> shift) & 255, cb = (b >> shift) & 255;
+    return static_cast<std::uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+  };
+  return channel(16) | channel(8) | channel(0);
+}
+
+void Style::SoftShadow(display::Graphics& g, const display::Rect& r, double radius, double offset, double alpha)
+{
+  g.NoLine();
+  constexpr int LAYERS = 4;
+  for (int i = LAYERS; i >= 1; --i) {
+    const double grow = i * 1.5;
+    g.BeginFill(SHADOW, alpha / LAYERS);
+    g.DrawRoundRect(r.x - grow + offset * 0.3, r.y - grow + offset, r.width + 2 * grow, r.height + 2 * grow,
+                    radius + grow);
+    g.EndFill();
+  }
+}
+
+void Style::GlossyHighlight(display::Graphics& g, const display::Rect& r, double radius, double alpha)
+{
+  const double inset = std::max(2.0, std::min(r.width, r.height) * 0.08);
+  const display::Rect gloss{r.x + inset, r.y + inset * 0.7, r.width - 2 * inset, r.height * 0.42};
+  if (gloss.IsEmpty())
+    return;
+  g.NoLine();
+  g.BeginFill(display::Paint::Linear({0, gloss.y}, {0, gloss.Bottom()},
+                                     {{0, WHITE, alpha}, {1, WHITE, alpha * 0.15}}));
+  g.DrawRoundRect(gloss.x, gloss.y, gloss.width, gloss.height, std::max(radius - inset, 1.0));
+  g.EndFill();
+}
+
+void Style::GlossyRoundRect(display::Graphics& g, const display::Rect& r, double radius, std::uint32_t fill,
+                            bool outline)
+{
+  if (outline)
+    g.LineStyle(OUTLINE, OutlineOf(fill));
+  else
+    g.NoLine();
+  g.BeginFill(display::Paint::Linear({0, r.y}, {0, r.Bottom()},
+                                     {{0, Lighter(fill, 0.25), 1}, {0.55, fill, 1}, {1, Darker(fill, 0.18), 1}}));
+  g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
+  g.EndFill();
+  GlossyHighlight(g, r, radius);
+}
+
+void Style::GlossyCircle(display::Graphics& g, double cx, double cy, double radius, std::uint32_t fill, bool outline)
+{
+  if (outline)
+    g.LineStyle(std::max(1.5, radius * 0.09), OutlineOf(fill));
+  else
+    g.NoLine();
+  g.BeginFill(display::Paint::Radial({cx, cy}, radius,
+                                     {{0, Lighter(fill, 0.35), 1}, {0.6, fill, 1}, {1, Darker(fill, 0.25), 1}},
+                                     {cx - radius * 0.35, cy - radius * 0.4}));
+  g.DrawCircle(cx, cy, radius);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(WHITE, 0.55);
+  g.DrawEllipse(cx - radius * 0.55, cy - radius * 0.7, radius * 0.6, radius * 0.38);
+  g.EndFill();
+}
+
+display::TextFormat Style::Label(double size, std::uint32_t color, display::TextFormat::Align align)
+{
+  display::TextFormat f;
+  f.size = size;
+  f.color = color;
+  f.bold = true;
+  f.align = align;
+  f.outlineWidth = std::max(1.5, size * 0.12);
+  f.outlineColor = INK;
+  return f;
+}
+
+} // namespace artwork

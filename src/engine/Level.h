@@ -1,0 +1,206 @@
+#pragma once
+#include "Types/BodyData.h"
+#include "Types/LevelStatus.h"
+#include "Types/Material.h"
+#include "display/Clip.h"
+#include "display/Geometry.h"
+#include "engine/ContactListener.h"
+#include "engine/Geometry.h"
+#include "platform/Scheduler.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class GameObject;
+class Player;
+namespace engine { class BuoyancyController; class LevelSymbol; }
+
+/// One argument of CreateJoint: a point or axis (world metres), a number, or a joint.
+class JointArg {
+public:
+  JointArg(b2Vec2 v) : kind(Kind::Vector), vector(v) {}
+  JointArg(double n) : kind(Kind::Number), number(n) {}
+  JointArg(float n) : kind(Kind::Number), number(n) {}
+  JointArg(int n) : kind(Kind::Number), number(n) {}
+  JointArg(b2Joint* j) : kind(Kind::Joint), joint(j) {}
+
+  enum class Kind { Vector, Number, Joint };
+  Kind kind;
+  b2Vec2 vector{0.0f, 0.0f};
+  double number = 0;
+  b2Joint* joint = nullptr;
+};
+
+/// One attempt at one level: owns its physics world, its game objects and its artwork, and
+/// offers the construction calls with which a level class turns named artwork pieces into
+/// bodies, joints and objects. Level pixels (y down) are world metres × PHYS_SCALE, same
+/// origin; artwork angles are degrees clockwise, body angles radians.
+///
+/// A level class passes its number and its artwork to this constructor, overrides init()
+/// (base first, then its own construction calls) and, for a script, Update() (base first).
+/// init() runs once, when `graphic` joins the displayed tree, or at Build().
+/// The static series fields carry progress from attempt to attempt; ResetSeries() clears them.
+class Level {
+public:
+  static constexpr double PHYS_GRAVITY = 13.5;
+  static constexpr int PHYS_ITERATIONS = 10;
+  static constexpr double PHYS_TIMESTEP = 0.0333333333333333;
+  static constexpr double PHYS_SCALE = 30;
+  static constexpr double WIN_DELAY_MS = 1500;
+  static constexpr double LOSE_DELAY_MS = 700;
+  /// Rope dashes, pixels.
+  static constexpr double GAP_LENGTH = 8;
+  static constexpr double DASH_LENGTH = 6;
+
+  /// Highest checkpoint reached in this series of attempts (0: none).
+  static int checkPoint;
+  /// Points collected in this series.
+  static int score;
+  /// Artwork names of the stars taken in this series.
+  static std::vector<std::string> takenStars;
+  /// Clears the three series fields.
+  static void ResetSeries();
+
+  /// `number` is 1..20; `graphic` the level's artwork (usually an engine::LevelSymbol).
+  Level(int number, display::ClipPtr graphic);
+  virtual ~Level();
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+
+  /// Runs init() now unless it has run. Throws engine::LevelError when the artwork lacks a
+  /// required child (`levelFrame`, `playerMC`) or a piece the level class asks for.
+  void Build();
+  bool Built() const { return built; }
+
+  /// One frame: step, objects, ropes, camera, loss test.
+  virtual void Update();
+
+  // ---- construction calls ----
+
+  /// Body for artwork piece `clip` (a child of `graphic`) at its position and rotation.
+  /// A static body's artwork is flattened into a bitmap; with `makeObject` a
+  /// GamePhysicsObject makes the clip follow the body. Sets the body's BodyData::clip.
+  b2Body* CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, bool makeObject,
+                     const Material& material, int geomKind, const engine::Geometry& geometry);
+  /// Body at `position` (level pixels), `angle` degrees. Kind 0: one fixture per polygon
+  /// (larger polygons split into pieces of at most 8 vertices, zero-area ones skipped);
+  /// kind 1: one circle; any other kind: no fixtures.
+  b2Body* CreateBody2(display::Point position, double angle, b2BodyType bodyType,
+                      const Material& material, int geomKind, const engine::Geometry& geometry);
+  /// Adds one polygon (kind 0, `geometry.polygons[0]`) or circle (kind 1) to `body`. Returns
+  /// the fixture (the first piece of a split polygon), or none for a degenerate polygon or
+  /// another kind.
+  b2Fixture* CreateFixture(b2Body* body, const Material& material, int geomKind, const engine::Geometry& geometry);
+  /// Joint kinds: 1 revolute [anchor], 2 prismatic [anchor, axis], 3 distance
+  /// [anchorA, anchorB], 4 pulley [heightA px, heightB px, ratio], 6 gear [joint1, joint2,
+  /// ratio], 8 weld [anchor], 9 friction [anchor]. Points in world metres. Returns none for
+  /// another kind or missing arguments.
+  b2Joint* CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args);
+  /// Replaces the filter of every fixture of the bodies.
+  void SetCollide(const std::vector<b2Body*>& bodies, int group, int category = 1, int mask = 65535);
+  void SetSensor(b2Body* body, bool isSensor);
+  /// Appends `object` to gameObjects; the level owns it. Returns it.
+  template <class T> T* CreateObject(std::unique_ptr<T> object)
+  {
+    T* raw = object.get();
+    AddObject(std::unique_ptr<GameObject>(std::move(object)));
+    return raw;
+  }
+  /// Takes `object` out of gameObjects, detaches its clip and destroys its body. The object
+  /// itself lives on, inert, until the level goes, so pointers to it stay valid.
+  void DestroyObject(GameObject* object);
+  /// Removes a body from the world: from the buoyancy controllers, gear joints on its joints
+  /// first. Use this rather than b2World::DestroyBody. Not inside a contact callback.
+  void DestroyBody(b2Body* body);
+  /// Removes a joint, gear joints that couple it first.
+  void DestroyJoint(b2Joint* joint);
+  /// The body of the first fixture that contains world point `point` (metres); the ground
+  /// is skipped, and static bodies unless `includeStatic`.
+  b2Body* GetBodyAtPoint(b2Vec2 point, bool includeStatic = true) const;
+  /// Starts the win delay unless the outcome is decided or being decided.
+  void Win();
+  /// Starts the loss delay unless the outcome is decided or being decided.
+  void Lose();
+
+  /// Adds a buoyancy controller stepped with the world; the level owns it.
+  engine::BuoyancyController* AddController(std::unique_ptr<engine::BuoyancyController> controller);
+
+  // ---- camera and ropes ----
+
+  /// Moves the view (graphic's x, y) to follow the ball, or to the region it is in; glides
+  /// there at cameraSpeed when `tween`.
+  void MoveCamera(bool tween);
+  /// Draws a distance or pulley joint as a rope on graphic->graphics.
+  void DrawJoint(b2Joint* joint);
+  /// Dashed line in level pixels with the current line style; `phase` shifts the pattern by
+  /// that fraction of a period.
+  void dashedLine(display::Point start, display::Point end, double phase = 0);
+
+  // ---- artwork access for level classes ----
+
+  /// Direct child of `graphic` by name, as a clip. Throws engine::LevelError when missing.
+  display::ClipPtr Piece(std::string_view name) const;
+  /// Whether `graphic` has a direct child of that name.
+  bool HasPiece(std::string_view name) const;
+  /// Kind-0 geometry of a piece of the level file (convex pieces, own frame).
+  engine::PolygonList Outline(std::string_view name) const;
+  /// Kind-1 geometry of an ellipse piece of the level file.
+  engine::Circle CircleOf(std::string_view name) const;
+  /// `graphic` as a level symbol, or none when the artwork was built otherwise (tests).
+  engine::LevelSymbol* Symbol() const;
+
+  /// The record of a body made by the level; none for the ground.
+  static BodyData* DataOf(const b2Body* body);
+
+  // ---- fields ----
+
+  int number;
+  display::ClipPtr graphic;
+  b2Vec2 gravity{0.0f, static_cast<float>(PHYS_GRAVITY)};
+  ContactListener contactListener;
+  b2ContactFilter contactFilter;
+  std::unique_ptr<b2World> world;
+  /// Fixed body without fixtures: the world partner of joints that pin a piece.
+  b2Body* ground = nullptr;
+  Player* player = nullptr;
+  GameObject* exitObject = nullptr;
+  /// Objects updated each frame, in creation order; the ball first. Not owning.
+  std::vector<GameObject*> gameObjects;
+  /// The level's extent in level pixels.
+  display::Rect frame;
+  b2Body* rightFrameBody = nullptr;
+  /// Camera regions: [hint rectangle, screen rectangle], level pixels.
+  std::vector<std::pair<display::Rect, display::Rect>> screens;
+  int screenIn = -1;
+  bool screenTween = false;
+  double cameraSpeed = 200; ///< pixels per second
+  double pulleySpeed = 0;
+  int status = LevelStatus::PLAY;
+  platform::Timer winTimer;
+  platform::Timer loseTimer;
+  bool firstUpdate = true;
+
+protected:
+  /// Builds the level; see the class comment. Level classes call the base first.
+  virtual void init();
+
+private:
+  class Destruction;
+  void AddObject(std::unique_ptr<GameObject> object);
+  void CreateFrame();
+  BodyData* NewBodyData();
+
+  bool built = false;
+  display::ListenerId addedListener = 0;
+  std::vector<GameObject*> frameObjects; // the objects being updated this frame
+  std::vector<std::unique_ptr<BodyData>> bodyRecords;
+  std::vector<std::unique_ptr<GameObject>> ownedObjects;
+  std::vector<std::unique_ptr<engine::BuoyancyController>> controllers;
+  std::unique_ptr<Destruction> destruction;
+  std::vector<b2Joint*> gearJoints;
+};

@@ -1,0 +1,269 @@
+#include "engine/LevelFile.h"
+
+#include "engine/ConvexDecomposition.h"
+#include "engine/LevelError.h"
+#include "platform/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+constexpr double PI = 3.141592653589793;
+// Points closer than this (pixels) are one point: half the physics linear slop at 30 px/m.
+constexpr double WELD_PX = 0.075;
+
+struct Cache {
+  std::mutex lock;
+  std::map<std::string, std::shared_ptr<const LevelFile>> files;
+};
+Cache& TheCache()
+{
+  static Cache cache;
+  return cache;
+}
+
+std::string Describe(const std::string& source, const std::string& object)
+{
+  return object.empty() ? source : source + ": object '" + object + "'";
+}
+
+double Number(const json& j, const char* key, double fallback, const std::string& where)
+{
+  const auto it = j.find(key);
+  if (it == j.end() || it->is_null())
+    return fallback;
+  if (!it->is_number())
+    throw LevelError(where + ": '" + key + "' is not a number");
+  const double v = it->get<double>();
+  if (!std::isfinite(v))
+    throw LevelError(where + ": '" + key + "' is not finite");
+  return v;
+}
+
+std::string Text(const json& j, const char* key)
+{
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+LevelProperty ReadProperty(const std::string& type, const json& value)
+{
+  LevelProperty p;
+  p.type = type;
+  if (value.is_boolean()) {
+    p.number = value.get<bool>() ? 1 : 0;
+    p.text = value.get<bool>() ? "true" : "false";
+    if (p.type.empty())
+      p.type = "bool";
+  } else if (value.is_number()) {
+    p.number = value.get<double>();
+    std::ostringstream s;
+    s << p.number;
+    p.text = s.str();
+    if (p.type.empty())
+      p.type = value.is_number_integer() ? "int" : "float";
+  } else if (value.is_string()) {
+    p.text = value.get<std::string>();
+    if (p.type.empty())
+      p.type = "string";
+    std::istringstream s(p.text);
+    double n = 0;
+    if (s >> n)
+      p.number = n;
+  } else {
+    p.text = value.dump();
+    if (p.type.empty())
+      p.type = "class";
+  }
+  return p;
+}
+
+void ReadProperties(const json& j, LevelObject& object, const std::string& where)
+{
+  const auto it = j.find("properties");
+  if (it == j.end() || it->is_null())
+    return;
+  if (it->is_array()) {
+    for (const json& entry : *it) {
+      if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+        throw LevelError(where + ": a property without a name");
+      const json value = entry.contains("value") ? entry["value"] : json();
+      object.properties[entry["name"].get<std::string>()] = ReadProperty(Text(entry, "type"), value);
+    }
+  } else if (it->is_object()) {
+    // The map form of Tiled before 1.2, types beside it.
+    const json types = j.contains("propertytypes") ? j["propertytypes"] : json::object();
+    for (const auto& [key, value] : it->items())
+      object.properties[key] = ReadProperty(types.contains(key) ? Text(types, key.c_str()) : std::string(), value);
+  } else {
+    throw LevelError(where + ": 'properties' is neither a list nor a table");
+  }
+}
+
+LevelObject ReadObject(const json& j, display::Point layerOffset, const std::string& source)
+{
+  if (!j.is_object())
+    throw LevelError(source + ": an object is not a JSON object");
+  LevelObject o;
+  o.name = Text(j, "name");
+  const std::string where = Describe(source, o.name.empty() ? "#" + std::to_string(j.value("id", 0)) : o.name);
+  // Tiled 1.9 renamed `type` to `class`; files of either age must load.
+  o.className = Text(j, "class");
+  if (o.className.empty())
+    o.className = Text(j, "type");
+  const double x = Number(j, "x", 0, where) + layerOffset.x;
+  const double y = Number(j, "y", 0, where) + layerOffset.y;
+  o.rotation = Number(j, "rotation", 0, where);
+  o.width = Number(j, "width", 0, where);
+  o.height = Number(j, "height", 0, where);
+  o.origin = {x, y};
+
+  if (j.value("point", false)) {
+    o.shape = LevelObject::Shape::Point;
+  } else if (j.value("ellipse", false)) {
+    o.shape = LevelObject::Shape::Ellipse;
+    // Tiled turns an ellipse about its top-left corner; the child's origin is its centre.
+    const double r = o.rotation * PI / 180.0;
+    const double hx = o.width / 2, hy = o.height / 2;
+    o.origin = {x + hx * std::cos(r) - hy * std::sin(r), y + hx * std::sin(r) + hy * std::cos(r)};
+  } else if (j.contains("polygon") || j.contains("polyline")) {
+    o.shape = LevelObject::Shape::Polygon;
+    const json& points = j.contains("polygon") ? j["polygon"] : j["polyline"];
+    if (!points.is_array())
+      throw LevelError(where + ": the polygon is not a list of points");
+    for (const json& p : points) {
+      if (!p.is_object())
+        throw LevelError(where + ": a polygon point is not an {x, y} pair");
+      o.outline.push_back({Number(p, "x", 0, where), Number(p, "y", 0, where)});
+    }
+    if (ShoelaceSum(o.outline) < 0)
+      std::reverse(o.outline.begin(), o.outline.end());
+    o.pieces = ConvexDecompose(o.outline, 8, WELD_PX);
+  } else if (j.contains("gid") || j.contains("text") || (o.width <= 0 && o.height <= 0)) {
+    o.shape = LevelObject::Shape::Point;
+  } else {
+    o.shape = LevelObject::Shape::Rectangle;
+    o.outline = {{0, 0}, {o.width, 0}, {o.width, o.height}, {0, o.height}};
+    if (o.width > 0 && o.height > 0)
+      o.pieces = {o.outline};
+  }
+  ReadProperties(j, o, where);
+  return o;
+}
+
+void ReadLayers(const json& layers, display::Point offset, LevelFile& file, int depth)
+{
+  if (!layers.is_array())
+    throw LevelError(file.source + ": 'layers' is not a list");
+  if (depth > 32)
+    throw LevelError(file.source + ": layer groups nest too deeply");
+  for (const json& layer : layers) {
+    if (!layer.is_object())
+      continue;
+    const std::string where = file.source + ": layer '" + Text(layer, "name") + "'";
+    const display::Point at{offset.x + Number(layer, "offsetx", 0, where), offset.y + Number(layer, "offsety", 0, where)};
+    const std::string type = Text(layer, "type");
+    if (type == "group" && layer.contains("layers")) {
+      ReadLayers(layer["layers"], at, file, depth + 1);
+    } else if (type == "objectgroup" && layer.contains("objects")) {
+      if (!layer["objects"].is_array())
+        throw LevelError(where + ": 'objects' is not a list");
+      for (const json& object : layer["objects"])
+        file.objects.push_back(ReadObject(object, at, file.source));
+    }
+  }
+}
+
+} // namespace
+
+const LevelProperty* LevelObject::Property(std::string_view key) const
+{
+  const auto it = properties.find(key);
+  return it == properties.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const std::string& source)
+{
+  json doc;
+  try {
+    doc = json::parse(text.begin(), text.end());
+  } catch (const json::exception& e) {
+    throw LevelError(source + ": not a JSON file (" + e.what() + ")");
+  }
+  if (!doc.is_object() || !doc.contains("layers"))
+    throw LevelError(source + ": not a Tiled map (no 'layers')");
+  auto file = std::make_shared<LevelFile>();
+  file->source = source;
+  try {
+    file->width = Number(doc, "width", 0, source) * Number(doc, "tilewidth", 1, source);
+    file->height = Number(doc, "height", 0, source) * Number(doc, "tileheight", 1, source);
+    ReadLayers(doc["layers"], {0, 0}, *file, 0);
+  } catch (const json::exception& e) {
+    throw LevelError(source + ": malformed map (" + e.what() + ")");
+  }
+  for (const char* required : {"levelFrame", "playerMC"})
+    if (!file->Find(required))
+      throw LevelError(source + ": no object named '" + required + "'");
+  const LevelObject* frame = file->Find("levelFrame");
+  if (frame->shape != LevelObject::Shape::Rectangle || frame->width <= 0 || frame->height <= 0)
+    throw LevelError(source + ": object 'levelFrame' is not a rectangle with a size");
+  return file;
+}
+
+std::shared_ptr<const LevelFile> LevelFile::Load(const std::string& path)
+{
+  Cache& cache = TheCache();
+  {
+    std::lock_guard<std::mutex> lock(cache.lock);
+    const auto it = cache.files.find(path);
+    if (it != cache.files.end())
+      return it->second;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw LevelError(path + ": level file missing or unreadable");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad())
+    throw LevelError(path + ": level file unreadable");
+  std::shared_ptr<const LevelFile> file = Parse(text.str(), path);
+  std::lock_guard<std::mutex> lock(cache.lock);
+  cache.files[path] = file;
+  return file;
+}
+
+std::string LevelFile::PathOf(int number)
+{
+  char relative[32];
+  std::snprintf(relative, sizeof relative, "levels/level_%02d.tmj", number);
+  std::string found = platform::Paths::AssetPath(relative);
+  if (found.empty())
+    found = std::string(QUILLET_SOURCE_ASSETS) + "/" + relative;
+  return found;
+}
+
+void LevelFile::ClearCache()
+{
+  std::lock_guard<std::mutex> lock(TheCache().lock);
+  TheCache().files.clear();
+}
+
+const LevelObject* LevelFile::Find(std::string_view name) const
+{
+  for (const LevelObject& o : objects)
+    if (o.name == name)
+      return &o;
+  return nullptr;
+}
+
+} // namespace engine

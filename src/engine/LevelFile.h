@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// One custom property of a map object, as Tiled writes it.
+struct LevelProperty {
+  std::string type; ///< "string", "int", "float", "bool", "color", "file", "object"
+  std::string text; ///< the value as text (colours as written, "#AARRGGBB")
+  double number = 0; ///< int, float, object id; bool as 0 or 1
+};
+
+/// One object of a level map: one artwork child of the level symbol. Pixels, y down;
+/// `rotation` in degrees clockwise about the origin.
+struct LevelObject {
+  enum class Shape { Point, Rectangle, Ellipse, Polygon };
+  std::string name;
+  std::string className; ///< the symbol that draws it (Tiled's class, or type before 1.9)
+  Shape shape = Shape::Point;
+  /// The child's origin in the level: the object's position; for an ellipse its centre.
+  display::Point origin;
+  double rotation = 0;
+  double width = 0, height = 0;
+  /// The outline in the child's own frame, clockwise on screen (rectangles: their corners
+  /// from the top-left origin; ellipses: none).
+  Polygon outline;
+  /// Convex pieces of the outline of at most 8 vertices, own frame, clockwise on screen.
+  PolygonList pieces;
+  std::map<std::string, LevelProperty, std::less<>> properties;
+
+  const LevelProperty* Property(std::string_view key) const;
+};
+
+/// A level map read from a Tiled JSON file (orthogonal, object layers; see docs/levels.md).
+/// Objects come in drawing order (layer order, then order within the layer). Files are read
+/// and decomposed once and then shared.
+class LevelFile {
+public:
+  /// The map at `path`, read on first use and cached. Throws LevelError naming the file
+  /// (and the object) when the file is missing, not JSON, not a map, or lacks `levelFrame`
+  /// or `playerMC`.
+  static std::shared_ptr<const LevelFile> Load(const std::string& path);
+  /// Reads a map from text; `source` names it in errors. Not cached.
+  static std::shared_ptr<const LevelFile> Parse(std::string_view text, const std::string& source);
+  /// Where level `number`'s map lives: assets/levels/level_NN.tmj.
+  static std::string PathOf(int number);
+  static void ClearCache();
+
+  const LevelObject* Find(std::string_view name) const;
+
+  std::string source;
+  double width = 0, height = 0; ///< map size in pixels
+  std::vector<LevelObject> objects;
+};
+
+} // namespace engine

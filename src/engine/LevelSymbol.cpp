@@ -1,0 +1,145 @@
+#include "engine/LevelSymbol.h"
+
+#include "artwork/MaterialLook.h"
+#include "artwork/SymbolLibrary.h"
+#include "engine/LevelError.h"
+#include "engine/LevelFile.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+// "#AARRGGBB" or "#RRGGBB" (opaque) as 0xAARRGGBB; none for anything else or "" (unset).
+std::optional<std::uint32_t> Colour(const LevelObject& o, std::string_view key)
+{
+  const LevelProperty* p = o.Property(key);
+  if (!p || p->text.size() < 7 || p->text[0] != '#')
+    return std::nullopt;
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(p->text.c_str() + 1, &end, 16);
+  if (*end != '\0')
+    return std::nullopt;
+  if (p->text.size() == 7)
+    return static_cast<std::uint32_t>(0xFF000000u | v);
+  if (p->text.size() == 9)
+    return static_cast<std::uint32_t>(v);
+  return std::nullopt;
+}
+
+bool IsRegion(const std::string& name)
+{
+  if (name == "levelFrame")
+    return true;
+  for (std::string_view prefix : {"screenHint", "screen"})
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+      return true;
+  return false;
+}
+
+display::ClipPtr Drawn(const LevelObject& o)
+{
+  auto clip = std::make_shared<display::Clip>();
+  const LevelProperty* lookProperty = o.Property("look");
+  const std::string look = lookProperty ? lookProperty->text : std::string();
+  const auto fill = Colour(o, "fill");
+  const auto line = Colour(o, "line");
+  switch (o.shape) {
+  case LevelObject::Shape::Rectangle:
+    if (IsRegion(o.name) || !lookProperty) {
+      // A region: only its bounds matter.
+      clip->graphics.BeginFill(0x000000, 0);
+      clip->graphics.DrawRect(0, 0, o.width, o.height);
+      clip->graphics.EndFill();
+      clip->visible = false;
+    } else {
+      artwork::MaterialLook::DrawPolygon(clip->graphics, o.outline, look, fill, line);
+    }
+    break;
+  case LevelObject::Shape::Polygon:
+    artwork::MaterialLook::DrawPolygon(clip->graphics, o.outline, look, fill, line);
+    break;
+  case LevelObject::Shape::Ellipse:
+    artwork::MaterialLook::DrawEllipse(clip->graphics, o.width, o.height, look, fill, line);
+    break;
+  case LevelObject::Shape::Point:
+    break;
+  }
+  return clip;
+}
+
+display::ClipPtr FromLibrary(const artwork::SymbolLibrary& library, const LevelObject& o)
+{
+  display::DisplayPtr made = library.Create(o.className);
+  if (auto clip = std::dynamic_pointer_cast<display::Clip>(made))
+    return clip;
+  auto clip = std::make_shared<display::Clip>();
+  clip->AddChild(made);
+  return clip;
+}
+
+} // namespace
+
+LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwork::SymbolLibrary* library)
+  : file(std::move(levelFile))
+{
+  for (const LevelObject& o : file->objects) {
+    display::ClipPtr child;
+    if (library && !o.className.empty() && library->Has(o.className)) {
+      try {
+        child = FromLibrary(*library, o);
+      } catch (const std::exception& e) {
+        throw LevelError(file->source + ": object '" + o.name + "' of class '" + o.className + "': " + e.what());
+      }
+    } else {
+      child = Drawn(o);
+    }
+    child->name = o.name;
+    child->x = o.origin.x;
+    child->y = o.origin.y;
+    child->rotation = o.rotation;
+    if (const LevelProperty* alpha = o.Property("alpha"))
+      child->alpha = alpha->number;
+    AddChild(child);
+  }
+}
+
+std::shared_ptr<LevelSymbol> LevelSymbol::Load(int number, const artwork::SymbolLibrary* library)
+{
+  auto symbol = std::make_shared<LevelSymbol>(LevelFile::Load(LevelFile::PathOf(number)), library);
+  symbol->name = "aLevel_" + std::to_string(number);
+  return symbol;
+}
+
+const LevelObject* LevelSymbol::Info(std::string_view name) const { return file->Find(name); }
+
+PolygonList LevelSymbol::Outline(std::string_view name) const
+{
+  const LevelObject* o = file->Find(name);
+  if (!o)
+    throw LevelError(file->source + ": no object named '" + std::string(name) + "'");
+  if (o->pieces.empty())
+    throw LevelError(file->source + ": object '" + std::string(name) + "' has no outline with an area");
+  return o->pieces;
+}
+
+Circle LevelSymbol::CircleOf(std::string_view name) const
+{
+  const LevelObject* o = file->Find(name);
+  if (!o)
+    throw LevelError(file->source + ": no object named '" + std::string(name) + "'");
+  if (o->shape != LevelObject::Shape::Ellipse || !(o->width > 0))
+    throw LevelError(file->source + ": object '" + std::string(name) + "' is not an ellipse");
+  return Circle{o->width, {0, 0}};
+}
+
+void RegisterLevelSymbols(artwork::SymbolLibrary& library)
+{
+  for (int n = 1; n <= 20; ++n)
+    library.Register("aLevel_" + std::to_string(n), [&library, n] { return LevelSymbol::Load(n, &library); });
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Where the game's files are: the user data directory (save records) and the read-only assets.
+/// Paths are UTF-8 strings without a trailing slash; an empty string means "not found".
+class Paths {
+public:
+  /// `--data-dir DIR`: overrides every other choice of data directory; empty clears it.
+  static void SetDataDirOverride(std::string dir);
+  /// The user data directory, created on first use (parents too). Empty only when no
+  /// candidate at all exists; a directory that cannot be created is still returned, and
+  /// writes into it fail (and are logged) where they happen.
+  static std::string DataDir();
+
+  /// The choice behind DataDir without touching the disk: the override, else
+  /// $XDG_DATA_HOME/quillet when that is absolute, else $HOME/.local/share/quillet,
+  /// else empty (the caller then asks SDL for its pref path).
+  static std::string ResolveDataDir(std::string_view override, const char* xdgDataHome,
+                                    const char* home);
+
+  /// Where the application's cache lives (not created): on Android the app's cache
+  /// directory, elsewhere $XDG_CACHE_HOME/quillet or $HOME/.cache/quillet. Empty if unknown.
+  static std::string CacheDir();
+  static std::string ResolveCacheDir(const char* xdgCacheHome, const char* home);
+
+  /// An asset root searched before all others (tests, `--assets`); empty clears it.
+  static void SetAssetRoot(std::string dir);
+  /// Roots in search order: the override (else $QUILLET_ASSETS), the build's generated
+  /// assets, <exe dir>/../share/quillet, the source tree's assets.
+  static std::vector<std::string> AssetRoots();
+  /// First existing regular file `relative` ("levels/level_01.tmj") under the roots, or empty.
+  static std::string AssetPath(std::string_view relative);
+  static std::string FindIn(const std::vector<std::string>& roots, std::string_view relative);
+};
+
+} // namespace platform

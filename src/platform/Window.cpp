@@ -1,0 +1,134 @@
+#include "platform/Window.h"
+
+#include "platform/Log.h"
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* TAG = "window";
+constexpr int MAX_SIDE = 16384;
+// Room for the title bar and frame, which the usable area does not leave out.
+constexpr int DECORATION_HEIGHT = 40;
+
+} // namespace
+
+PixelSize Window::DefaultSize(PixelSize usable)
+{
+  int k = std::min(usable.width / DESIGN_WIDTH, usable.height / DESIGN_HEIGHT);
+  k = std::clamp(k, 1, MAX_MULTIPLE);
+  return {DESIGN_WIDTH * k, DESIGN_HEIGHT * k};
+}
+
+bool Window::ParseSize(const std::string& text, PixelSize& size)
+{
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size())
+    return false;
+  auto number = [](const char* begin, const char* end, int& out) {
+    const auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && out >= 1 && out <= MAX_SIDE;
+  };
+  PixelSize parsed;
+  if (!number(text.data(), text.data() + x, parsed.width) ||
+      !number(text.data() + x + 1, text.data() + text.size(), parsed.height))
+    return false;
+  size = parsed;
+  return true;
+}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const Options& options)
+{
+  Close();
+  PixelSize size = options.size;
+  if (size.width <= 0 || size.height <= 0) {
+    SDL_Rect usable{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT + DECORATION_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+      Log::Format(TAG, "no usable display bounds (%s); opening at 630x420", SDL_GetError());
+    size = DefaultSize({usable.w, usable.h - DECORATION_HEIGHT});
+  }
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen)
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            size.width, size.height, flags);
+  if (!window) {
+    Log::Format(TAG, "cannot open a window: %s", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window, DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2);
+
+  // No vsync: the frame loop paces itself at 30 per second.
+  if (!options.software)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    if (!options.software)
+      Log::Format(TAG, "no accelerated renderer (%s); drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    Log::Format(TAG, "cannot create a renderer: %s", SDL_GetError());
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void Window::Close()
+{
+  if (renderer)
+    SDL_DestroyRenderer(renderer);
+  if (window)
+    SDL_DestroyWindow(window);
+  renderer = nullptr;
+  window = nullptr;
+}
+
+bool Window::Fullscreen() const
+{
+  return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool on)
+{
+  if (!window || on == Fullscreen())
+    return;
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Format(TAG, "cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+}
+
+PixelSize Window::Size() const
+{
+  PixelSize s;
+  if (window)
+    SDL_GetWindowSize(window, &s.width, &s.height);
+  return s;
+}
+
+PixelSize Window::DrawableSize() const
+{
+  PixelSize s;
+  if (renderer && SDL_GetRendererOutputSize(renderer, &s.width, &s.height) == 0)
+    return s;
+  return Size();
+}
+
+PixelSize Window::FullScreenSize() const
+{
+  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(display, &mode) != 0)
+    return DrawableSize();
+  return {mode.w, mode.h};
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+/// A size in pixels (or SDL window units, where said).
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+/// The game's one window and its SDL renderer, which it owns. Window sizes are in SDL window
+/// units; DrawableSize is in real pixels, larger on HiDPI screens. Needs SDL's video subsystem.
+class Window {
+public:
+  static constexpr int DESIGN_WIDTH = 630;
+  static constexpr int DESIGN_HEIGHT = 420;
+  static constexpr int MAX_MULTIPLE = 3;
+
+  struct Options {
+    std::string title = "Quillet";
+    bool fullscreen = false;
+    PixelSize size;        ///< `--size WxH`; zero means pick from the desktop
+    bool software = false; ///< skip the accelerated renderer
+  };
+
+  /// The largest whole multiple of 630x420 (1x to 3x) that fits the usable desktop area;
+  /// 1x when even that does not fit.
+  static PixelSize DefaultSize(PixelSize usable);
+  /// Parses "WxH" (both 1 to 16384); false for anything else.
+  static bool ParseSize(const std::string& text, PixelSize& size);
+
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Opens the window (resizable) and its renderer. False, logged, when SDL cannot.
+  bool Open(const Options& options);
+  void Close();
+  bool IsOpen() const { return window != nullptr; }
+
+  SDL_Window* Handle() const { return window; }
+  SDL_Renderer* Renderer() const { return renderer; }
+
+  bool Fullscreen() const;
+  /// Desktop fullscreen (the desktop's own mode, no mode switch).
+  void SetFullscreen(bool on);
+  void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+
+  /// In window units.
+  PixelSize Size() const;
+  /// In pixels: what the renderer draws into.
+  PixelSize DrawableSize() const;
+  /// The size of the whole screen the window is on (its desktop display mode).
+  PixelSize FullScreenSize() const;
+
+private:
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+#include "display/Clip.h"
+#include "display/Container.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace display { class Stage; }
+class Background;
+class Level;
+
+/// The play screen: the current level over its backdrop under the heads-up display `aGame`,
+/// the per-frame driver of the game, and the flow from level to level (best scores, progress,
+/// the break after each win and loss, the finale after level 20). Design pixels, 630×420.
+/// Made by the level selector through Program::ROOT->showScreen; it leaves through QuitTo.
+class Game : public display::Container {
+public:
+  using ScreenFactory = std::function<display::DisplayPtr()>;
+  static constexpr int LEVELS = 20;
+
+  /// Best score of each level, index level - 1; loaded by Program, saved by SaveScore.
+  static std::array<int, LEVELS> score;
+  /// The level to open, set by the level selector before it shows the play screen.
+  static int startLevel;
+  /// The screens QuitTo leaves for; the shell installs them (LevelSelector, GameFinish).
+  static ScreenFactory levelSelectorScreen;
+  static ScreenFactory gameFinishScreen;
+  /// Runs one advertisement break and then the continuation, once; by default through
+  /// AdHelper::showAd. Tests put their own here.
+  static std::function<void(std::function<void()> done)> adBreak;
+  /// Replaces the root's screen; by default Program::ROOT->showScreen. Tests put their own here.
+  static std::function<void(const ScreenFactory& make)> showScreen;
+
+  Game();
+  ~Game() override;
+
+  /// Makes level `n` current: new backdrop, long effects stopped, a new level instance for 1..20.
+  void SetLevel(int n);
+  void SetBackground();
+  /// The per-frame handler; runs from the stage's frame while the screen is displayed.
+  void Update();
+  /// Adds to the points of the current series and refreshes the display.
+  void ChangeScore(int points);
+  /// Best results of the other levels plus the current series.
+  int TotalScore() const;
+  /// Writes TotalScore() into `scoreText`, at least four digits.
+  void UpdateMenu();
+  /// Keeps the series' points as the level's best if they beat it, then saves all best scores.
+  void SaveScore();
+  /// Ends the series of attempts at a level: checkpoint, points, stars and level statics.
+  static void ResetLevelInfo();
+  /// Pauses or resumes.
+  void Pause();
+  /// Starts the current level again (leaving the pause, silently, if paused).
+  void Restart();
+  /// Leaves for the screen `make` builds, 200 ms from now.
+  void QuitTo(ScreenFactory make);
+  /// Lets go of the level and the backdrop, clears Program::GAME, hides the touch arrows.
+  void PrepearToDie();
+
+  /// "Paused 07/20" for level 7.
+  static std::string PauseText(int levelId);
+  /// "0060" for 60; longer numbers in full.
+  static std::string ScoreText(int total);
+
+  void OnAddedToStage() override;
+  void OnRemovedFromStage() override;
+
+  std::unique_ptr<Level> level;
+  std::unique_ptr<Background> background;
+  int levelId = 0;
+  bool pause = false;
+  /// Whether R, P and M were down the last time they were read.
+  bool R = false, P = false, M = false;
+  display::DisplayObject* moreButton = nullptr;
+  /// The heads-up display, symbol `aGame`.
+  display::ClipPtr hud;
+
+  /// True while a win or loss break waits for its advertisement.
+  bool InBreak() const { return inBreak; }
+
+private:
+  void SetupHud();
+  void Break();
+  void AttachLevel();
+  void LevelFailed(const char* what);
+  void ToggleSound(int onFrame, int offFrame, bool click);
+  void SetPauseState(bool paused);
+  void Subscribe();
+  void Unsubscribe();
+  display::DisplayObject* Element(const char* name) const;
+  template <class T> T* ElementAs(const char* name) const;
+
+  bool inBreak = false;
+  bool quitting = false;
+  bool levelPending = false;
+  std::uint64_t levelGeneration = 0;
+  display::Container* pauseShow = nullptr;
+  display::Clip* soundButton = nullptr;
+  display::Stage* frameStage = nullptr;
+  unsigned frameListener = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/InputEvent.h"
+
+#include <array>
+
+/// The table of held keys, one entry per key code 0..221 (platform/KeyCodes.h). Keyboard,
+/// gamepad (already turned into key events), the touch arrows and replays all press and release
+/// its entries; the ball, the helicopter and the play screen read it every frame. Class-wide
+/// state: there is one table for the whole run, built once by Program.
+class Input {
+public:
+  static constexpr int KEY_COUNT = 222;
+
+  Input();
+
+  /// Marks the key held; a key already held stays as it is. Codes outside 0..221 are ignored.
+  void keyCodePress(int keyCode);
+  /// Marks the key not held, whoever pressed it.
+  void keyCodeRelease(int keyCode);
+
+  /// Feeds one key event from the frame loop. A keyboard key and a gamepad button that press
+  /// the same code keep it held until both have let go; auto-repeats change nothing.
+  void HandleEvent(const platform::InputEvent& event);
+
+  /// True while the key is held (the ball and the helicopter read this).
+  static bool isKeyPressed(int keyCode);
+  /// The same answer as isKeyPressed; the play screen reads this and finds its own edges.
+  static bool isKeyDown(int keyCode);
+
+  /// Every key not held (tests, and a fresh start).
+  static void ResetForTests();
+
+private:
+  // Who holds each key besides the plain held flag: the keyboard, and how many pad presses.
+  struct Holders {
+    bool keyboard = false;
+    int pads = 0;
+  };
+  static std::array<bool, KEY_COUNT> keys;
+  static std::array<Holders, KEY_COUNT> holders;
+};

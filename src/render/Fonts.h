@@ -1,0 +1,62 @@
+#pragma once
+#include "display/TextField.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace render {
+
+/// The game's bundled font (Quicksand, FreeType faces wrapped for Cairo) and the text layout
+/// that measures and draws TextFields. One set per process, since the TextField measurer is
+/// global. Sizes are pixels of the field's own space; layout never depends on the raster scale.
+class Fonts {
+public:
+  /// Loads the bundled faces (assets/fonts, found through platform::Paths, or `dir` when given)
+  /// and installs the TextField measurer. Falls back to a system sans face when the files are
+  /// missing or broken (logged once); returns whether the bundled font was loaded.
+  static bool Install(const std::string& dir = {});
+  /// The shared set; installs the default one on first use.
+  static Fonts& Shared();
+
+  /// Regular (medium) or bold face; never null.
+  cairo_font_face_t* Face(bool bold) const { return bold ? boldFace : regularFace; }
+  bool Bundled() const { return bundled; }
+
+  /// Size of the text's lines (explicit '\n' breaks only), without the field's gutters.
+  display::TextExtent Measure(const std::string& text, const display::TextFormat& format) const;
+  /// Draws the field's text in its box (0, 0, width, height) in cr's current space: 2 px
+  /// gutters, horizontal alignment, word wrap when multiline, outline beneath the fill.
+  void Draw(cairo_t* cr, const display::TextField& field) const;
+  /// Extra room an outline needs around the box, in the field's pixels.
+  static double OutlineMargin(const display::TextFormat& format) { return format.outlineWidth + 2; }
+
+  /// Lines of `text` as laid out in a box `boxWidth` wide (wrapping only when `wrap`).
+  std::vector<std::string> Lines(const std::string& text, const display::TextFormat& format, double boxWidth,
+                                 bool wrap) const;
+
+  // Measure and Lines use one shared scratch context: main thread only. Draw measures with the
+  // context it is given, so rasteriser threads may draw text at the same time.
+
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  ~Fonts();
+
+private:
+  Fonts() = default;
+  void Load(const std::string& dir);
+  void SetFont(cairo_t* cr, const display::TextFormat& format) const;
+  double TextWidth(cairo_t* cr, const std::string& text, const display::TextFormat& format) const;
+  std::vector<std::string> LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format,
+                                  double boxWidth, bool wrap) const;
+
+  cairo_font_face_t* regularFace = nullptr;
+  cairo_font_face_t* boldFace = nullptr;
+  cairo_font_options_t* options = nullptr;
+  cairo_surface_t* scratchSurface = nullptr;
+  cairo_t* scratch = nullptr;
+  bool bundled = false;
+};
+
+} // namespace render

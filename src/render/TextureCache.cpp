@@ -1,0 +1,127 @@
+#include "render/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+TextureCache::TextureCache(SDL_Renderer* r, std::size_t budgetBytes) : renderer(r), budget(budgetBytes) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+int TextureCache::Bucket(double scale)
+{
+  return static_cast<int>(std::lround(std::log2(std::max(scale, 1e-6)) * 8));
+}
+
+void TextureCache::Destroy(Entry& entry)
+{
+  for (TextureTile& t : entry.tiles)
+    if (t.texture)
+      SDL_DestroyTexture(t.texture);
+  entry.tiles.clear();
+}
+
+const TextureCache::Entry* TextureCache::Find(Kind kind, std::uint64_t owner, std::uint64_t version, int bucket,
+                                              std::uint64_t frame)
+{
+  auto it = entries.find({kind, owner});
+  if (it == entries.end() || it->second.version != version || it->second.bucket != bucket)
+    return nullptr;
+  it->second.lastUsed = frame;
+  return &it->second;
+}
+
+const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame)
+{
+  entry.lastUsed = frame;
+  entry.bytes = 0;
+  for (const TextureTile& t : entry.tiles)
+    if (t.texture)
+      entry.bytes += static_cast<std::size_t>(t.pw) * t.ph * 4;
+  auto it = entries.find({kind, owner});
+  if (it != entries.end()) {
+    bytes -= it->second.bytes;
+    Destroy(it->second);
+    it->second = std::move(entry);
+  } else {
+    it = entries.emplace(OwnerKey{kind, owner}, std::move(entry)).first;
+  }
+  bytes += it->second.bytes;
+  return it->second;
+}
+
+void TextureCache::Trim(std::uint64_t frame)
+{
+  if (bytes <= budget)
+    return;
+  std::vector<std::pair<std::uint64_t, OwnerKey>> order;
+  for (const auto& [key, e] : entries)
+    if (e.lastUsed != frame)
+      order.push_back({e.lastUsed, key});
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [used, key] : order) {
+    if (bytes <= budget)
+      break;
+    auto it = entries.find(key);
+    bytes -= it->second.bytes;
+    Destroy(it->second);
+    entries.erase(it);
+    ++evictions;
+  }
+}
+
+void TextureCache::Clear()
+{
+  for (auto& [key, e] : entries)
+    Destroy(e);
+  entries.clear();
+  bytes = 0;
+}
+
+TextureTile TextureCache::Upload(SDL_Renderer* renderer, const std::uint32_t* pixels, int stride, int pw, int ph,
+                                 const display::Rect& local, bool smooth)
+{
+  TextureTile tile;
+  tile.local = local;
+  tile.pw = pw;
+  tile.ph = ph;
+  if (pw <= 0 || ph <= 0)
+    return tile;
+  std::vector<std::uint32_t> straight(static_cast<std::size_t>(pw) * ph);
+  bool any = false, opaque = true;
+  for (int y = 0; y < ph; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+    std::uint32_t* out = &straight[static_cast<std::size_t>(y) * pw];
+    for (int x = 0; x < pw; ++x) {
+      const std::uint32_t p = row[x];
+      const std::uint32_t a = p >> 24;
+      if (a == 255) {
+        out[x] = p;
+        any = true;
+      } else if (a == 0) {
+        out[x] = 0;
+        opaque = false;
+      } else {
+        any = true;
+        opaque = false;
+        const std::uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
+        const std::uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
+        const std::uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
+        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+      }
+    }
+  }
+  if (!any)
+    return tile;
+  tile.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+  if (!tile.texture)
+    return tile;
+  SDL_UpdateTexture(tile.texture, nullptr, straight.data(), pw * 4);
+  SDL_SetTextureScaleMode(tile.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(tile.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  tile.opaque = opaque;
+  return tile;
+}
+
+} // namespace render

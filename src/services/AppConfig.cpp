@@ -1,0 +1,118 @@
+#include "services/AppConfig.h"
+
+#include "services/Tovik.h"
+#include "services/TovikServer.h"
+
+namespace services {
+
+namespace {
+
+using nlohmann::json;
+
+json config = json::object();
+
+std::string TextMember(const json& obj, const char* key)
+{
+  if (!obj.is_object())
+    return {};
+  auto it = obj.find(key);
+  return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const json* Latest()
+{
+  auto it = config.find("latest");
+  return it != config.end() && !it->is_null() ? &*it : nullptr;
+}
+
+} // namespace
+
+void AppConfig::getConfig(std::function<void()> cb)
+{
+  json record = json::object();
+  record["appid"] = Tovik::AppID();
+  record["version"] = Tovik::AppVersionNumber();
+  record["gateway"] = Tovik::channel;
+  TovikServer::getAppConfig(record, [cb = std::move(cb)](const std::string& answer) {
+    SetAnswer(answer);
+    if (cb)
+      cb();
+  });
+}
+
+void AppConfig::SetAnswer(const std::string& answer)
+{
+  config = json::object();
+  if (answer.empty())
+    return;
+  json parsed = json::parse(answer, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Tovik::ErrorLog("[config] the configuration answer is not a JSON object; using the defaults");
+    return;
+  }
+  config = std::move(parsed);
+}
+
+const json& AppConfig::Config() { return config; }
+
+bool AppConfig::isOnline()
+{
+  const std::string status = TextMember(config, "status");
+  return status == "online" || status == "develop";
+}
+
+std::string AppConfig::error() { return TextMember(config, "err"); }
+
+bool AppConfig::updateAvailable() { return Latest() != nullptr; }
+
+std::string AppConfig::latestVersion()
+{
+  const json* latest = Latest();
+  return latest ? TextMember(*latest, "version") : std::string();
+}
+
+std::string AppConfig::latestDesc()
+{
+  const json* latest = Latest();
+  return latest ? TextMember(*latest, "desc") : std::string();
+}
+
+std::string AppConfig::latestUrl()
+{
+  const json* latest = Latest();
+  if (!latest)
+    return {};
+  const std::string url = TextMember(*latest, "url");
+  return url.empty() ? appURL() : url;
+}
+
+bool AppConfig::updateRequired()
+{
+  const json* latest = Latest();
+  return latest && TextMember(*latest, "required") == "true";
+}
+
+std::string AppConfig::appURL() { return TextMember(config, "appurl"); }
+
+std::vector<std::string> AppConfig::adPriority()
+{
+  auto it = config.find("adpriority");
+  if (it == config.end() || !it->is_array())
+    return DefaultAdPriority();
+  std::vector<std::string> names;
+  for (const auto& v : *it)
+    if (v.is_string())
+      names.push_back(v.get<std::string>());
+  return names;
+}
+
+const std::vector<std::string>& AppConfig::DefaultAdPriority()
+{
+  static const std::vector<std::string> names = {"amazon", "admob", "vungle", "chartboost",
+                                                 "adcolony", "startapp", "inmobi", "flurry"};
+  return names;
+}
+
+void AppConfig::ResetForTests() { config = json::object(); }
+
+} // namespace services

@@ -1,0 +1,108 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+long long Number(const std::string& flag, const std::string& text, long long lo, long long hi)
+{
+  long long v = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end || v < lo || v > hi)
+    throw CommandLine::Error(flag + " takes a whole number from " + std::to_string(lo) + " to " +
+                             std::to_string(hi) + ", not '" + text + "'");
+  return v;
+}
+
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args)
+{
+  CommandLine c;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size())
+        throw Error(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h")
+      c.help = true;
+    else if (a == "--version")
+      c.version = true;
+    else if (a == "--headless")
+      c.headless = true;
+    else if (a == "--fullscreen")
+      c.fullscreen = true;
+    else if (a == "--windowed")
+      c.fullscreen = false;
+    else if (a == "--check-assets")
+      c.checkAssets = true;
+    else if (a == "--size") {
+      const std::string& v = value();
+      const auto x = v.find('x');
+      if (x == std::string::npos)
+        throw Error("--size takes WIDTHxHEIGHT, such as 1260x840, not '" + v + "'");
+      c.width = static_cast<int>(Number("--size", v.substr(0, x), 64, 16384));
+      c.height = static_cast<int>(Number("--size", v.substr(x + 1), 64, 16384));
+    } else if (a == "--level")
+      c.level = static_cast<int>(Number(a, value(), 1, 20));
+    else if (a == "--frames")
+      c.frames = Number(a, value(), 0, 1LL << 40);
+    else if (a == "--replay")
+      c.replay = value();
+    else if (a == "--record")
+      c.record = value();
+    else if (a == "--trace")
+      c.trace = value();
+    else if (a == "--server") {
+      c.server = value();
+      c.serverSet = true;
+    } else if (a == "--data-dir")
+      c.dataDir = value();
+    else if (a == "--assets")
+      c.assets = value();
+    else if (a == "--render")
+      c.render = value();
+    else if (a == "--out")
+      c.out = value();
+    else if (a == "--screenshot")
+      c.screenshot = value();
+    else
+      throw Error("unknown option '" + a + "' (try --help)");
+  }
+  if (!c.render.empty() && c.out.empty())
+    throw Error("--render needs --out FILE.png");
+  if (!c.replay.empty() && !c.record.empty())
+    throw Error("--replay and --record cannot be used together");
+  return c;
+}
+
+std::string CommandLine::Usage()
+{
+  return "Usage: quillet [OPTION]...\n"
+         "Roll the ball through twenty levels.\n"
+         "\n"
+         "  --level N            start playing level N (1-20) at once\n"
+         "  --windowed           play in a window\n"
+         "  --fullscreen         play full screen (F11 or Alt+Enter toggles)\n"
+         "  --size WxH           window size in pixels\n"
+         "  --headless           no window and no sound, on the fixed clock, as fast as possible\n"
+         "  --frames N           stop after N frames\n"
+         "  --replay FILE        play back recorded input\n"
+         "  --record FILE        record the input of this game\n"
+         "  --trace FILE         write one JSON line per frame of play\n"
+         "  --server URL         configuration service address (empty: offline)\n"
+         "  --data-dir DIR       where saved progress lives\n"
+         "  --assets DIR         look for assets in DIR first\n"
+         "  --render WHAT        draw symbol:NAME[@FRAME] or level:N[@X,Y] to --out FILE.png\n"
+         "  --out FILE           the PNG that --render writes\n"
+         "  --screenshot FILE    save the last frame shown as a PNG when the run ends\n"
+         "  --check-assets       load every sound and report any that is missing\n"
+         "  --help               show this help\n"
+         "  --version            show the version\n"
+         "\n"
+         "Keys: arrows or A/D/W/S to roll, jump and dive; space jumps; R restarts,\n"
+         "P pauses, M switches sound; F11 toggles full screen.\n";
+}

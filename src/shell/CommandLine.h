@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// The game's command line. Parse throws Error with a message fit for the user.
+struct CommandLine {
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<bool> fullscreen; ///< --fullscreen / --windowed; unset: the saved choice
+  int width = 0, height = 0;      ///< --size WxH; 0: fit the desktop
+  int level = 0;                  ///< --level N; 0: start at the main menu
+  long long frames = -1;          ///< --frames N; -1: run until quit
+  std::string replay, record, trace;
+  std::string server;             ///< --server URL
+  bool serverSet = false;
+  std::string dataDir;
+  std::string assets;
+  std::string render;             ///< --render symbol:NAME[@FRAME] | level:N[@X,Y]
+  std::string out;                ///< --out FILE.png
+  std::string screenshot;         ///< --screenshot FILE.png, written when the run ends
+  bool checkAssets = false;
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};

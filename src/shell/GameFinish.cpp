@@ -1,0 +1,31 @@
+#include "shell/GameFinish.h"
+
+#include "artwork/GameFinishArt.h"
+#include "artwork/MenuButton.h"
+#include "artwork/SymbolLibrary.h"
+#include "shell/MainMenu.h"
+#include "shell/Program.h"
+#include "shell/Quillet.h"
+#include "shell/ScreenSound.h"
+#include "shell/SoundID.h"
+
+GameFinish::GameFinish() : display::Clip(LAST_FRAME)
+{
+  artwork::BuildGameFinish(*this);
+  x = 290;
+  y = 210;
+  AddFrameScript(1, [this] { FirstFrame(); });
+  AddFrameScript(LAST_FRAME, [this] { Stop(); });
+}
+
+void GameFinish::FirstFrame()
+{
+  if (wired)
+    return;
+  wired = true;
+  artwork::RequireChild<artwork::MenuButton>(*this, "skip", "aGameFinish").Wire([] {
+    Program::ROOT->showScreen<MainMenu>();
+    ScreenSound::Play(SoundID::FX_CLICK);
+  });
+  ScreenSound::Play(SoundID::LOOP_COMICS_END);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "display/Clip.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BmpText;
+class LevelNum;
+
+/// The level selector, built on its symbol aLevelSelector: twenty level buttons unlocked up to
+/// Program::currentLevel, `back` to the main menu, the label `score` with the sum of the best
+/// scores, and frame 1 once every level is completed (frame 2 before). A level button opens
+/// the play screen at that level 200 ms later; further presses in between are ignored.
+class LevelSelector : public display::Clip {
+public:
+  /// How long the pressed button shows before the play screen opens, ms.
+  static constexpr double OPEN_DELAY = 200;
+
+  LevelSelector();
+  ~LevelSelector() override;
+
+  /// The sum of Game::score, taken when the first frame shows.
+  int total = 0;
+  const std::vector<std::unique_ptr<LevelNum>>& Levels() const { return levels; }
+  /// Whether a level was chosen and the play screen is on its way.
+  bool Opening() const { return opening; }
+
+  /// Shows the play screen; Game by default (tools and tests put a stand-in here).
+  static std::function<void()> openPlayScreen;
+
+private:
+  void FirstFrame();
+  void Choose(LevelNum& level);
+
+  std::vector<std::unique_ptr<LevelNum>> levels;
+  std::shared_ptr<BmpText> score;
+  bool wired = false;
+  bool opening = false;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "display/Clip.h"
+
+/// The main menu, built on its symbol aMainMenu: the intro stops on frame 26, and its panel `m`
+/// wires the buttons `start`, `more`, `info` and `sound` only when it reaches frame 52, where it
+/// also asks for the menu music. Made by Quillet::showScreen.
+class MainMenu : public display::Clip {
+public:
+  static constexpr int INTRO_END = 26;
+  static constexpr int PANEL_IN = 52;
+
+  MainMenu();
+
+  /// The panel holding the buttons.
+  display::Clip* Panel() const { return m; }
+
+private:
+  void PanelIn();
+  void WireSound();
+  void ShowSound(int onFrame, int offFrame);
+
+  display::Clip* m = nullptr;
+  display::Clip* sound = nullptr;
+};

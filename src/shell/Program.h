@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+namespace display { class Clip; class Container; }
+namespace platform { class StorageRecord; }
+
+class Quillet;
+class Input;
+class SoundManager;
+class Game;
+class Rocker;
+
+/// Program-wide constants, the single instances of the managers, and the saved progress.
+/// The statics are the game's shared state; ResetForTests() puts them back as at start.
+class Program {
+public:
+  /// Creates the input table, the sound manager and the touch buttons, and loads the saved
+  /// progress. `root` is the game's root; `surface` receives key and touch input.
+  Program(Quillet* root, display::Container* surface);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  static constexpr int FPS = 30;
+  static constexpr const char* NAME = "quillet";
+  static constexpr int WIDTH = 630;
+  static constexpr int HEIGHT = 420;
+  static constexpr int TOTAL_LEVELS = 20;
+  static constexpr double FRAME_TIME = 0.0333333333333333;
+
+  /// Highest level the player may start, 1..21 (21: all completed).
+  static int currentLevel;
+  static platform::StorageRecord* levelSave;
+  static Quillet* ROOT;
+  static Input* INPUT;
+  static SoundManager* SOUND;
+  /// The play screen while one exists.
+  static Game* GAME;
+  static Rocker* rocker;
+
+  /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
+  static void SaveLevel(int level);
+  /// Rasterises `clip` in place: one bitmap child, same look, same transform. Returns it.
+  static display::Clip* BitmapClip(display::Clip* clip);
+
+  static void ResetForTests();
+};

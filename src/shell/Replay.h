@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// A recorded run: the level it starts at and every key change, by frame number (frame 0 is
+/// the first frame of play). Plain text, one change a line:
+///
+///     quillet-replay 1 level 3
+///     # comments and blank lines are allowed
+///     12 down 39
+///     40 up 39
+///
+/// Key codes are the game's (0..221); frames never go backwards.
+class Replay {
+public:
+  static constexpr int VERSION = 1;
+
+  struct Event {
+    std::int64_t frame = 0;
+    bool down = true;
+    int code = 0;
+    bool operator==(const Event&) const = default;
+  };
+
+  /// A replay that no longer fits: the message names the file and the line.
+  struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  int level = 1;
+  std::vector<Event> events;
+
+  /// Reads and checks a replay; throws Error("FILE:LINE: what is wrong").
+  static Replay Load(const std::string& path);
+  static Replay Parse(const std::string& text, const std::string& name);
+  std::string Serialise() const;
+  /// Writes atomically (temporary file, then rename). Returns false on failure.
+  bool Save(const std::string& path) const;
+
+  void Record(std::int64_t frame, bool down, int code) { events.push_back({frame, down, code}); }
+};

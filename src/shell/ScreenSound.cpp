@@ -1,0 +1,12 @@
+#include "shell/ScreenSound.h"
+
+#include "shell/Program.h"
+#include "shell/SoundManager.h"
+
+void ScreenSound::Play(const char* id)
+{
+  if (Program::SOUND)
+    Program::SOUND->Play(id);
+}
+
+bool ScreenSound::On() { return !Program::SOUND || Program::SOUND->ON(); }

@@ -1,0 +1,224 @@
+#include "shell/SoundMixerBackend.h"
+
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "shell/SoundAssets.h"
+#include "shell/SoundChannel.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
+
+// The counters are read on the audio thread, so they live outside the instance in atomics.
+// A voice's counter moves on before each play on it; an end report carries the value it saw.
+namespace {
+std::array<std::atomic<std::uint64_t>, SoundMixerBackend::MAX_VOICES> voiceSerial{};
+std::atomic<std::uint64_t> musicSerial{0};
+std::atomic<std::uint64_t> generation{0};
+SoundMixerBackend* active = nullptr; // main thread only
+constexpr int START_VOICES = 16;
+} // namespace
+
+std::unique_ptr<SoundMixerBackend> SoundMixerBackend::Open(const std::string& assetDir, std::string* error)
+{
+  if (active) {
+    *error = "the mixer is already open";
+    return nullptr;
+  }
+  bool ownsAudio = false;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      *error = SDL_GetError();
+      return nullptr;
+    }
+    ownsAudio = true;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    *error = Mix_GetError();
+    Mix_Quit();
+    if (ownsAudio)
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  return std::unique_ptr<SoundMixerBackend>(new SoundMixerBackend(assetDir, ownsAudio));
+}
+
+SoundMixerBackend::SoundMixerBackend(std::string assetDir, bool ownsAudio)
+  : dir(std::move(assetDir)), ownsAudio(ownsAudio)
+{
+  ++generation;
+  active = this;
+  voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(START_VOICES)));
+  Mix_ChannelFinished(&SoundMixerBackend::ChannelDone);
+  Mix_HookMusicFinished(&SoundMixerBackend::MusicDone);
+}
+
+SoundMixerBackend::~SoundMixerBackend()
+{
+  for (auto& v : voices)
+    if (auto c = v.channel.lock())
+      c->Detach();
+  if (auto c = musicChannel.lock())
+    c->Detach();
+  Mix_ChannelFinished(nullptr);
+  Mix_HookMusicFinished(nullptr);
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music)
+    Mix_FreeMusic(music);
+  for (auto& [id, chunk] : chunks)
+    Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  if (ownsAudio)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  active = nullptr;
+  ++generation;
+}
+
+void SoundMixerBackend::ChannelDone(int voice)
+{
+  if (voice < 0 || voice >= MAX_VOICES)
+    return;
+  const std::uint64_t serial = voiceSerial[static_cast<std::size_t>(voice)].load();
+  const std::uint64_t gen = generation.load();
+  platform::Scheduler::Main().Post([voice, serial, gen] {
+    if (active && generation.load() == gen)
+      active->VoiceEnded(voice, serial);
+  });
+}
+
+void SoundMixerBackend::MusicDone()
+{
+  const std::uint64_t serial = musicSerial.load();
+  const std::uint64_t gen = generation.load();
+  platform::Scheduler::Main().Post([serial, gen] {
+    if (active && generation.load() == gen)
+      active->MusicEnded(serial);
+  });
+}
+
+void SoundMixerBackend::VoiceEnded(int voice, std::uint64_t serial)
+{
+  if (voiceSerial[static_cast<std::size_t>(voice)].load() != serial)
+    return;
+  if (auto c = voices[static_cast<std::size_t>(voice)].channel.lock())
+    c->Finish();
+}
+
+void SoundMixerBackend::MusicEnded(std::uint64_t serial)
+{
+  if (musicSerial.load() != serial)
+    return;
+  if (auto c = musicChannel.lock())
+    c->Finish();
+}
+
+Mix_Chunk* SoundMixerBackend::Chunk(const std::string& id)
+{
+  // Chunks are kept once loaded: a chunk may be playing on several voices at once.
+  auto it = chunks.find(id);
+  if (it != chunks.end())
+    return it->second;
+  const std::string path = SoundAssets::PathOf(dir, id);
+  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+  if (!chunk)
+    platform::Log::Format("sound", "cannot load \"%s\" from %s: %s", id.c_str(), dir.c_str(),
+      path.empty() ? "no such asset" : Mix_GetError());
+  chunks.emplace(id, chunk);
+  return chunk;
+}
+
+int SoundMixerBackend::FreeVoice()
+{
+  for (std::size_t i = 0; i < voices.size(); ++i)
+    if (!Mix_Playing(static_cast<int>(i)))
+      return static_cast<int>(i);
+  if (voices.size() < static_cast<std::size_t>(MAX_VOICES)) {
+    const int first = static_cast<int>(voices.size());
+    const int wanted = std::min(MAX_VOICES, first * 2);
+    voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(wanted)));
+    if (static_cast<int>(voices.size()) > first)
+      return first;
+  }
+  // Every voice busy: the oldest effect gives way, and its waiters hear that it is over.
+  std::size_t oldest = 0;
+  for (std::size_t i = 1; i < voices.size(); ++i)
+    if (voices[i].startOrder < voices[oldest].startOrder)
+      oldest = i;
+  auto stolen = voices[oldest].channel.lock();
+  ++voiceSerial[oldest];
+  Mix_HaltChannel(static_cast<int>(oldest));
+  if (stolen)
+    stolen->Finish();
+  return static_cast<int>(oldest);
+}
+
+std::shared_ptr<SoundChannel> SoundMixerBackend::PlayEffect(const std::string& id)
+{
+  Mix_Chunk* chunk = Chunk(id);
+  if (!chunk)
+    return nullptr;
+  const int voice = FreeVoice();
+  const std::uint64_t serial = ++voiceSerial[static_cast<std::size_t>(voice)];
+  if (Mix_PlayChannel(voice, chunk, 0) < 0) {
+    platform::Log::Format("sound", "cannot play \"%s\": %s", id.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  auto channel = std::make_shared<SoundChannel>(id);
+  channel->SetHalt([voice, serial] {
+    if (voiceSerial[static_cast<std::size_t>(voice)].load() == serial)
+      Mix_HaltChannel(voice);
+  });
+  voices[static_cast<std::size_t>(voice)] = Voice{channel, ++startCount};
+  return channel;
+}
+
+std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id, int plays)
+{
+  if (auto old = musicChannel.lock())
+    old->Detach();
+  ++musicSerial;
+  Mix_HaltMusic();
+  if (music) {
+    Mix_FreeMusic(music);
+    music = nullptr;
+  }
+  const std::string path = SoundAssets::PathOf(dir, id);
+  music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+  if (!music) {
+    platform::Log::Format("sound", "cannot load music \"%s\" from %s: %s", id.c_str(), dir.c_str(),
+      path.empty() ? "no such asset" : Mix_GetError());
+    return nullptr;
+  }
+  const std::uint64_t serial = ++musicSerial;
+  // SDL_mixer counts music plays: 0 and 1 both play once, -1 forever.
+  if (Mix_PlayMusic(music, plays >= INT_MAX ? -1 : std::max(plays, 1)) != 0) {
+    platform::Log::Format("sound", "cannot play music \"%s\": %s", id.c_str(), Mix_GetError());
+    return nullptr;
+  }
+  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME + 0.5));
+  auto channel = std::make_shared<SoundChannel>(id);
+  channel->SetHalt([serial] {
+    if (musicSerial.load() == serial) {
+      ++musicSerial;
+      Mix_HaltMusic();
+    }
+  });
+  musicChannel = channel;
+  return channel;
+}
+
+void SoundMixerBackend::SetGlobalVolume(double v)
+{
+  volume = v < 0 ? 0 : v > 1 ? 1 : v;
+  const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5);
+  // The master volume leaves music alone.
+  Mix_MasterVolume(level);
+  Mix_VolumeMusic(level);
+}

@@ -1,0 +1,32 @@
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineTest, ReadsTheFlagsAPlayerOrTestUses)
+{
+  const CommandLine c = CommandLine::Parse(
+    {"--headless", "--level", "7", "--frames", "300", "--replay", "r.replay", "--size", "1260x840", "--server", ""});
+  EXPECT_TRUE(c.headless);
+  EXPECT_EQ(c.level, 7);
+  EXPECT_EQ(c.frames, 300);
+  EXPECT_EQ(c.replay, "r.replay");
+  EXPECT_EQ(c.width, 1260);
+  EXPECT_EQ(c.height, 840);
+  EXPECT_TRUE(c.serverSet);
+  EXPECT_EQ(c.server, "");
+}
+
+TEST(CommandLineTest, RejectsWhatItCannotUse)
+{
+  const std::vector<std::vector<std::string>> bad = {
+    {"--level", "0"},  {"--level", "21"},      {"--level"},           {"--frames", "-1"},
+    {"--size", "800"}, {"--size", "10x10"},    {"--bogus"},           {"--render", "symbol:aGame"},
+    {"--level", "3x"}, {"--replay", "a", "--record", "b"},
+  };
+  for (const auto& args : bad)
+    EXPECT_THROW(CommandLine::Parse(args), CommandLine::Error) << args[0];
+}
+
+} // namespace

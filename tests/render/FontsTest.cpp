@@ -1,0 +1,102 @@
+#include "render/Fonts.h"
+
+#include "display/TextField.h"
+#include "render/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Fonts, BundledFontIsFoundAndMeasures)
+{
+  render::Fonts::Install(std::string(QUILLET_SOURCE_DIR) + "/assets/fonts");
+  EXPECT_TRUE(render::Fonts::Shared().Bundled());
+  display::TextFormat f;
+  f.size = 20;
+  const display::TextExtent one = display::TextField::Measure("Score", f);
+  const display::TextExtent two = display::TextField::Measure("Score Score", f);
+  const display::TextExtent lines = display::TextField::Measure("Score\nScore", f);
+  EXPECT_GT(one.width, 20);
+  EXPECT_GT(two.width, one.width * 1.8);
+  EXPECT_NEAR(lines.width, one.width, 1e-9);
+  EXPECT_NEAR(lines.height, one.height * 2, 1e-9);
+  f.size = 40;
+  EXPECT_NEAR(display::TextField::Measure("Score", f).width, one.width * 2, 0.5);
+}
+
+TEST(Fonts, MissingFontFallsBackToTheSystemFace)
+{
+  EXPECT_FALSE(render::Fonts::Install("/nonexistent"));
+  display::TextFormat f;
+  EXPECT_GT(display::TextField::Measure("abc", f).width, 0);
+  render::Fonts::Install(std::string(QUILLET_SOURCE_DIR) + "/assets/fonts");
+}
+
+TEST(Fonts, WrapsMultilineTextToTheBoxWidth)
+{
+  display::TextFormat f;
+  f.size = 16;
+  const auto lines = render::Fonts::Shared().Lines("one two three four five six", f, 80, true);
+  EXPECT_GT(lines.size(), 1u);
+  for (const std::string& line : lines)
+    EXPECT_LE(display::TextField::Measure(line, f).width, 76.5) << line;
+  EXPECT_EQ(render::Fonts::Shared().Lines("one two three", f, 80, false).size(), 1u);
+}
+
+struct AlignCase {
+  display::TextFormat::Align align;
+  int expectedThird; // 0 left, 1 middle, 2 right: where the ink sits in the box
+};
+
+class FontAlign : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(FontAlign, InkSitsOnTheAlignedSide)
+{
+  display::TextFormat f;
+  f.size = 20;
+  f.align = GetParam().align;
+  display::TextField field("ii", f, 300, 30);
+  render::SoftwareRenderer r(300, 30);
+  r.Render(field);
+  double sum = 0, count = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((r.PixelAt(x, y) >> 24) > 128) {
+        sum += x;
+        ++count;
+      }
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(static_cast<int>(sum / count / 100), GetParam().expectedThird);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aligns, FontAlign,
+                         ::testing::Values(AlignCase{display::TextFormat::Align::Left, 0},
+                                           AlignCase{display::TextFormat::Align::Center, 1},
+                                           AlignCase{display::TextFormat::Align::Right, 2}));
+
+TEST(Fonts, OutlineSurroundsTheGlyphs)
+{
+  display::TextFormat f;
+  f.size = 30;
+  f.color = 0xFFFFFF;
+  f.outlineWidth = 3;
+  f.outlineColor = 0x000000;
+  display::TextField field("O", f, 60, 40);
+  render::SoftwareRenderer plain(60, 40), outlined(60, 40);
+  outlined.Render(field);
+  f.outlineWidth = 0;
+  field.SetFormat(f);
+  plain.Render(field);
+  int plainInk = 0, outlinedInk = 0, dark = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      plainInk += (plain.PixelAt(x, y) >> 24) > 128;
+      const std::uint32_t p = outlined.PixelAt(x, y);
+      outlinedInk += (p >> 24) > 128;
+      dark += (p >> 24) > 200 && (p & 0xFF) < 40;
+    }
+  EXPECT_GT(outlinedInk, plainInk * 1.3);
+  EXPECT_GT(dark, 50);
+}
+
+} // namespace
