@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 
@@ -53,7 +54,11 @@ std::shared_ptr<display::Clip> Terrain(int n, unsigned seed)
 
 // 200 small clips (stars, boxes, a few labels) and 3 large pieces, the design area scaled
 // to the window as the game does.
-std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<display::Container>& level)
+// ALL stacks the three pieces over the same part of the screen (the worst case); LEVEL spreads
+// them as a level does (ground, a high ledge, a hill further on).
+enum Parts { ALL = 0, CLIPS_ONLY = 1, GROUND_ONLY = 2, LEVEL = 3 };
+
+std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<display::Container>& level, int parts)
 {
   auto stage = std::make_shared<display::Stage>(width, height);
   auto root = std::make_shared<display::Container>();
@@ -62,15 +67,20 @@ std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<dis
   stage->AddChild(root);
   level = std::make_shared<display::Container>();
   root->AddChild(level);
-  for (int t = 0; t < 3; ++t) {
+  for (int t = 0; t < (parts == CLIPS_ONLY ? 0 : 3); ++t) {
     auto terrain = Terrain(100, 7 + t);
-    terrain->y = t * 60.0 - 120;
+    if (parts == LEVEL) {
+      terrain->x = t == 2 ? 700 : 0;
+      terrain->y = t == 1 ? -230 : (t == 2 ? -60 : 0);
+    } else {
+      terrain->y = t * 60.0 - 120;
+    }
     level->AddChild(terrain);
     render::BitmapClip::Apply(*terrain); // as the game flattens static ground
   }
   std::mt19937 rng(3);
   std::uniform_real_distribution<double> u(0, 1);
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < (parts == GROUND_ONLY ? 0 : 200); ++i) {
     auto clip = std::make_shared<display::Clip>(1);
     auto s = std::make_shared<display::Shape>();
     s->graphics.LineStyle(2, 0x2A2140);
@@ -94,34 +104,52 @@ std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<dis
   return stage;
 }
 
+// One frame after everything is cached; `sdl` null draws straight into the surface.
+void RunFrames(benchmark::State& state, SDL_Surface* target, SDL_Renderer* sdl)
+{
+  render::Fonts::Shared();
+  std::unique_ptr<render::SdlRenderer> renderer =
+    sdl ? std::make_unique<render::SdlRenderer>(sdl) : std::make_unique<render::SdlRenderer>(target);
+  if (const char* t = std::getenv("QUILLET_TILE"))
+    renderer->SetTiling(2048, std::atoi(t));
+  std::shared_ptr<display::Container> level;
+  auto stage = Scene(1920, 1080, level, static_cast<int>(state.range(0)));
+  renderer->Render(*stage); // rasterises everything once
+  int frame = 0;
+  for (auto _ : state) {
+    // The camera pans, so the pieces move every frame.
+    level->x = -std::fmod(frame++ * 2.0, 400.0);
+    renderer->Clear(0x4FB8F0);
+    renderer->Render(*stage);
+    if (sdl)
+      SDL_RenderFlush(sdl);
+  }
+  state.counters["pieces"] = renderer->LastFrame().drawn;
+  state.counters["culled"] = renderer->LastFrame().culled;
+  state.counters["rasterised"] = renderer->LastFrame().rasterised;
+  state.counters["cacheMB"] = static_cast<double>(renderer->LastFrame().textureBytes) / (1 << 20);
+}
+
+// Through SDL's software renderer (an SDL_Renderer on a window-like xRGB surface).
 void BM_Frame1080(benchmark::State& state)
 {
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
-  render::Fonts::Shared();
-  {
-    render::SdlRenderer renderer(sdl);
-    std::shared_ptr<display::Container> level;
-    auto stage = Scene(1920, 1080, level);
-    renderer.Render(*stage); // rasterises everything once
-    SDL_RenderFlush(sdl);
-    int frame = 0;
-    for (auto _ : state) {
-      // The camera pans, so the texture positions change every frame.
-      level->x = -std::fmod(frame++ * 2.0, 400.0);
-      renderer.Clear(0x4FB8F0);
-      renderer.Render(*stage);
-      SDL_RenderFlush(sdl);
-    }
-    state.counters["quads"] = renderer.LastFrame().drawn;
-    state.counters["culled"] = renderer.LastFrame().culled;
-    state.counters["rasterised"] = renderer.LastFrame().rasterised;
-    state.counters["textureMB"] = static_cast<double>(renderer.LastFrame().textureBytes) / (1 << 20);
-  }
+  RunFrames(state, target, sdl);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(target);
 }
-BENCHMARK(BM_Frame1080)->Unit(benchmark::kMillisecond);
+// Arg: 0 the whole scene stacked, 1 the clips only, 2 the stacked ground only, 3 a level layout.
+BENCHMARK(BM_Frame1080)->Arg(ALL)->Arg(CLIPS_ONLY)->Arg(GROUND_ONLY)->Arg(LEVEL)->Unit(benchmark::kMillisecond);
+
+// Straight into the surface, as the game draws without a GPU.
+void BM_Frame1080Surface(benchmark::State& state)
+{
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGB888);
+  RunFrames(state, target, nullptr);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_Frame1080Surface)->Arg(ALL)->Arg(CLIPS_ONLY)->Arg(GROUND_ONLY)->Arg(LEVEL)->Unit(benchmark::kMillisecond);
 
 void BM_BitmapClipTerrain3x(benchmark::State& state)
 {

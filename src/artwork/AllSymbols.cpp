@@ -15,6 +15,12 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterLevelSelectorSymbols(library);
   RegisterGameFinishSymbols(library);
   RegisterCountdownSymbols(library);
+  RegisterStarSymbols(library);
+  RegisterFlagSymbols(library);
+  RegisterHazardSymbols(library);
+  RegisterWaterSymbols(library);
+  RegisterSpringSymbols(library);
+  RegisterSwitchSymbols(library);
 }
 
 } // namespace artwork

@@ -28,4 +28,18 @@ void RegisterGameFinishSymbols(SymbolLibrary& library);
 /// The countdown `go_321` (CountdownArt.cpp).
 void RegisterCountdownSymbols(SymbolLibrary& library);
 
+/// Stars `aSilverStar`, `aGoldStar` (StarArt.cpp).
+void RegisterStarSymbols(SymbolLibrary& library);
+/// Flags `aCheckPoint`, `aExit` (FlagArt.cpp).
+void RegisterFlagSymbols(SymbolLibrary& library);
+/// Killers `aSpikes`, `aSpike`, `aSaw` and tunnel covers `aHideLand`, `aTunnel` (HazardArt.cpp).
+void RegisterHazardSymbols(SymbolLibrary& library);
+/// The pool `aWater` and the splash `aSplash` (WaterArt.cpp).
+void RegisterWaterSymbols(SymbolLibrary& library);
+/// `aAngularSpring`, `aLinearSpring` and the coil `aSpring` (SpringArt.cpp).
+void RegisterSpringSymbols(SymbolLibrary& library);
+/// `aLever`, `aLeverBase`, `aPresser`, `aPresserBase`, `aPlatform`, `aCabine`, `aWheel`,
+/// `aWheelOut` (SwitchArt.cpp).
+void RegisterSwitchSymbols(SymbolLibrary& library);
+
 } // namespace artwork

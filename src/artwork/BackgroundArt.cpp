@@ -289,10 +289,10 @@ display::ClipPtr MakeNet()
   clip->mouseChildren = false;
   auto net = Shape("ropes");
   auto& g = net->graphics;
-  constexpr double STEP = 45;
+  constexpr double STEP = 63;
   // Two sets of diagonal ropes, a darker core under a lighter twist.
   for (int pass = 0; pass < 2; ++pass) {
-    g.LineStyle(pass == 0 ? 4 : 1.6, pass == 0 ? 0x6B4423 : 0xC8955A, pass == 0 ? 0.8 : 0.9);
+    g.LineStyle(pass == 0 ? 3.2 : 1.2, pass == 0 ? 0x6B4423 : 0xC8955A, pass == 0 ? 0.65 : 0.8);
     for (double k = -H; k < W + H; k += STEP) {
       g.MoveTo(k, 0);
       g.LineTo(k + H, H);

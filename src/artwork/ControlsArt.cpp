@@ -29,11 +29,16 @@ display::ContainerPtr MakeArrow()
   g.BeginFill(display::Paint::Linear({0, -30}, {0, 30}, {{0, 0xFFFFFF}, {1, 0xCFEBFF}}));
   g.DrawPolygon({{-28, -11}, {2, -11}, {2, -28}, {32, 0}, {2, 28}, {2, 11}, {-28, 11}});
   g.EndFill();
-  g.NoLine();
-  g.BeginFill(0xFFFFFF, 0.5);
-  g.DrawEllipse(-34, -44, 46, 22);
-  g.EndFill();
   arrow->AddChild(s);
+  // The gloss sits apart so that a turned button can keep it at the top left.
+  auto shine = std::make_shared<display::Shape>();
+  shine->name = "shine";
+  shine->mouseEnabled = false;
+  shine->graphics.NoLine();
+  shine->graphics.BeginFill(0xFFFFFF, 0.5);
+  shine->graphics.DrawEllipse(-34, -44, 46, 22);
+  shine->graphics.EndFill();
+  arrow->AddChild(shine);
   return arrow;
 }
 

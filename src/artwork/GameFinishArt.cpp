@@ -1,7 +1,6 @@
 #include "artwork/GameFinishArt.h"
 
 #include "artwork/AllSymbols.h"
-#include "artwork/BackgroundArt.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
@@ -87,7 +86,7 @@ void BuildGameFinish(display::Clip& finale)
   finale.name = "aGameFinish";
   Timeline t{finale};
 
-  auto backdrop = t.Place(MakeBackground1());
+  auto backdrop = t.Place(ScreenArt::Backdrop());
   t.Key(backdrop, 1, At(0, 0));
   t.Place(WarmVeil());
 
@@ -122,8 +121,8 @@ void BuildGameFinish(display::Clip& finale)
   auto pinkShadow = t.Place(ScreenArt::GroundShadow("pinkShadow", PINK_R * 1.1));
   auto hero = t.Place(ScreenArt::HeroBall("hero", SCALE));
   auto pink = t.Place(ScreenArt::PinkBall("pink", PINK_R));
-  KeyRoll(t, hero, HERO_R, SCALE, heroFrom, HERO_STOP, 12, 66);
-  KeyRoll(t, pink, PINK_R, 1, pinkFrom, PINK_STOP, 16, 70);
+  KeyRoll(t, hero, HERO_R, SCALE, heroFrom, HERO_STOP, 6, 60);
+  KeyRoll(t, pink, PINK_R, 1, pinkFrom, PINK_STOP, 10, 64);
   const double heroTurn = (HERO_STOP - heroFrom) / HERO_R * 180 / PI;
   const double pinkTurn = (PINK_STOP - pinkFrom) / PINK_R * 180 / PI;
 
@@ -155,14 +154,14 @@ void BuildGameFinish(display::Clip& finale)
   }
   // Shadows follow the balls on the ground and shrink while they are in the air.
   t.Key(heroShadow, 1, At(heroFrom, GROUND + 2));
-  t.Key(heroShadow, 12, At(heroFrom, GROUND + 2));
-  t.Key(heroShadow, 66, At(HERO_STOP, GROUND + 2));
+  t.Key(heroShadow, 6, At(heroFrom, GROUND + 2));
+  t.Key(heroShadow, 60, At(HERO_STOP, GROUND + 2));
   t.Key(heroShadow, 86, At(HERO_STOP, GROUND + 2));
   t.Key(heroShadow, 93, At((HERO_STOP + MEET_HERO) / 2, GROUND + 2, 0.7, 0.6));
   t.Key(heroShadow, 100, At(MEET_HERO, GROUND + 2));
   t.Key(pinkShadow, 1, At(pinkFrom, GROUND + 2));
-  t.Key(pinkShadow, 16, At(pinkFrom, GROUND + 2));
-  t.Key(pinkShadow, 70, At(PINK_STOP, GROUND + 2));
+  t.Key(pinkShadow, 10, At(pinkFrom, GROUND + 2));
+  t.Key(pinkShadow, 64, At(PINK_STOP, GROUND + 2));
   t.Key(pinkShadow, 88, At(PINK_STOP, GROUND + 2));
   t.Key(pinkShadow, 95, At((PINK_STOP + MEET_PINK) / 2, GROUND + 2, 0.7, 0.6));
   t.Key(pinkShadow, 102, At(MEET_PINK, GROUND + 2));

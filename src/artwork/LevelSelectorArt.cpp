@@ -1,7 +1,6 @@
 #include "artwork/LevelSelectorArt.h"
 
 #include "artwork/AllSymbols.h"
-#include "artwork/BackgroundArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
@@ -155,7 +154,7 @@ void BuildLevelSelector(display::Clip& selector)
 {
   selector.SetTotalFrames(2);
   selector.name = "aLevelSelector";
-  selector.Place(MakeBackground1(), 1, 2);
+  selector.Place(ScreenArt::Backdrop(), 1, 2);
   selector.Place(Board(), 1, 2);
   selector.Place(Champion(), 1, 1);
   selector.Place(ScreenArt::Text("title", "Choose a Level", 115, 12, 400, 52, 38, Style::WHITE), 2, 2);

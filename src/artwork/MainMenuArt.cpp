@@ -1,7 +1,6 @@
 #include "artwork/MainMenuArt.h"
 
 #include "artwork/AllSymbols.h"
-#include "artwork/BackgroundArt.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
@@ -127,7 +126,7 @@ void BuildMainMenu(display::Clip& menu)
   menu.SetTotalFrames(INTRO_FRAMES);
   menu.name = "aMainMenu";
 
-  menu.Place(MakeBackground1(), 1, INTRO_FRAMES);
+  menu.Place(ScreenArt::Backdrop(), 1, INTRO_FRAMES);
   menu.Place(DriftingClouds(), 1, INTRO_FRAMES);
 
   // The title drops in and lands with a squash.

@@ -1,5 +1,6 @@
 #include "artwork/ScreenArt.h"
 
+#include "artwork/BackgroundArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/PlayerArt.h"
 #include "artwork/Style.h"
@@ -16,13 +17,27 @@ constexpr double PI = 3.141592653589793;
 std::uint32_t StateFill(std::uint32_t fill, int state)
 {
   if (state == 1)
-    return Style::Lighter(fill, 0.22);
+    return Style::Lighter(fill, 0.28);
   if (state == 2)
     return Style::Darker(fill, 0.12);
   return fill;
 }
 
 } // namespace
+
+display::ClipPtr ScreenArt::Backdrop()
+{
+  auto day = MakeBackground1();
+  if (auto* sky = day->Child<display::Container>("sky"))
+    if (auto* sun = sky->ChildByName("sun")) {
+      sun->x = 590;
+      sun->y = 44;
+      sun->scaleX = sun->scaleY = 0.8;
+    }
+  day->mouseChildren = false;
+  day->mouseEnabled = false;
+  return day;
+}
 
 display::ShapePtr ScreenArt::NewShape(const std::string& name)
 {
@@ -49,18 +64,6 @@ display::ContainerPtr ScreenArt::TitleLogo()
   logo->name = "logo";
   logo->mouseEnabled = false;
   logo->mouseChildren = false;
-
-  // A sunny plate behind the letters, so the title reads on any sky.
-  auto plate = NewShape("plate");
-  auto& g = plate->graphics;
-  g.NoLine();
-  g.BeginFill(Style::SHADOW, 0.16);
-  g.DrawEllipse(-175, -48, 350, 112);
-  g.EndFill();
-  g.BeginFill(display::Paint::Radial({0, 0}, 180, {{0, Style::WHITE, 0.55}, {1, Style::WHITE, 0}}));
-  g.DrawEllipse(-190, -70, 380, 140);
-  g.EndFill();
-  logo->AddChild(plate);
 
   // The letters: a thick dark rim, an orange rim, then the yellow face; a drop shadow first.
   display::TextFormat f;
@@ -103,6 +106,11 @@ display::ContainerPtr ScreenArt::TitleLogo()
 void ScreenArt::PillFace(display::Graphics& g, double w, double h, std::uint32_t fill, int state)
 {
   const double sink = state == 2 ? SINK : 0;
+  // Under the pointer the face swells a little, so the state reads at a glance.
+  if (state == 1) {
+    w += 8;
+    h += 4;
+  }
   const display::Rect r{-w / 2, -h / 2 + sink, w, h};
   if (state != 2)
     Style::SoftShadow(g, {-w / 2, -h / 2, w, h}, h / 2, 4);
@@ -119,6 +127,8 @@ void ScreenArt::PillFace(display::Graphics& g, double w, double h, std::uint32_t
 void ScreenArt::DiscFace(display::Graphics& g, double r, std::uint32_t fill, int state)
 {
   const double sink = state == 2 ? SINK : 0;
+  if (state == 1)
+    r += 2.5;
   g.NoLine();
   g.BeginFill(Style::SHADOW, state == 2 ? 0.18 : 0.25);
   g.DrawCircle(state == 2 ? 0.5 : 1.5, state == 2 ? sink + 1.5 : 4.5, r + 3);

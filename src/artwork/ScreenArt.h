@@ -14,6 +14,9 @@ namespace artwork {
 /// Style. Pieces are centred on their origin unless said otherwise; sizes are design pixels.
 class ScreenArt {
 public:
+  /// The screens' backdrop: the sunny sky over green hills of the first levels, its sun moved
+  /// up into the corner to leave room for titles.
+  static display::ClipPtr Backdrop();
   /// A shape that takes no pointer events (decoration).
   static display::ShapePtr NewShape(const std::string& name);
   /// A bold outlined text in a box (x, y, w, h), centred unless `align` says otherwise.

@@ -90,7 +90,8 @@ std::string Paths::DataDir()
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    Log::Format("paths", "cannot create data directory %s: %s", dir.c_str(), ec.message().c_str());
+    static LogOnce failure("paths");
+    failure.Format("cannot create data directory %s: %s", dir.c_str(), ec.message().c_str());
     return dir; // not cached: a later call may succeed
   }
   s.dataDir = dir;

@@ -78,8 +78,11 @@ Game::Game()
 Game::~Game()
 {
   Unsubscribe();
-  if (Program::GAME == this)
+  if (Program::GAME == this) {
     Program::GAME = nullptr;
+    if (Program::rocker)
+      Program::rocker->SetVisible(false);
+  }
 }
 
 display::DisplayObject* Game::Element(const char* elementName) const
@@ -272,7 +275,7 @@ void Game::Break()
 {
   pause = true;
   inBreak = true;
-  const std::weak_ptr<DisplayObject> self = weak_from_this();
+  const std::weak_ptr<int> self = lifeToken;
   const std::uint64_t generation = levelGeneration;
   auto resume = [this, self, generation] {
     // The player may have left, or restarted, while the advertisement showed.
@@ -385,11 +388,12 @@ void Game::QuitTo(ScreenFactory make)
   Program::SaveLevel(levelId);
   ResetLevelInfo();
   Unsubscribe();
-  const std::weak_ptr<DisplayObject> self = weak_from_this();
+  const std::weak_ptr<int> self = lifeToken;
   platform::Scheduler::Main().After(LEAVE_DELAY_MS, [this, self, make = std::move(make)] {
-    const auto keep = self.lock();
-    if (!keep)
+    if (self.expired())
       return;
+    // The new screen replaces this one: stay alive to the end of this call.
+    const auto keep = weak_from_this().lock();
     PrepearToDie();
     if (!make)
       platform::Log::Write("game", "no screen to leave for");

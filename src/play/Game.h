@@ -79,9 +79,6 @@ public:
   /// The heads-up display, symbol `aGame`.
   display::ClipPtr hud;
 
-  /// True while a win or loss break waits for its advertisement.
-  bool InBreak() const { return inBreak; }
-
 private:
   void SetupHud();
   void Break();
@@ -94,6 +91,9 @@ private:
   display::DisplayObject* Element(const char* name) const;
   template <class T> T* ElementAs(const char* name) const;
 
+  // Delayed calls hold this weakly: they do nothing once the screen is gone. (weak_from_this
+  // is empty while the constructor runs, and the first level may fail right there.)
+  std::shared_ptr<int> lifeToken = std::make_shared<int>(0);
   bool inBreak = false;
   bool quitting = false;
   bool levelPending = false;

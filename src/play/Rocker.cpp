@@ -1,6 +1,6 @@
 #include "play/Rocker.h"
 
-#include "artwork/ControlsArt.h"
+#include "artwork/SymbolLibrary.h"
 #include "display/Container.h"
 #include "play/Input.h"
 #include "shell/Program.h"
@@ -20,7 +20,7 @@ Rocker::Rocker(display::Container* surface, double screenWidth, double screenHei
     : surface(surface)
 {
   if (!makeArrow)
-    makeArrow = [] { return std::static_pointer_cast<display::DisplayObject>(artwork::MakeArrow()); };
+    makeArrow = [] { return artwork::SymbolLibrary::Game().Create("arrow"); };
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     buttons[i] = makeArrow();
     buttons[i]->name = i == LEFT ? "left" : i == RIGHT ? "right" : i == UP ? "up" : "down";
@@ -51,6 +51,10 @@ void Rocker::Layout(double screenWidth, double screenHeight)
     const double w = r.width * scale, h = r.height * scale;
     b.scaleX = b.scaleY = scale;
     b.rotation = TURNS[i];
+    // The light falls from the same side on all four, whichever way each points.
+    if (auto* c = dynamic_cast<display::Container*>(&b))
+      if (display::DisplayObject* shine = c->ChildByName("shine"))
+        shine->rotation = -TURNS[i];
     switch (i) {
     case LEFT: b.x = w / 2; b.y = H - h / 2; break;
     case RIGHT: b.x = w / 2 + w + 10; b.y = H - h / 2; break;

@@ -6,6 +6,7 @@
 #include "display/Shape.h"
 #include "display/TextField.h"
 #include "render/Fonts.h"
+#include "render/Workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -230,8 +231,8 @@ void Rasterizer::DrawFiltered(cairo_t* cr, const display::DisplayObject& object,
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
   const display::Matrix m = FromCairo(ctm);
-  const double scale = m.MaxScale();
-  if (scale <= 0)
+  const double scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+  if (!(scaleX > 0 && scaleY > 0))
     return;
   display::Rect local = object.ContentBounds(true);
   if (local.IsEmpty())
@@ -240,12 +241,14 @@ void Rasterizer::DrawFiltered(cairo_t* cr, const display::DisplayObject& object,
   local = {local.x - margin, local.y - margin, local.width + 2 * margin, local.height + 2 * margin};
   const display::Rect device = m.Apply(local);
 
-  // Only the part that can land on the target is drawn.
+  // Only the part that can land on the target is drawn, with room for the blur to reach in.
   double cx0, cy0, cx1, cy1;
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
   cairo_restore(cr);
+  const double reach = margin * std::max(scaleX, scaleY);
+  cx0 -= reach, cy0 -= reach, cx1 += reach, cy1 += reach;
   const int x0 = static_cast<int>(std::floor(std::max(device.x, cx0)));
   const int y0 = static_cast<int>(std::floor(std::max(device.y, cy0)));
   const int x1 = static_cast<int>(std::ceil(std::min(device.Right(), cx1)));
@@ -260,7 +263,7 @@ void Rasterizer::DrawFiltered(cairo_t* cr, const display::DisplayObject& object,
   DrawContent(layer, object);
   cairo_destroy(layer);
   for (const display::GlowFilter& f : object.filters)
-    ApplyGlow(image, f, scale);
+    ApplyGlow(image, f, scaleX, scaleY);
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -270,7 +273,7 @@ void Rasterizer::DrawFiltered(cairo_t* cr, const display::DisplayObject& object,
   cairo_surface_destroy(image);
 }
 
-void Rasterizer::ApplyGlow(cairo_surface_t* image, const display::GlowFilter& glow, double scale)
+void Rasterizer::ApplyGlow(cairo_surface_t* image, const display::GlowFilter& glow, double scaleX, double scaleY)
 {
   cairo_surface_flush(image);
   const int w = cairo_image_surface_get_width(image);
@@ -289,7 +292,7 @@ void Rasterizer::ApplyGlow(cairo_surface_t* image, const display::GlowFilter& gl
       const float a = static_cast<float>(pixel(x, y) >> 24) / 255.0f;
       plane[static_cast<std::size_t>(y) * w + x] = glow.inner ? 1.0f - a : a;
     }
-  BoxBlur(plane, w, h, glow.blurX * scale * 0.5, glow.blurY * scale * 0.5, std::clamp(glow.quality, 1, 3),
+  BoxBlur(plane, w, h, glow.blurX * scaleX * 0.5, glow.blurY * scaleY * 0.5, std::clamp(glow.quality, 1, 3),
           glow.inner ? 1.0f : 0.0f);
 
   const float gr = static_cast<float>((glow.color >> 16) & 255);
@@ -332,26 +335,46 @@ void Rasterizer::ApplyGlow(cairo_surface_t* image, const display::GlowFilter& gl
   cairo_surface_mark_dirty(image);
 }
 
+void Rasterizer::DrawChunked(std::uint32_t* pixels, int stride, int pw, int ph,
+                             const std::function<void(cairo_t*)>& draw)
+{
+  if (pw <= 0 || ph <= 0)
+    return;
+  Fonts::Shared(); // loaded here, never first on a worker thread
+  constexpr int CHUNK = 512;
+  const int cols = (pw + CHUNK - 1) / CHUNK, rows = (ph + CHUNK - 1) / CHUNK;
+  const bool split = static_cast<long long>(pw) * ph > 2ll * CHUNK * CHUNK && Workers::Count() > 1;
+  const int count = split ? cols * rows : 1;
+  Workers::For(count, [&](int i) {
+    const int x = split ? (i % cols) * CHUNK : 0, y = split ? (i / cols) * CHUNK : 0;
+    const int w = split ? std::min(CHUNK, pw - x) : pw, h = split ? std::min(CHUNK, ph - y) : ph;
+    auto* start = reinterpret_cast<unsigned char*>(pixels + static_cast<std::size_t>(y) * stride + x);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(start, CAIRO_FORMAT_ARGB32, w, h, stride * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -x, -y);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+  });
+}
+
 display::BitmapDataPtr Rasterizer::RasterizeRect(const display::DisplayObject& object, const display::Rect& rect,
                                                  double pixelScale, int pw, int ph, bool withFilters)
 {
   pw = std::clamp(pw, 0, MAX_SURFACE);
   ph = std::clamp(ph, 0, MAX_SURFACE);
   auto data = std::make_shared<display::BitmapData>(pw, ph, pixelScale);
-  data->pixels.assign(static_cast<std::size_t>(pw) * ph, 0u);
-  if (pw > 0 && ph > 0) {
-    cairo_surface_t* surface = WrapBitmap(*data);
-    cairo_t* cr = cairo_create(surface);
+  if (data->pixels.size() != static_cast<std::size_t>(pw) * ph)
+    data->pixels.assign(static_cast<std::size_t>(pw) * ph, 0u);
+  DrawChunked(data->pixels.data(), pw, pw, ph, [&](cairo_t* cr) {
     cairo_scale(cr, pixelScale, pixelScale);
     cairo_translate(cr, -rect.x, -rect.y);
     if (withFilters && !object.filters.empty())
       DrawFiltered(cr, object, 1);
     else
       DrawContent(cr, object);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
-  }
+  });
   data->Touch();
   return data;
 }

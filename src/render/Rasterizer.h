@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 namespace display {
@@ -44,8 +45,14 @@ public:
   static display::BitmapDataPtr RasterizeContent(const display::DisplayObject& object, double pixelScale,
                                                  bool withStrokes = true, display::Rect* bounds = nullptr);
 
-  /// Applies a glow to a premultiplied ARGB32 image in place; blur is multiplied by `scale`.
-  static void ApplyGlow(cairo_surface_t* image, const display::GlowFilter& glow, double scale);
+  /// Applies a glow to a premultiplied ARGB32 image in place; blur is multiplied by the scales.
+  static void ApplyGlow(cairo_surface_t* image, const display::GlowFilter& glow, double scaleX, double scaleY);
+
+  /// Draws into premultiplied ARGB32 pixels (`stride` in pixels, pw × ph, already cleared) in
+  /// chunks spread over the worker threads. `draw` gets a context whose user space is the
+  /// whole image's pixels, clipped to its chunk; it must only read shared data.
+  static void DrawChunked(std::uint32_t* pixels, int stride, int pw, int ph,
+                          const std::function<void(cairo_t*)>& draw);
 
   /// A Cairo image surface over the bitmap's pixels (no copy; the bitmap must outlive it).
   static cairo_surface_t* WrapBitmap(const display::BitmapData& data);

@@ -6,6 +6,7 @@
 #include "display/TextField.h"
 #include "render/Fonts.h"
 #include "render/Rasterizer.h"
+#include "render/Workers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,41 @@ display::Rect Grow(const display::Rect& r, double by)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::size_t textureBudgetBytes) : renderer(r), cache(r, textureBudgetBytes) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::size_t textureBudgetBytes) : renderer(r), cache(textureBudgetBytes)
+{
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    bake = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::SdlRenderer(SDL_Surface* target, std::size_t budgetBytes) : surface(target), cache(budgetBytes)
+{
+  bake = true;
+}
+
+SdlRenderer::~SdlRenderer()
+{
+  cache.Clear();
+  if (staging)
+    SDL_FreeSurface(staging);
+}
+
+void SdlRenderer::SetTarget(SDL_Surface* target) { surface = target; }
+
+SDL_Surface* SdlRenderer::Canvas()
+{
+  if (!surface)
+    return nullptr;
+  const SDL_PixelFormat* f = surface->format;
+  if (f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF)
+    return surface;
+  if (!staging || staging->w != surface->w || staging->h != surface->h) {
+    if (staging)
+      SDL_FreeSurface(staging);
+    staging = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+  }
+  return staging;
+}
 
 void SdlRenderer::SetTiling(int single, int tile)
 {
@@ -83,6 +118,11 @@ void SdlRenderer::SetTiling(int single, int tile)
 
 void SdlRenderer::Clear(std::uint32_t rgb)
 {
+  if (surface) {
+    clearPending = true;
+    clearColor = rgb;
+    return;
+  }
   SDL_SetRenderDrawColor(renderer, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
   SDL_RenderClear(renderer);
 }
@@ -91,9 +131,27 @@ void SdlRenderer::Render(const display::DisplayObject& root, const display::Matr
 {
   ++frame;
   stats = {};
-  if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0)
-    return;
-  Draw(root, view, 1);
+  if (surface) {
+    canvas = Canvas();
+    if (!canvas || SDL_LockSurface(canvas) != 0)
+      return;
+    outWidth = canvas->w;
+    outHeight = canvas->h;
+    pieces.clear();
+    Draw(root, view, 1);
+    Compose();
+    pieces.clear();
+    SDL_UnlockSurface(canvas);
+    if (canvas != surface) {
+      SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(canvas, nullptr, surface, nullptr);
+    }
+    canvas = nullptr;
+  } else {
+    if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0)
+      return;
+    Draw(root, view, 1);
+  }
   cache.Trim(frame);
   stats.textureBytes = cache.Bytes();
   stats.entries = cache.Count();
@@ -107,18 +165,18 @@ void SdlRenderer::Draw(const display::DisplayObject& object, const display::Matr
   if (alpha < MIN_ALPHA)
     return;
   const display::Matrix m = parent * object.LocalMatrix();
+  using Kind = TextureCache::Kind;
 
   if (!object.filters.empty()) {
     const display::Rect bounds = Grow(object.ContentBounds(true), Rasterizer::FilterMargin(object));
-    DrawContent(object, TextureCache::Kind::Filtered, Signature(object, 0), bounds, m, alpha,
+    DrawContent(object, Kind::Filtered, object.Id(), Signature(object, 0), bounds, m, alpha,
                 [&object](cairo_t* cr) { Rasterizer::DrawFiltered(cr, object, 1); });
     return;
   }
   if (const display::Container* container = object.AsContainer()) {
     if (!container->graphics.Empty())
-      DrawContent(object, TextureCache::Kind::Content, container->graphics.Version(),
-                  container->graphics.Bounds(true), m, alpha,
-                  [container](cairo_t* cr) { Rasterizer::DrawGraphics(cr, container->graphics); });
+      DrawContent(object, Kind::Content, object.Id(), container->graphics.Version(), container->graphics.Bounds(true),
+                  m, alpha, [container](cairo_t* cr) { Rasterizer::DrawGraphics(cr, container->graphics); });
     for (const display::DisplayPtr& child : container->Children())
       if (child)
         Draw(*child, m, alpha);
@@ -132,75 +190,205 @@ void SdlRenderer::Draw(const display::DisplayObject& object, const display::Matr
     if (text->Text().empty())
       return;
     const display::Rect bounds = Grow(object.ContentBounds(true), Fonts::OutlineMargin(text->Format()));
-    DrawContent(object, TextureCache::Kind::Content, TextVersion(*text), bounds, m, alpha,
+    DrawContent(object, Kind::Content, object.Id(), TextVersion(*text), bounds, m, alpha,
                 [text](cairo_t* cr) { Fonts::Shared().Draw(cr, *text); });
     return;
   }
-  DrawContent(object, TextureCache::Kind::Content, object.ContentVersion(), object.ContentBounds(true), m, alpha,
+  DrawContent(object, Kind::Content, object.Id(), object.ContentVersion(), object.ContentBounds(true), m, alpha,
               [&object](cairo_t* cr) { Rasterizer::DrawOwnContent(cr, object); });
 }
 
-void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache::Kind kind, std::uint64_t version,
-                              const display::Rect& bounds, const display::Matrix& m, double alpha, const DrawFn& draw)
+display::Matrix SdlRenderer::RasterTransform(const display::Matrix& m, std::uint64_t& shape) const
 {
-  const double scale = m.MaxScale();
-  if (!(scale > 0) || !std::isfinite(scale))
+  if (bake) {
+    std::uint64_t h = 0;
+    for (double d : {m.a, m.b, m.c, m.d})
+      h = Mix(h, Bits(d));
+    shape = h;
+    return {m.a, m.b, m.c, m.d, 0, 0};
+  }
+  double sx, sy;
+  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
+    // Per axis when the transform only scales, so the texture lands pixel for pixel.
+    sx = std::abs(m.a);
+    sy = std::abs(m.d);
+  } else {
+    sx = sy = m.MaxScale();
+  }
+  shape = TextureCache::Bucket(sx, sy);
+  return display::Matrix::Scale(sx, sy);
+}
+
+bool SdlRenderer::OffOutput(const display::Rect& bounds, const display::Matrix& m) const
+{
+  const display::Rect r = m.Apply(bounds);
+  return r.Right() <= 0 || r.Bottom() <= 0 || r.x >= outWidth || r.y >= outHeight;
+}
+
+static bool Usable(const display::Matrix& raster)
+{
+  const double det = raster.a * raster.d - raster.b * raster.c;
+  return std::isfinite(det) && std::abs(det) > 1e-8 && raster.MaxScale() < 1e4;
+}
+
+void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache::Kind kind, std::uint64_t owner,
+                              std::uint64_t version, const display::Rect& bounds, const display::Matrix& m,
+                              double alpha, const DrawFn& draw)
+{
+  std::uint64_t shape = 0;
+  const display::Matrix raster = RasterTransform(m, shape);
+  if (!Usable(raster))
     return;
-  const int bucket = TextureCache::Bucket(scale);
-  const TextureCache::Entry* entry = cache.Find(kind, object.Id(), version, bucket, frame);
+  const TextureCache::Entry* entry = cache.Find(kind, owner, version, shape, frame);
   if (!entry) {
     if (bounds.IsEmpty())
       return;
-    TextureCache::Entry fresh = Rasterise(bounds, scale, draw);
+    // A piece seen before is not redrawn while it is off the output; a new one is, so it is
+    // ready when it scrolls in.
+    if (cache.Holds(kind, owner) && OffOutput(bounds, m)) {
+      ++stats.culled;
+      return;
+    }
+    TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
     fresh.version = version;
-    fresh.bucket = bucket;
-    entry = &cache.Store(kind, object.Id(), std::move(fresh), frame);
+    fresh.shape = shape;
+    entry = &cache.Store(kind, owner, std::move(fresh), frame);
   }
   DrawTiles(*entry, m, alpha);
 }
 
-TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, double scale, const DrawFn& draw)
+void SdlRenderer::Compose()
+{
+  constexpr int CELL = 32;
+  const int W = outWidth, H = outHeight;
+  const int gw = (W + CELL - 1) / CELL, gh = (H + CELL - 1) / CELL;
+  front.assign(static_cast<std::size_t>(gw) * gh, -1);
+  auto floorDiv = [](int a) { return a >= 0 ? a / CELL : -((-a + CELL - 1) / CELL); };
+  auto ceilDiv = [&](int a) { return -floorDiv(-a); };
+
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+    const Piece& p = pieces[static_cast<std::size_t>(i)];
+    if (p.alpha8 < 255)
+      continue;
+    const int right = p.x + p.image->Width(), bottom = p.y + p.image->Height();
+    // Cells wholly inside the piece; a cell cut by the output's edge counts up to the edge.
+    const int cx0 = std::max(0, ceilDiv(p.x)), cy0 = std::max(0, ceilDiv(p.y));
+    const int cx1 = right >= W ? gw : std::min(gw, floorDiv(right));
+    const int cy1 = bottom >= H ? gh : std::min(gh, floorDiv(bottom));
+    for (int cy = cy0; cy < cy1; ++cy)
+      for (int cx = cx0; cx < cx1; ++cx)
+        if (p.image->SolidOver(cx * CELL - p.x, cy * CELL - p.y, std::min((cx + 1) * CELL, W) - p.x,
+                               std::min((cy + 1) * CELL, H) - p.y))
+          front[static_cast<std::size_t>(cy) * gw + cx] = i;
+  }
+
+  if (clearPending) {
+    const Uint32 color =
+      SDL_MapRGB(canvas->format, (clearColor >> 16) & 255, (clearColor >> 8) & 255, clearColor & 255);
+    for (int cy = 0; cy < gh; ++cy)
+      for (int cx = 0; cx < gw;) {
+        if (front[static_cast<std::size_t>(cy) * gw + cx] >= 0) {
+          ++cx;
+          continue;
+        }
+        const int start = cx;
+        while (cx < gw && front[static_cast<std::size_t>(cy) * gw + cx] < 0)
+          ++cx;
+        SDL_Rect r{start * CELL, cy * CELL, std::min(cx * CELL, W) - start * CELL, std::min(CELL, H - cy * CELL)};
+        SDL_FillRect(canvas, &r, color);
+      }
+    clearPending = false;
+  }
+
+  auto* target = static_cast<std::uint32_t*>(canvas->pixels);
+  const int pitch = canvas->pitch / 4;
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+    const Piece& p = pieces[static_cast<std::size_t>(i)];
+    const int left = std::max(0, p.x), top = std::max(0, p.y);
+    const int right = std::min(W, p.x + p.image->Width()), bottom = std::min(H, p.y + p.image->Height());
+    if (left >= right || top >= bottom)
+      continue;
+    const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1, cy0 = top / CELL, cy1 = (bottom - 1) / CELL + 1;
+    for (int cy = cy0; cy < cy1; ++cy)
+      for (int cx = cx0; cx < cx1;) {
+        if (front[static_cast<std::size_t>(cy) * gw + cx] > i) {
+          ++cx;
+          continue;
+        }
+        const int start = cx;
+        while (cx < cx1 && front[static_cast<std::size_t>(cy) * gw + cx] <= i)
+          ++cx;
+        p.image->Blit(target, pitch, std::max(left, start * CELL), std::max(top, cy * CELL),
+                      std::min(right, cx * CELL), std::min(bottom, (cy + 1) * CELL), p.x, p.y, p.alpha8);
+      }
+  }
+}
+
+TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
+                                           const DrawFn& draw)
 {
   ++stats.rasterised;
   ++totalRasterised;
   TextureCache::Entry entry;
-  entry.scale = scale;
+  entry.raster = raster;
   // A pixel of room on every side for anti-aliased edges.
-  const double ox = bounds.x - 1 / scale, oy = bounds.y - 1 / scale;
-  const long long pwl = static_cast<long long>(std::ceil(bounds.width * scale)) + 2;
-  const long long phl = static_cast<long long>(std::ceil(bounds.height * scale)) + 2;
-  if (pwl > 65536 || phl > 65536 || pwl * phl > (1ll << 28))
+  const display::Rect box = raster.Apply(bounds);
+  const double ox = std::floor(box.x) - 1, oy = std::floor(box.y) - 1;
+  const long long pwl = static_cast<long long>(std::ceil(box.Right() - ox)) + 1;
+  const long long phl = static_cast<long long>(std::ceil(box.Bottom() - oy)) + 1;
+  if (pwl <= 0 || phl <= 0 || pwl > 65536 || phl > 65536 || pwl * phl > (1ll << 28))
     return entry;
   const int pw = static_cast<int>(pwl), ph = static_cast<int>(phl);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw) * ph, 0u);
+  const cairo_matrix_t cm = Rasterizer::ToCairo(raster);
+  Rasterizer::DrawChunked(pixels.data(), pw, pw, ph, [&](cairo_t* cr) {
+    cairo_translate(cr, -ox, -oy);
+    cairo_transform(cr, &cm);
+    draw(cr);
+  });
+  Cut(entry, pixels.data(), pw, pw, ph, ox, oy, smooth);
+  return entry;
+}
+
+void SdlRenderer::Cut(TextureCache::Entry& entry, const std::uint32_t* pixels, int stride, int pw, int ph, double ox,
+                      double oy, bool smooth)
+{
   const bool tiled = pw > maxSingle || ph > maxSingle;
   const int tw = tiled ? tileSize : pw, th = tiled ? tileSize : ph;
-
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  for (int ty = 0; ty < ph; ty += th) {
-    for (int tx = 0; tx < pw; tx += tw) {
+  const int cols = (pw + tw - 1) / tw, rows = (ph + th - 1) / th;
+  if (surface) {
+    std::vector<TextureTile> tiles(static_cast<std::size_t>(cols) * rows);
+    Workers::For(static_cast<int>(tiles.size()), [&](int i) {
+      const int tx = (i % cols) * tw, ty = (i / cols) * th;
       const int w = std::min(tw, pw - tx), h = std::min(th, ph - ty);
-      cairo_t* cr = cairo_create(surface);
-      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-      cairo_paint(cr);
-      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-      cairo_rectangle(cr, 0, 0, w, h);
-      cairo_clip(cr);
-      cairo_translate(cr, -tx, -ty);
-      cairo_scale(cr, scale, scale);
-      cairo_translate(cr, -ox, -oy);
-      draw(cr);
-      cairo_destroy(cr);
-      cairo_surface_flush(surface);
-      const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-      const display::Rect local{ox + tx / scale, oy + ty / scale, w / scale, h / scale};
-      TextureTile tile = TextureCache::Upload(renderer, pixels, stride, w, h, local, true);
-      if (tile.texture)
-        entry.tiles.push_back(tile);
-    }
+      auto image = std::make_shared<SpanImage>(
+        SpanImage::Build(pixels + static_cast<std::size_t>(ty) * stride + tx, stride, w, h));
+      TextureTile& tile = tiles[static_cast<std::size_t>(i)];
+      tile.local = {ox + tx, oy + ty, double(w), double(h)};
+      tile.pw = w;
+      tile.ph = h;
+      tile.opaque = image->Opaque();
+      if (!image->Empty())
+        tile.image = std::move(image);
+    });
+    for (TextureTile& tile : tiles)
+      if (tile.image)
+        entry.tiles.push_back(std::move(tile));
+    return;
   }
-  cairo_surface_destroy(surface);
-  return entry;
+  std::vector<TextureCache::Block> blocks(static_cast<std::size_t>(cols) * rows);
+  Workers::For(static_cast<int>(blocks.size()), [&](int i) {
+    const int tx = (i % cols) * tw, ty = (i / cols) * th;
+    blocks[static_cast<std::size_t>(i)] = TextureCache::Convert(pixels + static_cast<std::size_t>(ty) * stride + tx,
+                                                                stride, std::min(tw, pw - tx), std::min(th, ph - ty));
+  });
+  for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
+    const TextureCache::Block& b = blocks[static_cast<std::size_t>(i)];
+    const int tx = (i % cols) * tw, ty = (i / cols) * th;
+    TextureTile tile = TextureCache::MakeTile(renderer, b, {ox + tx, oy + ty, double(b.pw), double(b.ph)}, smooth);
+    if (tile.texture)
+      entry.tiles.push_back(tile);
+  }
 }
 
 void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display::Matrix& m, double alpha)
@@ -210,27 +398,28 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
   if (!data || data->width <= 0 || data->height <= 0 ||
       data->pixels.size() < static_cast<std::size_t>(data->width) * data->height)
     return;
-  // Bitmaps sharing pixels share textures; smoothing is part of the texture.
-  const auto owner = reinterpret_cast<std::uintptr_t>(data);
+  const double ps = data->pixelScale > 0 ? data->pixelScale : 1;
   const std::uint64_t version = data->version * 2 + (bitmap.smoothing ? 1 : 0);
+  const bool native = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && std::abs(m.a / ps - 1) < 0.005 &&
+                      std::abs(m.d / ps - 1) < 0.005;
+  const bool rotated = !(std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9);
+  if (!native && (bake || !rotated)) {
+    // Resampled once to the screen's transform, so every frame is a plain blit.
+    const display::Rect bounds{0, 0, data->width / ps, data->height / ps};
+    DrawContent(object, TextureCache::Kind::Resampled, object.Id(), version, bounds, m, alpha,
+                [&bitmap](cairo_t* cr) { Rasterizer::DrawBitmap(cr, bitmap); });
+    return;
+  }
+  // Bitmaps sharing pixels share these textures.
+  const auto owner = reinterpret_cast<std::uintptr_t>(data);
   const TextureCache::Entry* entry = cache.Find(TextureCache::Kind::Pixels, owner, version, 0, frame);
   if (!entry) {
     ++stats.rasterised;
     ++totalRasterised;
     TextureCache::Entry fresh;
     fresh.version = version;
-    fresh.scale = data->pixelScale > 0 ? data->pixelScale : 1;
-    const bool tiled = data->width > maxSingle || data->height > maxSingle;
-    const int tw = tiled ? tileSize : data->width, th = tiled ? tileSize : data->height;
-    for (int ty = 0; ty < data->height; ty += th)
-      for (int tx = 0; tx < data->width; tx += tw) {
-        const int w = std::min(tw, data->width - tx), h = std::min(th, data->height - ty);
-        const display::Rect local{tx / fresh.scale, ty / fresh.scale, w / fresh.scale, h / fresh.scale};
-        TextureTile tile = TextureCache::Upload(renderer, &data->pixels[static_cast<std::size_t>(ty) * data->width + tx],
-                                                data->width, w, h, local, bitmap.smoothing);
-        if (tile.texture)
-          fresh.tiles.push_back(tile);
-      }
+    fresh.raster = display::Matrix::Scale(ps, ps);
+    Cut(fresh, data->pixels.data(), data->width, data->width, data->height, 0, 0, bitmap.smoothing);
     entry = &cache.Store(TextureCache::Kind::Pixels, owner, std::move(fresh), frame);
   }
   DrawTiles(*entry, m, alpha);
@@ -241,13 +430,15 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
   const Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (a8 == 0)
     return;
-  const bool axisAligned = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
+  // From raster pixels to output pixels.
+  const display::Matrix r = m * entry.raster.Inverse();
+  const bool axisAligned = std::abs(r.b) < 1e-6 && std::abs(r.c) < 1e-6 && r.a > 0 && r.d > 0;
   for (const TextureTile& tile : entry.tiles) {
     const display::Rect& l = tile.local;
-    const display::Point p0 = m.Apply(display::Point{l.x, l.y});
-    const display::Point p1 = m.Apply(display::Point{l.Right(), l.y});
-    const display::Point p2 = m.Apply(display::Point{l.x, l.Bottom()});
-    const display::Point p3 = m.Apply(display::Point{l.Right(), l.Bottom()});
+    const display::Point p0 = r.Apply(display::Point{l.x, l.y});
+    const display::Point p1 = r.Apply(display::Point{l.Right(), l.y});
+    const display::Point p2 = r.Apply(display::Point{l.x, l.Bottom()});
+    const display::Point p3 = r.Apply(display::Point{l.Right(), l.Bottom()});
     const double minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
     const double minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
     if (maxX <= 0 || maxY <= 0 || minX >= outWidth || minY >= outHeight) {
@@ -255,6 +446,12 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
       continue;
     }
     ++stats.drawn;
+    if (tile.image) {
+      pieces.push_back({tile.image, static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), a8});
+      continue;
+    }
+    if (!tile.texture)
+      continue;
     SDL_SetTextureBlendMode(tile.texture, tile.opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (axisAligned) {
       SDL_SetTextureAlphaMod(tile.texture, a8);

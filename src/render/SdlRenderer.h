@@ -9,56 +9,105 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace render {
 
 /// Draws a scene tree to an SDL_Renderer every frame. Each leaf's content (vector drawing,
 /// text, bitmap) and each filtered subtree is rasterised with Cairo once per content version
-/// and scale bucket into cached textures, then drawn as textured quads with its full affine
-/// transform; alpha and visibility are multiplied down the tree, and quads outside the output
-/// are skipped. Large content is cut into tiles (empty tiles dropped, opaque ones unblended).
+/// and raster transform into cached textures, then drawn with its full affine transform;
+/// alpha and visibility are multiplied down the tree, and pieces outside the output are
+/// skipped. Large content is cut into tiles (empty tiles dropped, opaque ones unblended).
+///
+/// On a GPU renderer rasters follow the scale (in buckets) and rotation is left to textured
+/// triangles. SDL's software renderer draws triangles slowly, so there the whole linear
+/// transform is baked into the raster and every piece is a plain pixel-for-pixel blit;
+/// a piece that keeps rotating is then redrawn with Cairo while it is on screen.
+///
+/// Without a GPU the fastest way is to skip SDL_Renderer altogether and draw into the window
+/// surface (SDL_GetWindowSurface, then SDL_UpdateWindowSurface): pieces are kept as runs of
+/// transparent, solid and blended pixels, so solid areas are copied and empty ones skipped.
 class SdlRenderer {
 public:
   struct Stats {
-    int drawn = 0;      ///< quads submitted this frame
-    int culled = 0;     ///< quads skipped as off the output
-    int rasterised = 0; ///< Cairo rasterisations this frame
+    int drawn = 0;      ///< pieces submitted this frame
+    int culled = 0;     ///< pieces skipped as off the output
+    int rasterised = 0; ///< rasters made this frame
     std::size_t textureBytes = 0;
     std::size_t entries = 0;
   };
 
   explicit SdlRenderer(SDL_Renderer* renderer, std::size_t textureBudgetBytes = std::size_t(384) << 20);
+  /// Draws straight into `target` (any format; 32-bit xRGB/ARGB is drawn in place).
+  explicit SdlRenderer(SDL_Surface* target, std::size_t budgetBytes = std::size_t(384) << 20);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+  /// The surface to draw into from now on (a resized window has a new one).
+  void SetTarget(SDL_Surface* target);
 
-  /// Fills the whole output with 0xRRGGBB.
+  /// Fills the whole output with 0xRRGGBB (drawing into a surface: at the next Render, and
+  /// only where no solid piece covers it).
   void Clear(std::uint32_t rgb);
   /// Draws `root` (with its own transform) through `view`, from root space to output pixels
   /// (the drawable's pixel density, for instance). Does not present.
   void Render(const display::DisplayObject& root, const display::Matrix& view = {});
 
   const Stats& LastFrame() const { return stats; }
-  /// Rasterisations since creation.
+  /// Rasters made since creation.
   std::uint64_t TotalRasterised() const { return totalRasterised; }
   TextureCache& Cache() { return cache; }
   /// Content larger than `maxSingle` pixels on a side is cut into `tile`-pixel tiles.
   void SetTiling(int maxSingle, int tile);
+  /// Whether rasters carry the whole linear transform (set from the renderer's kind).
+  bool BakesTransforms() const { return bake; }
+  void SetBakeTransforms(bool on) { bake = on; }
 
 private:
   using DrawFn = std::function<void(cairo_t*)>;
   void Draw(const display::DisplayObject& object, const display::Matrix& parent, double alpha);
-  void DrawContent(const display::DisplayObject& object, TextureCache::Kind kind, std::uint64_t version,
-                   const display::Rect& bounds, const display::Matrix& m, double alpha, const DrawFn& draw);
+  void DrawContent(const display::DisplayObject& object, TextureCache::Kind kind, std::uint64_t owner,
+                   std::uint64_t version, const display::Rect& bounds, const display::Matrix& m, double alpha,
+                   const DrawFn& draw);
   void DrawPixels(const display::DisplayObject& bitmap, const display::Matrix& m, double alpha);
   void DrawTiles(const TextureCache::Entry& entry, const display::Matrix& m, double alpha);
-  TextureCache::Entry Rasterise(const display::Rect& bounds, double scale, const DrawFn& draw);
+  /// The transform rasters are made with for a piece drawn through `m`, and its key.
+  display::Matrix RasterTransform(const display::Matrix& m, std::uint64_t& shape) const;
+  bool OffOutput(const display::Rect& bounds, const display::Matrix& m) const;
+  TextureCache::Entry Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
+                                const DrawFn& draw);
+  /// Cuts premultiplied pixels into the entry's tiles; pixel (0, 0) lies at (ox, oy) in raster space.
+  void Cut(TextureCache::Entry& entry, const std::uint32_t* pixels, int stride, int pw, int ph, double ox, double oy,
+           bool smooth);
 
-  SDL_Renderer* renderer;
+  /// Where surface drawing lands: the target, or a staging copy when its format is not ours.
+  SDL_Surface* Canvas();
+  /// Surface drawing: clears and draws the queued pieces, skipping 32-pixel cells that a
+  /// piece in front covers with solid pixels.
+  void Compose();
+
+  struct Piece {
+    std::shared_ptr<const SpanImage> image;
+    int x, y;
+    int alpha8;
+  };
+  std::vector<Piece> pieces;
+  std::vector<int> front; // per cell: the last solid piece covering it whole, or -1
+  bool clearPending = false;
+  std::uint32_t clearColor = 0;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Surface* staging = nullptr;
+  SDL_Surface* canvas = nullptr; // during Render
   TextureCache cache;
   Stats stats;
   std::uint64_t frame = 0;
   std::uint64_t totalRasterised = 0;
   int outWidth = 0, outHeight = 0;
   int maxSingle = 2048;
-  int tileSize = 512;
+  int tileSize = 256;
+  bool bake = false;
 };
 
 } // namespace render

@@ -5,13 +5,16 @@
 
 namespace render {
 
-TextureCache::TextureCache(SDL_Renderer* r, std::size_t budgetBytes) : renderer(r), budget(budgetBytes) {}
+TextureCache::TextureCache(std::size_t budgetBytes) : budget(budgetBytes) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
-int TextureCache::Bucket(double scale)
+std::uint64_t TextureCache::Bucket(double scaleX, double scaleY)
 {
-  return static_cast<int>(std::lround(std::log2(std::max(scale, 1e-6)) * 8));
+  auto b = [](double s) {
+    return static_cast<std::uint64_t>(std::lround(std::log2(std::clamp(s, 1e-6, 1e6)) * 64) + 4096);
+  };
+  return b(scaleX) << 16 | b(scaleY);
 }
 
 void TextureCache::Destroy(Entry& entry)
@@ -22,11 +25,11 @@ void TextureCache::Destroy(Entry& entry)
   entry.tiles.clear();
 }
 
-const TextureCache::Entry* TextureCache::Find(Kind kind, std::uint64_t owner, std::uint64_t version, int bucket,
-                                              std::uint64_t frame)
+const TextureCache::Entry* TextureCache::Find(Kind kind, std::uint64_t owner, std::uint64_t version,
+                                              std::uint64_t shape, std::uint64_t frame)
 {
   auto it = entries.find({kind, owner});
-  if (it == entries.end() || it->second.version != version || it->second.bucket != bucket)
+  if (it == entries.end() || it->second.version != version || it->second.shape != shape)
     return nullptr;
   it->second.lastUsed = frame;
   return &it->second;
@@ -36,9 +39,12 @@ const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, E
 {
   entry.lastUsed = frame;
   entry.bytes = 0;
-  for (const TextureTile& t : entry.tiles)
+  for (const TextureTile& t : entry.tiles) {
     if (t.texture)
       entry.bytes += static_cast<std::size_t>(t.pw) * t.ph * 4;
+    if (t.image)
+      entry.bytes += t.image->Bytes();
+  }
   auto it = entries.find({kind, owner});
   if (it != entries.end()) {
     bytes -= it->second.bytes;
@@ -79,32 +85,27 @@ void TextureCache::Clear()
   bytes = 0;
 }
 
-TextureTile TextureCache::Upload(SDL_Renderer* renderer, const std::uint32_t* pixels, int stride, int pw, int ph,
-                                 const display::Rect& local, bool smooth)
+TextureCache::Block TextureCache::Convert(const std::uint32_t* pixels, int stride, int pw, int ph)
 {
-  TextureTile tile;
-  tile.local = local;
-  tile.pw = pw;
-  tile.ph = ph;
-  if (pw <= 0 || ph <= 0)
-    return tile;
-  std::vector<std::uint32_t> straight(static_cast<std::size_t>(pw) * ph);
-  bool any = false, opaque = true;
-  for (int y = 0; y < ph; ++y) {
+  Block block;
+  block.pw = std::max(pw, 0);
+  block.ph = std::max(ph, 0);
+  block.pixels.resize(static_cast<std::size_t>(block.pw) * block.ph);
+  for (int y = 0; y < block.ph; ++y) {
     const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-    std::uint32_t* out = &straight[static_cast<std::size_t>(y) * pw];
-    for (int x = 0; x < pw; ++x) {
+    std::uint32_t* out = &block.pixels[static_cast<std::size_t>(y) * block.pw];
+    for (int x = 0; x < block.pw; ++x) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
       if (a == 255) {
         out[x] = p;
-        any = true;
+        block.empty = false;
       } else if (a == 0) {
         out[x] = 0;
-        opaque = false;
+        block.opaque = false;
       } else {
-        any = true;
-        opaque = false;
+        block.empty = false;
+        block.opaque = false;
         const std::uint32_t r = std::min(255u, (((p >> 16) & 255) * 255 + a / 2) / a);
         const std::uint32_t g = std::min(255u, (((p >> 8) & 255) * 255 + a / 2) / a);
         const std::uint32_t b = std::min(255u, ((p & 255) * 255 + a / 2) / a);
@@ -112,15 +113,24 @@ TextureTile TextureCache::Upload(SDL_Renderer* renderer, const std::uint32_t* pi
       }
     }
   }
-  if (!any)
+  return block;
+}
+
+TextureTile TextureCache::MakeTile(SDL_Renderer* renderer, const Block& block, const display::Rect& local, bool smooth)
+{
+  TextureTile tile;
+  tile.local = local;
+  tile.pw = block.pw;
+  tile.ph = block.ph;
+  if (block.empty || block.pw <= 0 || block.ph <= 0)
     return tile;
-  tile.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+  tile.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, block.pw, block.ph);
   if (!tile.texture)
     return tile;
-  SDL_UpdateTexture(tile.texture, nullptr, straight.data(), pw * 4);
+  SDL_UpdateTexture(tile.texture, nullptr, block.pixels.data(), block.pw * 4);
   SDL_SetTextureScaleMode(tile.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(tile.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  tile.opaque = opaque;
+  SDL_SetTextureBlendMode(tile.texture, block.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  tile.opaque = block.opaque;
   return tile;
 }
 

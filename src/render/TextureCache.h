@@ -1,47 +1,53 @@
 #pragma once
 #include "display/Geometry.h"
+#include "render/SpanImage.h"
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace render {
 
-/// One texture of a cached raster and the rect it covers in its owner's space. Textures hold
-/// straight (not premultiplied) alpha, since SDL's standard blending expects that.
+/// One texture of a cached raster and the rect it covers in raster pixels. Textures hold
+/// straight (not premultiplied) alpha, since SDL's standard blending expects that; when
+/// drawing straight into a surface the tile holds premultiplied runs instead.
 struct TextureTile {
   SDL_Texture* texture = nullptr;
+  std::shared_ptr<const SpanImage> image;
   display::Rect local;
   int pw = 0, ph = 0;
   bool opaque = false; ///< every pixel fully opaque: drawn without blending
 };
 
 /// Rasters of scene content as SDL textures, one entry per owner (an object, a bitmap's
-/// pixels, a filtered subtree), valid for one content version and scale bucket. A newer
-/// version or bucket replaces the owner's entry; least recently drawn entries go first once
+/// pixels, a filtered subtree), valid for one content version and raster transform. A newer
+/// version or transform replaces the owner's entry; least recently drawn entries go first once
 /// the texture bytes pass the budget (entries drawn in the current frame are kept).
 class TextureCache {
 public:
-  enum class Kind : std::uint8_t { Content, Pixels, Filtered };
+  enum class Kind : std::uint8_t { Content, Pixels, Resampled, Filtered };
   struct Entry {
     std::uint64_t version = 0;
-    int bucket = 0;
-    double scale = 1; ///< raster pixels per owner pixel
-    std::vector<TextureTile> tiles;
+    std::uint64_t shape = 0;  ///< key of the raster transform
+    display::Matrix raster;   ///< owner space to raster pixels (no translation)
+    std::vector<TextureTile> tiles; ///< rects in raster pixels
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
   };
 
-  TextureCache(SDL_Renderer* renderer, std::size_t budgetBytes);
+  explicit TextureCache(std::size_t budgetBytes);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The owner's entry when it matches version and bucket (marking it used in `frame`).
-  const Entry* Find(Kind kind, std::uint64_t owner, std::uint64_t version, int bucket, std::uint64_t frame);
+  /// The owner's entry when it matches version and raster shape (marking it used in `frame`).
+  const Entry* Find(Kind kind, std::uint64_t owner, std::uint64_t version, std::uint64_t shape, std::uint64_t frame);
+  /// Whether the owner has any entry, current or not.
+  bool Holds(Kind kind, std::uint64_t owner) const { return entries.count({kind, owner}) != 0; }
   /// Stores the owner's entry, destroying the textures of the one it replaces.
   const Entry& Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame);
   /// Evicts least recently used entries until within budget, sparing those used in `frame`.
@@ -53,12 +59,20 @@ public:
   std::size_t Count() const { return entries.size(); }
   std::size_t Evictions() const { return evictions; }
 
-  /// Scale buckets an eighth of an octave wide.
-  static int Bucket(double scale);
-  /// Uploads premultiplied ARGB32 pixels (`stride` in pixels) as one tile; a fully transparent
-  /// block gives a tile without texture.
-  static TextureTile Upload(SDL_Renderer* renderer, const std::uint32_t* pixels, int stride, int pw, int ph,
-                            const display::Rect& local, bool smooth);
+  /// Scale buckets a 64th of an octave wide, for both axes.
+  static std::uint64_t Bucket(double scaleX, double scaleY);
+
+  /// Straight-alpha copy of a block of premultiplied ARGB32 pixels (`stride` in pixels).
+  struct Block {
+    std::vector<std::uint32_t> pixels;
+    int pw = 0, ph = 0;
+    bool empty = true;  ///< every pixel fully transparent
+    bool opaque = true; ///< every pixel fully opaque
+  };
+  /// Pure: safe on worker threads.
+  static Block Convert(const std::uint32_t* pixels, int stride, int pw, int ph);
+  /// A tile holding the block (no texture when it is empty). Main thread only.
+  static TextureTile MakeTile(SDL_Renderer* renderer, const Block& block, const display::Rect& local, bool smooth);
 
 private:
   struct OwnerKey {
@@ -69,11 +83,10 @@ private:
   struct OwnerHash {
     std::size_t operator()(const OwnerKey& k) const
     {
-      return std::hash<std::uint64_t>()(k.owner * 4 + static_cast<std::uint64_t>(k.kind));
+      return std::hash<std::uint64_t>()(k.owner * 8 + static_cast<std::uint64_t>(k.kind));
     }
   };
   static void Destroy(Entry& entry);
-  SDL_Renderer* renderer;
   std::size_t budget;
   std::size_t bytes = 0;
   std::size_t evictions = 0;

@@ -65,7 +65,7 @@ std::string TrimAppId(std::string id)
 {
   if (id.rfind("air.", 0) == 0)
     id.erase(0, 4);
-  for (const std::string marker : {".egame", ".debug", ".underground"})
+  for (const std::string& marker : {std::string(".egame"), std::string(".debug"), std::string(".underground")})
     if (id.size() > marker.size() && EndsWith(id, marker))
       id.erase(id.size() - marker.size());
   return id;

@@ -3,6 +3,7 @@
 #include "services/Tovik.h"
 #include "services/util/Base64Util.h"
 #include "platform/HttpClient.h"
+#include "platform/Scheduler.h"
 
 #include <algorithm>
 
@@ -40,7 +41,9 @@ void TovikServer::Post(const std::string& path, const nlohmann::json& obj, std::
 {
   platform::HttpClient* http = Tovik::Http();
   if (SERVER_ROOT.empty() || (!http && !transport)) {
-    cb(std::string());
+    // No request, but the answer still comes between frames like every other answer, so the
+    // caller never runs its continuation from inside its own call.
+    platform::Scheduler::Main().Post([cb = std::move(cb)] { cb(std::string()); });
     return;
   }
   const std::string url = RequestAddress(path);

@@ -12,7 +12,8 @@ namespace services {
 /// The answer text reaches the callback on the main thread; a failure gives the empty text.
 class TovikServer {
 public:
-  /// Base address without a trailing slash. Empty: nothing is sent, the answer is empty at once.
+  /// Base address without a trailing slash. Empty: nothing is sent; the empty answer is
+  /// delivered at the next delivery of the main scheduler.
   static std::string SERVER_ROOT;
 
   static constexpr const char* CONFIG_PATH = "/app_configV5.php";

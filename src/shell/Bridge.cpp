@@ -1,21 +1,23 @@
 #include "shell/Bridge.h"
 
+#include "shell/Program.h"
 #include "shell/SoundID.h"
 
-::Program* Bridge::Program = nullptr;
+namespace {
+
+const Bridge::ProgramSlot programSlot{::Program::SOUND};
+// SoundID is a table of constants; one instance lets scripts write Bridge::SoundID->FX_321.
+const ::SoundID soundIds;
+
+} // namespace
+
+const Bridge::ProgramSlot* Bridge::Program = nullptr;
 const ::SoundID* Bridge::SoundID = nullptr;
 
-const ::SoundID& Bridge::SoundIDTable()
+void Bridge::Fill()
 {
-  // SoundID is a table of constants; one instance lets scripts write Bridge::SoundID->FX_321.
-  static const ::SoundID table;
-  return table;
-}
-
-void Bridge::Fill(::Program* program)
-{
-  Program = program;
-  SoundID = &SoundIDTable();
+  Program = &programSlot;
+  SoundID = &soundIds;
 }
 
 void Bridge::ResetForTests()

@@ -1,20 +1,25 @@
 #pragma once
 
-class Program;
 class SoundID;
+class SoundManager;
 
 /// The way into the program for scripts that live inside artwork (the countdown's frame
-/// scripts): `Program` reaches Program::SOUND, `SoundID` the sound identifiers. Both are filled
-/// at the start of Quillet::run, before any screen exists; a script finds them empty in a tool
-/// or test that builds artwork without a program, and then stays silent.
+/// scripts), which name the program's classes only through these slots:
+/// `Bridge::Program->SOUND->Play(Bridge::SoundID->FX_321)`. Quillet::run fills both before any
+/// screen exists; in a tool or test that builds artwork without filling them they are null and
+/// such scripts stay silent.
 class Bridge {
 public:
-  static ::Program* Program;
+  /// What scripts reach of the program-state class: its sound manager (Program::SOUND itself,
+  /// so a later change of the manager is seen).
+  struct ProgramSlot {
+    SoundManager*& SOUND;
+  };
+
+  static const ProgramSlot* Program;
   static const ::SoundID* SoundID;
 
-  /// The identifier table Bridge::SoundID points at once filled.
-  static const ::SoundID& SoundIDTable();
   /// Fills both slots (Quillet::run).
-  static void Fill(::Program* program);
+  static void Fill();
   static void ResetForTests();
 };

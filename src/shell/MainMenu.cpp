@@ -17,6 +17,8 @@ MainMenu::MainMenu() : display::Clip(INTRO_END)
   artwork::BuildMainMenu(*this);
   m = &artwork::RequireChild<display::Clip>(*this, "m", "aMainMenu");
   sound = &artwork::RequireChild<display::Clip>(*m, "sound", "m");
+  // The switch shows the sound state from the start, though it works only from frame 52.
+  ShowSound(1, 4);
   AddFrameScript(INTRO_END, [this] { Stop(); });
   m->AddFrameScript(PANEL_IN, [this] { PanelIn(); });
 }

@@ -1,5 +1,16 @@
 #include "shell/Program.h"
 
+#include "display/Clip.h"
+#include "platform/Storage.h"
+#include "play/Game.h"
+#include "play/Input.h"
+#include "play/Rocker.h"
+#include "render/BitmapClip.h"
+#include "shell/Quillet.h"
+#include "shell/SoundAssets.h"
+#include "shell/SoundBackend.h"
+#include "shell/SoundManager.h"
+
 #include <algorithm>
 
 int Program::currentLevel = 1;
@@ -9,15 +20,89 @@ Input* Program::INPUT = nullptr;
 SoundManager* Program::SOUND = nullptr;
 Game* Program::GAME = nullptr;
 Rocker* Program::rocker = nullptr;
+platform::Storage* Program::storage = nullptr;
+bool Program::silentSound = false;
+
+Program::Program(Quillet* root, display::Container* surface)
+{
+  ROOT = root;
+  input = std::make_unique<Input>();
+  INPUT = input.get();
+  sound = std::make_unique<SoundManager>(SoundBackend::Create(SoundAssets::Directory(), silentSound));
+  SOUND = sound.get();
+
+  if (!storage) {
+    // An empty directory would mean the user's data dir; a game without a storage is a test.
+    ownStorage = std::make_unique<platform::Storage>();
+    storage = ownStorage.get();
+  }
+  levelSave = &storage->Open("Quillet", "/");
+  LoadProgress(*levelSave, currentLevel, Game::score);
+
+  const double w = root ? root->scaleX * WIDTH : WIDTH;
+  const double h = root ? root->scaleY * HEIGHT : HEIGHT;
+  touchButtons = std::make_unique<Rocker>(surface, w, h);
+  rocker = touchButtons.get();
+  rocker->SetVisible(false);
+}
+
+Program::~Program()
+{
+  if (rocker == touchButtons.get())
+    rocker = nullptr;
+  if (SOUND == sound.get())
+    SOUND = nullptr;
+  if (INPUT == input.get())
+    INPUT = nullptr;
+  if (ownStorage && storage == ownStorage.get()) {
+    storage = nullptr;
+    levelSave = nullptr;
+  }
+}
+
+void Program::LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores)
+{
+  level = 1;
+  if (record.Has("currentLevel")) {
+    const auto v = record.Get("currentLevel");
+    if (v.is_number())
+      level = static_cast<int>(std::clamp(v.get<double>(), 1.0, 21.0));
+  }
+  scores.fill(0);
+  const auto stored = record.Get("score");
+  if (stored.is_array()) {
+    for (std::size_t i = 0; i < scores.size() && i < stored.size(); ++i) {
+      const auto& e = stored[i];
+      if (e.is_number() && e.get<double>() >= 0 && e.get<double>() <= 5000)
+        scores[i] = static_cast<int>(e.get<double>());
+    }
+  }
+}
 
 void Program::SaveLevel(int level)
 {
   level = std::clamp(level, 1, 21);
-  if (level >= currentLevel)
-    currentLevel = level;
+  if (level < currentLevel)
+    return;
+  currentLevel = level;
+  if (levelSave) {
+    levelSave->Set("currentLevel", currentLevel);
+    levelSave->Flush(100);
+  }
 }
 
-display::Clip* Program::BitmapClip(display::Clip* clip) { return clip; }
+void Program::Deactivated()
+{
+  if (GAME && !GAME->pause)
+    GAME->Pause();
+}
+
+display::Clip* Program::BitmapClip(display::Clip* clip, const std::string& cacheKey)
+{
+  if (clip)
+    render::BitmapClip::Apply(*clip, cacheKey);
+  return clip;
+}
 
 void Program::ResetForTests()
 {
@@ -28,4 +113,6 @@ void Program::ResetForTests()
   SOUND = nullptr;
   GAME = nullptr;
   rocker = nullptr;
+  storage = nullptr;
+  silentSound = false;
 }

@@ -2,7 +2,10 @@
 #include <memory>
 
 namespace display { class Clip; class Container; }
-namespace platform { class StorageRecord; }
+namespace platform { class Storage; class StorageRecord; }
+
+#include <array>
+#include <string>
 
 class Quillet;
 class Input;
@@ -38,10 +41,28 @@ public:
   static Game* GAME;
   static Rocker* rocker;
 
+  /// Set by main before the game starts: where records live, and whether sound is silent
+  /// (headless runs and tests). Without a storage, progress lives in memory only.
+  static platform::Storage* storage;
+  static bool silentSound;
+
+  /// Repairs and applies a saved-progress record: the level clamped to 1..21, each best score
+  /// outside 0..5000 (or missing) read as 0. Writes nothing.
+  static void LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores);
+  /// The application went to the background or lost focus: a running game pauses.
+  static void Deactivated();
+
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
   /// Rasterises `clip` in place: one bitmap child, same look, same transform. Returns it.
-  static display::Clip* BitmapClip(display::Clip* clip);
+  /// With a `cacheKey` naming the content ("level3/land1"), a raster made before is reused.
+  static display::Clip* BitmapClip(display::Clip* clip, const std::string& cacheKey = {});
 
   static void ResetForTests();
+
+private:
+  std::unique_ptr<Input> input;
+  std::unique_ptr<SoundManager> sound;
+  std::unique_ptr<Rocker> touchButtons;
+  std::unique_ptr<platform::Storage> ownStorage;
 };

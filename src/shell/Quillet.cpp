@@ -1,6 +1,12 @@
 #include "shell/Quillet.h"
 
+#include "display/Stage.h"
+
+#include "shell/AdHelper.h"
+#include "shell/Bridge.h"
+#include "shell/MainMenu.h"
 #include "shell/Program.h"
+#include "shell/ScreenFlow.h"
 
 Quillet::Quillet(double screenWidth, double screenHeight)
 {
@@ -15,7 +21,16 @@ void Quillet::FitTo(double screenWidth, double screenHeight)
   scaleY = screenHeight / Program::HEIGHT;
 }
 
-void Quillet::run() {}
+void Quillet::run()
+{
+  Bridge::Fill();
+  // The touch arrows lie above every screen, on the stage itself.
+  display::Container* surface = GetStage() ? static_cast<display::Container*>(GetStage()) : this;
+  program = std::make_unique<Program>(this, surface);
+  ScreenFlow::Install();
+  showScreen<MainMenu>();
+  AdHelper::init();
+}
 
 void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 {

@@ -2,7 +2,6 @@
 
 #include "artwork/CountdownArt.h"
 #include "shell/Bridge.h"
-#include "shell/Program.h"
 #include "shell/SoundID.h"
 #include "shell/SoundManager.h"
 

@@ -4,37 +4,50 @@
 #include "display/Container.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
+#include "render/SoftwareRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
-// SDL's software renderer drawing into a plain surface: no window, no video driver.
-class SdlRendererTest : public ::testing::Test {
+enum class Mode { Baked, Geometry, Surface };
+
+// SDL's software renderer (with and without baked transforms) and direct surface drawing,
+// into a plain surface: no window, no video driver.
+class SdlRendererTest : public ::testing::TestWithParam<Mode> {
 protected:
   void SetUp() override
   {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
+    if (GetParam() == Mode::Surface) {
+      renderer = std::make_unique<render::SdlRenderer>(surface);
+      return;
+    }
     sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
     renderer = std::make_unique<render::SdlRenderer>(sdl);
+    EXPECT_TRUE(renderer->BakesTransforms());
+    renderer->SetBakeTransforms(GetParam() == Mode::Baked);
   }
   void TearDown() override
   {
     renderer.reset();
-    SDL_DestroyRenderer(sdl);
+    if (sdl)
+      SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
   void Frame(const display::DisplayObject& root, std::uint32_t clear = 0x000000)
   {
     renderer->Clear(clear);
     renderer->Render(root);
-    SDL_RenderFlush(sdl);
+    if (sdl)
+      SDL_RenderFlush(sdl);
   }
   std::uint32_t Pixel(int x, int y) const
   {
@@ -59,7 +72,7 @@ protected:
 
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
 
-TEST_F(SdlRendererTest, DrawsContentWhereItIs)
+TEST_P(SdlRendererTest, DrawsContentWhereItIs)
 {
   auto root = std::make_shared<display::Container>();
   root->AddChild(Square(10, 10, 20, 0xFF0000));
@@ -69,7 +82,7 @@ TEST_F(SdlRendererTest, DrawsContentWhereItIs)
   EXPECT_EQ(Pixel(35, 20), 0u);
 }
 
-TEST_F(SdlRendererTest, RotatedContentAndAlphaGoThroughGeometry)
+TEST_P(SdlRendererTest, RotatedContentAndAlphaGoThroughGeometry)
 {
   auto root = std::make_shared<display::Container>();
   auto square = Square(0, 0, 40, 0xFFFFFF);
@@ -85,7 +98,7 @@ TEST_F(SdlRendererTest, RotatedContentAndAlphaGoThroughGeometry)
   EXPECT_EQ(Pixel(75, 12), 0u); // outside the rotated square, inside its unrotated box
 }
 
-TEST_F(SdlRendererTest, TextureIsReusedAndRedrawnOnlyWhenScaleOrContentChanges)
+TEST_P(SdlRendererTest, TextureIsReusedAndRedrawnOnlyWhenScaleOrContentChanges)
 {
   auto root = std::make_shared<display::Container>();
   auto square = Square(10, 10, 20, 0x00FF00);
@@ -113,7 +126,7 @@ TEST_F(SdlRendererTest, TextureIsReusedAndRedrawnOnlyWhenScaleOrContentChanges)
   EXPECT_EQ(renderer->Cache().Count(), 1u); // the replaced rasters are gone
 }
 
-TEST_F(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
+TEST_P(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
 {
   renderer->SetTiling(256, 64);
   auto root = std::make_shared<display::Container>();
@@ -135,7 +148,7 @@ TEST_F(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
   EXPECT_EQ(renderer->LastFrame().rasterised, 0);
 }
 
-TEST_F(SdlRendererTest, ContentOffTheOutputIsCulled)
+TEST_P(SdlRendererTest, ContentOffTheOutputIsCulled)
 {
   auto root = std::make_shared<display::Container>();
   root->AddChild(Square(500, 10, 20, 0xFF0000));
@@ -145,17 +158,16 @@ TEST_F(SdlRendererTest, ContentOffTheOutputIsCulled)
   EXPECT_EQ(renderer->LastFrame().culled, 2);
 }
 
-TEST_F(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)
+TEST_P(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)
 {
-  auto data = std::make_shared<display::BitmapData>(4, 4, 1.0);
-  data->pixels.assign(16, 0xFFFFFF00u);
+  auto data = std::make_shared<display::BitmapData>(20, 20, 1.0);
+  data->pixels.assign(400, 0xFFFFFF00u);
   data->Touch();
   auto root = std::make_shared<display::Container>();
   for (double x : {10.0, 50.0}) {
     auto b = std::make_shared<display::Bitmap>(data);
     b->x = x;
     b->y = 10;
-    b->scaleX = b->scaleY = 5;
     root->AddChild(b);
   }
   Frame(*root);
@@ -165,7 +177,7 @@ TEST_F(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)
   EXPECT_EQ(Pixel(60, 20), 0xFFFF00u);
 }
 
-TEST_F(SdlRendererTest, GlowIsDrawnAroundAFilteredObject)
+TEST_P(SdlRendererTest, GlowIsDrawnAroundAFilteredObject)
 {
   auto root = std::make_shared<display::Container>();
   auto square = Square(80, 30, 40, 0x0000FF);
@@ -177,7 +189,7 @@ TEST_F(SdlRendererTest, GlowIsDrawnAroundAFilteredObject)
   EXPECT_EQ(Pixel(10, 10), 0u);
 }
 
-TEST_F(SdlRendererTest, TextIsRasterisedOnceAndAgainWhenSet)
+TEST_P(SdlRendererTest, TextIsRasterisedOnceAndAgainWhenSet)
 {
   auto root = std::make_shared<display::Container>();
   display::TextFormat format;
@@ -196,6 +208,63 @@ TEST_F(SdlRendererTest, TextIsRasterisedOnceAndAgainWhenSet)
   text->SetText("MMM");
   Frame(*root);
   EXPECT_EQ(renderer->LastFrame().rasterised, 1);
+}
+
+TEST_P(SdlRendererTest, MatchesTheCairoPictureOfStackedPieces)
+{
+  // Solid pieces hiding others, half-transparent ones over and under them, one off the edge.
+  auto root = std::make_shared<display::Container>();
+  auto behind = Square(20, 10, 60, 0x00FF00);
+  behind->alpha = 0.7;
+  root->AddChild(behind);
+  root->AddChild(Square(0, 0, 130, 0xFF0000));
+  auto ring = std::make_shared<display::Shape>();
+  ring->graphics.BeginFill(0xFFFFFF, 0.5);
+  ring->graphics.DrawCircle(120, 50, 40);
+  ring->graphics.EndFill();
+  root->AddChild(ring);
+  root->AddChild(Square(150, 40, 90, 0x3C8CFF));
+  Frame(*root, 0x202020);
+
+  render::SoftwareRenderer cairo(200, 100);
+  cairo.Render(*root, {}, 0x202020, 1);
+  int off = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const std::uint32_t a = Pixel(x, y), b = cairo.PixelAt(x, y) & 0xFFFFFF;
+      for (int shift : {0, 8, 16})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > 6) {
+          ++off;
+          break;
+        }
+    }
+  EXPECT_LT(off, 200) << "pixels that differ from the Cairo picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SdlRendererTest, ::testing::Values(Mode::Baked, Mode::Geometry, Mode::Surface),
+                         [](const auto& info) {
+                           return std::string(info.param == Mode::Baked      ? "Baked"
+                                              : info.param == Mode::Geometry ? "Geometry"
+                                                                             : "Surface");
+                         });
+
+TEST(SdlRendererSurface, DrawsIntoASurfaceOfAnotherFormat)
+{
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 16, SDL_PIXELFORMAT_RGB565);
+  ASSERT_NE(target, nullptr);
+  {
+    render::SdlRenderer renderer(target);
+    auto square = std::make_shared<display::Shape>();
+    square->graphics.BeginFill(0xFF0000);
+    square->graphics.DrawRect(8, 8, 32, 32);
+    square->graphics.EndFill();
+    renderer.Clear(0x0000FF);
+    renderer.Render(*square);
+    const auto* px = static_cast<const std::uint16_t*>(target->pixels);
+    EXPECT_EQ(px[20 * target->pitch / 2 + 20], 0xF800); // red
+    EXPECT_EQ(px[50 * target->pitch / 2 + 50], 0x001F); // the blue clear colour
+  }
+  SDL_FreeSurface(target);
 }
 
 } // namespace

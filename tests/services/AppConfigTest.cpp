@@ -22,6 +22,8 @@ struct ConfigCase {
 const std::vector<std::string> DEFAULTS = {"amazon", "admob", "vungle", "chartboost",
                                            "adcolony", "startapp", "inmobi", "flurry"};
 
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.answer; }
+
 class AppConfigAnswers : public ServicesFixture, public ::testing::WithParamInterface<ConfigCase> {};
 
 TEST_P(AppConfigAnswers, DerivesEveryValue)
@@ -78,6 +80,8 @@ TEST_F(ServicesFixture, OfflineCheckoutAnswersAtOnceWithoutARequest)
   Use("Linux");
   bool done = false;
   AppConfig::getConfig([&] { done = true; });
+  EXPECT_FALSE(done) << "never from inside the call";
+  scheduler.RunDue();
   EXPECT_TRUE(done);
   EXPECT_FALSE(AppConfig::isOnline());
 }

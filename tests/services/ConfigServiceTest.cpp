@@ -11,7 +11,7 @@ namespace {
 TEST(ConfigService, BadRequestsAreRefused)
 {
   const ConfigService service(json::parse(R"({"apps":{}})"));
-  for (const std::string bad : {std::string("not base64!"), services::Base64Util::encode("[1]"),
+  for (const std::string& bad : {std::string("not base64!"), services::Base64Util::encode("[1]"),
                                 services::Base64Util::encode("{oops")}) {
     auto [status, body] = service.Handle(bad);
     EXPECT_EQ(status, 400) << bad;

@@ -300,6 +300,14 @@ TEST_F(RoundTripTest, RedirectsAreFollowedOnlyToTheWeb)
   ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
   EXPECT_EQ(answers[0], R"({"status":"online"})");
   EXPECT_EQ(answers[1], "") << "a redirect to a file is a failure";
+
+  TovikServer::SetServerRoot("file:///etc");
+  bool answered = false;
+  TovikServer::getAppConfig({{"appid", "a"}}, [&](const std::string& a) {
+    answered = true;
+    EXPECT_EQ(a, "");
+  });
+  ASSERT_TRUE(PumpUntil([&] { return answered; }));
 }
 
 TEST_F(RoundTripTest, DestroyingTheClientAbortsAWaitingRequest)
@@ -350,8 +358,9 @@ TEST_F(RoundTripTest, RegionGateOnTheCarrierChannels)
     AdHelper::init();
     ASSERT_TRUE(PumpUntil([] { return AdHelper::RegionGateSettled(); }));
     std::lock_guard<std::mutex> guard(lock);
-    if (c.answer && std::string(c.channel) != "GOOGLE")
+    if (c.answer && std::string(c.channel) != "GOOGLE") {
       EXPECT_EQ(asked, "GET /geo");
+    }
     EXPECT_EQ(AdHelper::AdsAllowed(), c.allowed) << c.channel << " " << (c.answer ? c.answer : "down");
   }
 }

@@ -63,6 +63,16 @@ TEST_F(StartUpTest, UnreachableServerStartsTheGameWithoutADialog)
   EXPECT_EQ(events.Count(AppEvents::Kind::Activate), 0u);
 }
 
+TEST_F(StartUpTest, FreshCheckoutStartsOfflineAtTheNextDeliveryAndOnlyOnce)
+{
+  Start("Linux"); // no server address
+  EXPECT_EQ(started, 0) << "not from inside Init";
+  Tovik::Init([this] { started += 10; });
+  scheduler.RunDue();
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(services::AppConfig::isOnline());
+}
+
 TEST_F(StartUpTest, ServerErrorsShowTheChineseAlertAndOkStartsTheGame)
 {
   struct Case {

@@ -13,6 +13,8 @@ struct IdCase {
   const char* expected;
 };
 
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.platformId; }
+
 class AppIdTrimming : public ServicesFixture, public ::testing::WithParamInterface<IdCase> {};
 
 TEST_P(AppIdTrimming, TrimsPrefixAndMarkers)
@@ -41,6 +43,8 @@ struct VersionCase {
   const char* expectedNumber;
   const char* expectedLabel;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "number '" << c.number << "' label '" << c.label << "'"; }
 
 class VersionFallback : public ServicesFixture, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -71,6 +75,8 @@ struct NameCase {
   const char* language;
   const char* expected;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.language << " " << c.nameElement; }
 
 class LocalizedName : public ServicesFixture, public ::testing::WithParamInterface<NameCase> {};
 

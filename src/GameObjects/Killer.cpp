@@ -1,0 +1,19 @@
+#include "GameObjects/Killer.h"
+
+#include "GameObjects/Player.h"
+#include "engine/Level.h"
+#include "shell/Program.h"
+
+Killer::Killer(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
+{
+  if (this->clip)
+    Program::BitmapClip(this->clip.get());
+}
+
+void Killer::Update()
+{
+  GameObject::Update();
+  Player* ball = levelIn->player;
+  if (ball && ball->live && ball->HitTest(*this, true))
+    ball->Kill();
+}

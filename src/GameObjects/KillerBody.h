@@ -1,0 +1,10 @@
+#pragma once
+#include "GameObjects/GamePhysicsObject.h"
+
+/// A deadly body (a swinging blade): the ball dies when its body touches this body.
+/// The artwork follows the body.
+class KillerBody final : public GamePhysicsObject {
+public:
+  KillerBody(Level& level, display::ClipPtr clip, b2Body* body);
+  void Update() override;
+};

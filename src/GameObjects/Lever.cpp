@@ -1,0 +1,57 @@
+#include "GameObjects/Lever.h"
+
+#include "GameObjects/ScoreAndSound.h"
+#include "Types/GeomType.h"
+#include "engine/Level.h"
+#include "shell/SoundID.h"
+
+namespace {
+constexpr double PI = 3.141592653589793;
+constexpr double Rad(double degrees) { return degrees * PI / 180; }
+} // namespace
+
+Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, clip, MakeBody(level, clip), state)
+{
+  const double scale = Level::PHYS_SCALE;
+  const b2Vec2 origin = body->GetPosition();
+  b2Body* base = level.GetBodyAtPoint(origin + b2Vec2(0.0f, static_cast<float>(PROBE_DEPTH / scale)), true);
+  if (!base)
+    base = level.ground; // nothing under it: hinged to the world
+  joint = static_cast<b2RevoluteJoint*>(level.CreateJoint(1, body, base, false, {origin}));
+  joint->SetLimits(static_cast<float>(-Rad(LIMIT_DEG)), static_cast<float>(Rad(LIMIT_DEG)));
+  joint->EnableLimit(true);
+  body->SetTransform(origin, static_cast<float>(Rad(state ? -1.0 : LIMIT_DEG)));
+  GamePhysicsObject::Update();
+}
+
+b2Body* Lever::MakeBody(Level& level, const display::ClipPtr& clip)
+{
+  // A thin handle with a knob on top, over a disc just below the hinge.
+  const engine::PolygonList pieces{
+      {{3.7, -24.35}, {2.2, -20.8}, {-0.1, -28.15}, {2.8, -26.7}},
+      {{2.2, -20.8}, {1.55, -1.95}, {-2.3, -20.8}, {-2.75, -27}, {-0.1, -28.15}},
+      {{-3.95, -24.05}, {-2.75, -27}, {-2.3, -20.8}},
+      {{-2.3, -20.8}, {1.55, -1.95}, {-1.45, -1.75}},
+      {{1.55, -1.95}, {4.25, -0.3}, {5.65, 2.15}, {5.65, 5.25}, {4.6, 7.6}, {1.25, 9.25}, {-1.05, 9.25}, {-3.6, 8.3},
+       {-5.5, 5.9}, {-5.9, 2.7}, {-4.35, -0.2}, {-1.45, -1.75}},
+  };
+  return level.CreateBody(clip, b2_dynamicBody, false, Material(10, 0.4, 0), GeomType::POLYGON, pieces);
+}
+
+void Lever::Update()
+{
+  Button::Update();
+  if (!joint)
+    return;
+  const double a = joint->GetJointAngle();
+  if (a < -Rad(SWITCH_DEG)) {
+    if (state)
+      objects::PlaySound(SoundID::FX_LEVER);
+    state = false;
+  }
+  if (a > Rad(SWITCH_DEG)) {
+    if (!state)
+      objects::PlaySound(SoundID::FX_LEVER);
+    state = true;
+  }
+}

@@ -1,0 +1,139 @@
+#include "GameObjects/Platform.h"
+
+#include "GameObjects/Button.h"
+#include "Types/Direction.h"
+#include "Types/MoveType.h"
+#include "engine/Level.h"
+
+#include <string>
+
+namespace {
+constexpr double PI = 3.141592653589793;
+
+display::ClipPtr ClipChild(const display::Container& parent, const std::string& name)
+{
+  return std::dynamic_pointer_cast<display::Clip>(parent.SharedChildByName(name));
+}
+} // namespace
+
+Platform::Platform(Level& level, display::ClipPtr clip, b2Body* body, int movetype, int direction,
+                   std::array<double, 2> limits, double speed, int way, Button* button)
+  : GamePhysicsObject(level, std::move(clip), body), movetype(movetype), direction(direction), limits(limits),
+    way(way), button(button)
+{
+  if (this->body)
+    this->body->SetSleepingAllowed(false);
+  SetSpeed(speed);
+  if (button && direction != Direction::ANGULAR && this->clip) {
+    for (const char* inner : {"wheelIn1", "wheelIn2"})
+      if (auto wheel = ClipChild(*this->clip, inner))
+        wheels.push_back(wheel);
+    if (level.graphic)
+      for (const char* outer : {"WheelOut1", "WheelOut2"})
+        if (auto holder = ClipChild(*level.graphic, this->clip->name + outer))
+          if (auto wheel = ClipChild(*holder, "wheel"))
+            wheels.push_back(wheel);
+  }
+}
+
+void Platform::SetSpeed(double value)
+{
+  speed = value;
+  Ramp();
+}
+
+void Platform::Ramp()
+{
+  minSpeed = MIN_SPEED_K * speed;
+  dDown = direction == Direction::ANGULAR ? ANGULAR_RAMP : RAMP;
+  k = (speed - minSpeed) / dDown;
+}
+
+double Platform::CalcSpeed(double p)
+{
+  Ramp();
+  const double low = limits[0], high = limits[1];
+  double v = speed;
+  // The end ramp toward high wins where the two ramps overlap.
+  if (p > high - dDown)
+    v = -k * (p - high) + minSpeed;
+  else if (p < low + dDown)
+    v = k * (p - low) + minSpeed;
+  if (movetype == MoveType::ENGINE) {
+    if (p <= low)
+      way = 1;
+    if (p >= high)
+      way = -1;
+    v *= way;
+  }
+  return v;
+}
+
+double Platform::Position() const
+{
+  if (direction == Direction::HORISONTAL)
+    return clip ? clip->x : 0;
+  if (direction == Direction::VERTICAL)
+    return clip ? clip->y : 0;
+  // The body's own angle: the same as the artwork's rotation, without its wrap at ±180°.
+  if (body)
+    return body->GetAngle() * 180 / PI;
+  return clip ? clip->rotation : 0;
+}
+
+void Platform::SetVelocity(double v)
+{
+  if (!body)
+    return;
+  if (direction == Direction::ANGULAR) {
+    body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    body->SetAngularVelocity(static_cast<float>(v * PI / 180));
+    return;
+  }
+  const float metres = static_cast<float>(v / Level::PHYS_SCALE);
+  body->SetLinearVelocity(direction == Direction::HORISONTAL ? b2Vec2(metres, 0.0f) : b2Vec2(0.0f, metres));
+  body->SetAngularVelocity(0.0f);
+}
+
+void Platform::RotateWheels(bool on)
+{
+  for (const display::ClipPtr& wheel : wheels) {
+    if (on) {
+      if (wheel->CurrentLabel() == "stop")
+        wheel->GotoAndPlay("rotate");
+    } else {
+      wheel->GotoAndStop("stop");
+    }
+  }
+}
+
+void Platform::Update()
+{
+  GamePhysicsObject::Update();
+  if (!body)
+    return;
+  const double p = Position();
+  const bool s = button ? button->state : state;
+  const double low = limits[0], high = limits[1];
+
+  if (movetype == MoveType::ENGINE) {
+    if (s) {
+      SetVelocity(CalcSpeed(p));
+      RotateWheels(true);
+    } else {
+      SetVelocity(0);
+      RotateWheels(false);
+    }
+    return;
+  }
+
+  const bool toLow = (!s && way == 1) || (s && way == -1);
+  if (toLow ? p > low : p < high) {
+    const double v = CalcSpeed(p);
+    SetVelocity(toLow ? -v : v);
+    RotateWheels(true);
+  } else {
+    SetVelocity(0);
+    RotateWheels(false);
+  }
+}

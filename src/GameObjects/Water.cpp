@@ -1,0 +1,67 @@
+#include "GameObjects/Water.h"
+
+#include "GameObjects/GamePhysicsObject.h"
+#include "GameObjects/Player.h"
+#include "GameObjects/ScoreAndSound.h"
+#include "GameObjects/Splash.h"
+#include "Types/PlayerCondition.h"
+#include "engine/BuoyancyController.h"
+#include "engine/Level.h"
+#include "shell/SoundID.h"
+
+Water::Water(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
+{
+  auto controller = std::make_unique<engine::BuoyancyController>(*level.world);
+  controller->normal.Set(0.0f, -1.0f);
+  controller->density = static_cast<float>(FLUID_DENSITY);
+  controller->linearDrag = static_cast<float>(LINEAR_DRAG);
+  controller->angularDrag = static_cast<float>(ANGULAR_DRAG);
+  controller->useWorldGravity = true;
+  bc = level.AddController(std::move(controller));
+  SetSurfaceFromClip();
+}
+
+void Water::SetSurfaceFromClip()
+{
+  if (bc && clip)
+    bc->offset = static_cast<float>(-clip->y / Level::PHYS_SCALE);
+}
+
+void Water::Update()
+{
+  GameObject::Update();
+  if (!clip)
+    return;
+  for (GameObject* object : levelIn->gameObjects) {
+    GamePhysicsObject* physics = object->AsPhysicsObject();
+    if (!physics || !physics->body || !physics->clip || physics->body->GetType() != b2_dynamicBody)
+      continue;
+    b2Body* body = physics->body;
+    const bool inside = bc->HasBody(body);
+    if (clip->HitTestObject(*physics->clip)) {
+      if (!inside) {
+        bc->AddBody(body);
+        // Bodies that start in the pool float from the first frame without a splash.
+        if (!levelIn->firstUpdate) {
+          display::ClipPtr splash = Splash::Request();
+          splash->x = physics->clip->x;
+          splash->y = clip->y;
+          display::Container* parent = clip->Parent() ? clip->Parent() : levelIn->graphic.get();
+          parent->AddChildAt(splash, parent->ChildIndex(clip.get()) + 1);
+          objects::PlaySound(SoundID::FX_WATERIN);
+        }
+      }
+    } else if (inside) {
+      bc->RemoveBody(body);
+    }
+    if (object == levelIn->player) {
+      Player* ball = levelIn->player;
+      if (clip->HitTestObject(*ball->clip)) {
+        ball->condition = PlayerCondition::WATER;
+        ball->water = this;
+      } else if (ball->water == this) {
+        ball->condition = PlayerCondition::AIR;
+      }
+    }
+  }
+}

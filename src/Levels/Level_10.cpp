@@ -1,0 +1,13 @@
+#include "Levels/Level_10.h"
+
+#include "Levels/LevelArt.h"
+#include "Types/Materials.h"
+
+Level_10::Level_10() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+
+void Level_10::init()
+{
+  Level::init();
+  LevelArt::StaticSeries(*this, "land", Materials::GROUND);
+  LevelArt::RasteriseDecor(*this);
+}

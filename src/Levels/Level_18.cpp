@@ -1,0 +1,13 @@
+#include "Levels/Level_18.h"
+
+#include "Levels/LevelArt.h"
+#include "Types/Materials.h"
+
+Level_18::Level_18() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+
+void Level_18::init()
+{
+  Level::init();
+  LevelArt::StaticSeries(*this, "land", Materials::GROUND);
+  LevelArt::RasteriseDecor(*this);
+}

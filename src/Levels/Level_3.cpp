@@ -1,0 +1,13 @@
+#include "Levels/Level_3.h"
+
+#include "Levels/LevelArt.h"
+#include "Types/Materials.h"
+
+Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+
+void Level_3::init()
+{
+  Level::init();
+  LevelArt::StaticSeries(*this, "land", Materials::GROUND);
+  LevelArt::RasteriseDecor(*this);
+}

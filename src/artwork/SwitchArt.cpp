@@ -1,0 +1,250 @@
+#include "artwork/SwitchArt.h"
+
+#include "artwork/AllSymbols.h"
+#include "artwork/Style.h"
+#include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
+
+#include <cmath>
+
+namespace artwork {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+constexpr int WHEEL_STOP = 1, WHEEL_FIRST = 2, WHEEL_LAST = 13;
+
+display::ShapePtr MakeShape(const char* name)
+{
+  auto s = std::make_shared<display::Shape>();
+  s->name = name;
+  s->mouseEnabled = false;
+  return s;
+}
+
+void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing)
+{
+  g.NoLine();
+  for (double x = x0; x <= x1 + 0.01; x += spacing) {
+    g.BeginFill(Style::STEEL_DARK);
+    g.DrawCircle(x, y, 1.8);
+    g.EndFill();
+    g.BeginFill(Style::WHITE, 0.6);
+    g.DrawCircle(x - 0.5, y - 0.5, 0.7);
+    g.EndFill();
+  }
+}
+
+template <class F> void Register(SymbolLibrary& library, const char* name, F make)
+{
+  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
+}
+
+} // namespace
+
+display::ClipPtr MakeLever()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aLever";
+  auto s = MakeShape("lever");
+  auto& g = s->graphics;
+  // Hub disc under the hinge.
+  Style::GlossyCircle(g, -0.1, 3.7, 5.7, Style::STEEL);
+  // The handle, tapering up to the knob.
+  g.LineStyle(1.2, Style::WOOD_DARK);
+  g.BeginFill(display::Paint::Linear({-2.3, 0}, {2.2, 0}, {{0, Style::Lighter(Style::WOOD, 0.3)}, {1, Style::WOOD_DARK}}));
+  g.DrawPolygon({{-1.45, -1.75}, {1.55, -1.95}, {2.2, -20.8}, {-2.3, -20.8}});
+  g.EndFill();
+  Style::GlossyCircle(g, -0.1, -24.5, 4.2, Style::RED);
+  // The bolt of the hinge.
+  g.LineStyle(1, Style::STEEL_DARK);
+  g.BeginFill(Style::Lighter(Style::STEEL, 0.3));
+  g.DrawCircle(0, 0, 1.8);
+  g.EndFill();
+  clip->AddChild(s);
+  return clip;
+}
+
+display::ClipPtr MakeLeverBase()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aLeverBase";
+  auto s = MakeShape("base");
+  auto& g = s->graphics;
+  g.LineStyle(1.5, Style::STEEL_DARK);
+  g.BeginFill(display::Paint::Linear({0, 0}, {0, 12}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
+  g.DrawPolygon({{-10, 0}, {10, 0}, {15, 12}, {-15, 12}});
+  g.EndFill();
+  Rivets(g, -9, 9, 7, 9);
+  clip->AddChild(s);
+  return clip;
+}
+
+display::ClipPtr MakePresser()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aPresser";
+  auto s = MakeShape("plate");
+  auto& g = s->graphics;
+  g.LineStyle(1.5, Style::OutlineOf(Style::YELLOW));
+  g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::YELLOW, 0.4)}, {1, Style::ORANGE}}));
+  g.DrawPolygon({{12, -6.1}, {16.15, -4.35}, {18, -0.1}, {18, 5.9}, {-18, 5.9}, {-18, -0.1}, {-15.95, -4.5}, {-12, -6.1}});
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(Style::RED);
+  g.DrawRoundRect(-8, -5, 16, 4, 2);
+  g.EndFill();
+  g.BeginFill(Style::WHITE, 0.5);
+  g.DrawRoundRect(-13, -4.6, 4, 1.6, 0.8);
+  g.DrawRoundRect(9, -4.6, 4, 1.6, 0.8);
+  g.EndFill();
+  g.BeginFill(Style::INK, 0.7);
+  for (double x = -15; x < 15; x += 6)
+    g.DrawPolygon({{x, 5.9}, {x + 3, 1}, {x + 5.5, 1}, {x + 2.5, 5.9}});
+  g.EndFill();
+  clip->AddChild(s);
+  return clip;
+}
+
+display::ClipPtr MakePresserBase()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aPresserBase";
+  auto s = MakeShape("housing");
+  auto& g = s->graphics;
+  g.LineStyle(1.5, Style::STEEL_DARK);
+  g.BeginFill(Style::Darker(Style::STEEL, 0.35));
+  g.DrawRoundRect(-20, -2, 40, 16, 3);
+  g.EndFill();
+  g.BeginFill(display::Paint::Linear({0, 0}, {0, 18}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
+  g.DrawRoundRect(-22, 12, 44, 6, 2);
+  g.EndFill();
+  Rivets(g, -16, 16, 15, 8);
+  clip->AddChild(s);
+  return clip;
+}
+
+display::ClipPtr MakePlatform(double w, double h)
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aPlatform";
+  auto s = MakeShape("plank");
+  auto& g = s->graphics;
+  g.LineStyle(2, Style::STEEL_DARK);
+  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL},
+                                                               {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.DrawRoundRect(-w / 2, -h / 2, w, h, 4);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(Style::YELLOW);
+  g.DrawRect(-w / 2 + 2, -h / 2 + 1.5, w - 4, 3);
+  g.EndFill();
+  Rivets(g, -w / 2 + 8, w / 2 - 8, h / 4, std::max(12.0, (w - 16) / std::max(1.0, std::floor((w - 16) / 18))));
+  clip->AddChild(s);
+  return clip;
+}
+
+display::ClipPtr MakeWheel()
+{
+  constexpr double R = 9;
+  auto clip = std::make_shared<display::Clip>(WHEEL_LAST);
+  clip->name = "aWheel";
+  clip->AddLabel(WHEEL_STOP, "stop");
+  clip->AddLabel(WHEEL_FIRST, "rotate");
+  auto tyre = MakeShape("tyre");
+  tyre->graphics.LineStyle(1.5, Style::SHADOW);
+  tyre->graphics.BeginFill(0x3A3442);
+  tyre->graphics.DrawCircle(0, 0, R);
+  tyre->graphics.EndFill();
+  clip->Place(tyre, 1, WHEEL_LAST);
+  auto hub = MakeShape("hub");
+  auto& g = hub->graphics;
+  g.NoLine();
+  g.BeginFill(Style::STEEL);
+  g.DrawCircle(0, 0, R - 3);
+  g.EndFill();
+  g.LineStyle(1.6, Style::STEEL_DARK);
+  for (int i = 0; i < 3; ++i) {
+    const double a = i * 2 * PI / 3;
+    g.MoveTo(0, 0);
+    g.LineTo((R - 3) * std::cos(a), (R - 3) * std::sin(a));
+  }
+  g.NoLine();
+  g.BeginFill(Style::RED);
+  g.DrawCircle(0, 0, 2);
+  g.EndFill();
+  auto h = clip->Place(hub, 1, WHEEL_LAST);
+  // Spokes 120° apart: one loop turns a third of a turn, so it joins up.
+  display::Pose from, to;
+  to.rotation = 120.0 * (WHEEL_LAST - WHEEL_FIRST) / (WHEEL_LAST - WHEEL_FIRST + 1);
+  clip->Key(h.get(), WHEEL_STOP, from, false);
+  clip->Key(h.get(), WHEEL_FIRST, from);
+  clip->Key(h.get(), WHEEL_LAST, to);
+  display::Clip* self = clip.get();
+  clip->AddFrameScript(WHEEL_STOP, [self] { self->Stop(); });
+  clip->AddFrameScript(WHEEL_LAST, [self] { self->GotoAndPlay(WHEEL_FIRST); });
+  clip->GotoAndStop(WHEEL_STOP);
+  return clip;
+}
+
+display::ClipPtr MakeCabine()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aCabine";
+  auto s = MakeShape("cabin");
+  auto& g = s->graphics;
+  g.LineStyle(2, Style::OutlineOf(Style::BLUE));
+  g.BeginFill(display::Paint::Linear({0, -22}, {0, 14}, {{0, Style::Lighter(Style::BLUE, 0.3)}, {1, Style::Darker(Style::BLUE, 0.1)}}));
+  g.DrawRoundRect(-50, -22, 100, 36, 6);
+  g.EndFill();
+  g.LineStyle(1.5, Style::OutlineOf(Style::BLUE));
+  g.BeginFill(Style::Lighter(Style::SKY_BOTTOM, 0.2), 0.9);
+  for (double x : {-42.0, -12.0, 18.0})
+    g.DrawRoundRect(x, -17, 24, 14, 3);
+  g.EndFill();
+  g.LineStyle(2, Style::STEEL_DARK);
+  g.BeginFill(Style::STEEL);
+  g.DrawRoundRect(-52, 10, 104, 6, 2);
+  g.EndFill();
+  clip->AddChild(s);
+  for (int i = 0; i < 2; ++i) {
+    auto wheel = MakeWheel();
+    wheel->name = i == 0 ? "wheelIn1" : "wheelIn2";
+    wheel->x = i == 0 ? -30 : 30;
+    wheel->y = 14;
+    clip->AddChild(wheel);
+  }
+  return clip;
+}
+
+display::ClipPtr MakeWheelOut()
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = "aWheelOut";
+  auto s = MakeShape("bracket");
+  auto& g = s->graphics;
+  g.LineStyle(1.5, Style::STEEL_DARK);
+  g.BeginFill(Style::STEEL);
+  g.DrawPolygon({{-4, 0}, {4, 0}, {7, -16}, {-7, -16}});
+  g.EndFill();
+  Rivets(g, 0, 0, -12, 10);
+  clip->AddChild(s);
+  auto wheel = MakeWheel();
+  wheel->name = "wheel";
+  clip->AddChild(wheel);
+  return clip;
+}
+
+void RegisterSwitchSymbols(SymbolLibrary& library)
+{
+  Register(library, "aLever", MakeLever);
+  Register(library, "aLeverBase", MakeLeverBase);
+  Register(library, "aPresser", MakePresser);
+  Register(library, "aPresserBase", MakePresserBase);
+  Register(library, "aPlatform", [] { return MakePlatform(120, 16); });
+  Register(library, "aCabine", MakeCabine);
+  Register(library, "aWheel", MakeWheel);
+  Register(library, "aWheelOut", MakeWheelOut);
+}
+
+} // namespace artwork

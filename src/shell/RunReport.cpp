@@ -1,0 +1,71 @@
+#include "shell/RunReport.h"
+
+#include "GameObjects/Player.h"
+#include "engine/Level.h"
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace {
+
+// Rounded so that the lines stay short and compare across runs; NaN becomes null.
+nlohmann::ordered_json Num(double v)
+{
+  if (!std::isfinite(v))
+    return nullptr;
+  return std::round(v * 1000.0) / 1000.0;
+}
+
+} // namespace
+
+const char* RunReport::StatusName(int status)
+{
+  switch (status) {
+  case 1:
+    return "win";
+  case 2:
+    return "lose";
+  default:
+    return "play";
+  }
+}
+
+std::string RunReport::Summary(const Level* level, int levelNumber, int status, long long frames)
+{
+  nlohmann::ordered_json j;
+  j["level"] = levelNumber;
+  j["status"] = StatusName(status);
+  j["frames"] = frames;
+  j["score"] = Level::score;
+  j["checkPoint"] = Level::checkPoint;
+  j["takenStars"] = Level::takenStars;
+  nlohmann::ordered_json player = nullptr;
+  if (level && level->player && level->player->body) {
+    const b2Vec2 p = level->player->body->GetPosition();
+    player = {{"x", Num(p.x * Level::PHYS_SCALE)}, {"y", Num(p.y * Level::PHYS_SCALE)},
+              {"live", level->player->live}, {"fall", level->player->fall}};
+  }
+  j["player"] = player;
+  return j.dump();
+}
+
+std::string RunReport::Trace(const Level& level, long long frame)
+{
+  nlohmann::ordered_json j;
+  j["frame"] = frame;
+  if (level.player && level.player->body) {
+    const b2Vec2 p = level.player->body->GetPosition();
+    const b2Vec2 v = level.player->body->GetLinearVelocity();
+    j["x"] = Num(p.x * Level::PHYS_SCALE);
+    j["y"] = Num(p.y * Level::PHYS_SCALE);
+    j["vx"] = Num(v.x);
+    j["vy"] = Num(v.y);
+    j["condition"] = level.player->condition;
+    j["live"] = level.player->live;
+  }
+  j["status"] = StatusName(level.status);
+  j["score"] = Level::score;
+  return j.dump();
+}

@@ -1,0 +1,141 @@
+#pragma once
+#include "GameObjects/GameObject.h"
+#include "GameObjects/Player.h"
+#include "engine/Level.h"
+#include "engine/ObjectRegistry.h"
+#include "engine/Tween.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "shell/Program.h"
+#include "shell/SoundBackend.h"
+#include "shell/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+/// Records the effects asked for; plays nothing.
+class RecordingBackend : public SoundBackend {
+public:
+  explicit RecordingBackend(std::vector<std::string>* log) : log(log) {}
+  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
+  {
+    log->push_back(id);
+    return nullptr;
+  }
+  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
+  {
+    log->push_back(id);
+    return nullptr;
+  }
+  void SetGlobalVolume(double v) override { volume = v; }
+  double GlobalVolume() const override { return volume; }
+  bool Audible() const override { return false; }
+
+private:
+  std::vector<std::string>* log;
+  double volume = 1;
+};
+
+/// A clip standing for an artwork piece: a rectangle of w × h drawn from its origin.
+inline display::ClipPtr Piece(const std::string& name, double x, double y, double w = 20, double h = 20, int frames = 1)
+{
+  auto clip = std::make_shared<display::Clip>(frames);
+  clip->name = name;
+  clip->x = x;
+  clip->y = y;
+  clip->graphics.BeginFill(0x808080);
+  clip->graphics.DrawRect(0, 0, w, h);
+  clip->graphics.EndFill();
+  return clip;
+}
+
+/// The smallest artwork a level accepts: a frame and a ball.
+inline display::ClipPtr Artwork(display::Rect frame = {0, 0, 3000, 420}, display::Point ball = {100, 300})
+{
+  auto art = std::make_shared<display::Clip>();
+  art->AddChild(Piece("levelFrame", frame.x, frame.y, frame.width, frame.height));
+  auto ball_ = std::make_shared<display::Clip>();
+  ball_->name = "playerMC";
+  ball_->x = ball.x;
+  ball_->y = ball.y;
+  ball_->graphics.BeginFill(0xFF0000);
+  ball_->graphics.DrawCircle(0, 0, 13.65);
+  ball_->graphics.EndFill();
+  art->AddChild(ball_);
+  return art;
+}
+
+/// A level class with nothing of its own.
+class TestLevel : public Level {
+public:
+  TestLevel(int number, display::ClipPtr art) : Level(number, std::move(art)) {}
+};
+
+/// Game clock, scheduler and clean shared state for every engine test.
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    platform::Scheduler::SetMain(&scheduler);
+    Level::ResetSeries();
+    engine::ObjectRegistry::Clear();
+    engine::Tween::Main().Clear();
+    Program::ResetForTests();
+    sound = std::make_unique<SoundManager>(std::make_unique<RecordingBackend>(&sounds));
+    Program::SOUND = sound.get();
+  }
+  void TearDown() override
+  {
+    engine::Tween::Main().Clear();
+    Program::ResetForTests();
+    engine::ObjectRegistry::Clear();
+    Level::ResetSeries();
+  }
+
+  /// Moves the game clock on by `frames` frames and delivers what fell due.
+  void Advance(int frames)
+  {
+    clock.Advance(frames);
+    scheduler.RunDue();
+  }
+  void AdvanceMs(double ms)
+  {
+    const auto frames = static_cast<int>(ms / platform::FixedClock::FRAME_MS + 0.5);
+    Advance(frames);
+  }
+  /// One game frame: time, tweens, then the level.
+  void Frame(Level& level)
+  {
+    Advance(1);
+    engine::Tween::Main().Advance();
+    level.Update();
+  }
+  int Count(const std::string& id) const
+  {
+    int n = 0;
+    for (const auto& s : sounds)
+      n += s == id;
+    return n;
+  }
+
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  std::vector<std::string> sounds;
+  std::unique_ptr<SoundManager> sound;
+};
+
+/// An object that only remembers how it was made.
+class Marker : public GameObject {
+public:
+  Marker(Level& level, display::ClipPtr clip, int number = 0) : GameObject(level, std::move(clip)), number(number) {}
+  void Update() override { ++updates; }
+  int number;
+  int updates = 0;
+};
+
+} // namespace enginetest

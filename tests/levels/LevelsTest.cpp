@@ -1,0 +1,263 @@
+#include "GameObjects/GamePhysicsObject.h"
+#include "GameObjects/Player.h"
+#include "Levels/LevelRegistry.h"
+#include "Levels/LevelRunner.h"
+#include "Levels/Level_1.h"
+#include "Levels/Level_19.h"
+#include "Levels/Level_20.h"
+#include "Levels/Level_8.h"
+#include "Levels/RenderLevel.h"
+#include "Types/Materials.h"
+#include "engine/Level.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_UP = 38;
+
+// Bodies of the level's own pieces, by the name of their artwork.
+std::map<std::string, b2Body*> BodiesByPiece(const Level& level)
+{
+  std::map<std::string, b2Body*> bodies;
+  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    if (const BodyData* data = Level::DataOf(b); data && data->clip)
+      bodies[data->clip->name] = b;
+  return bodies;
+}
+
+int BodyCount(const Level& level)
+{
+  int n = 0;
+  for (const b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    ++n;
+  return n;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, BuildsAndRestsTenSecondsWithoutInput)
+{
+  LevelRunner runner(GetParam());
+  Level& level = runner.level();
+  ASSERT_TRUE(level.Built());
+  ASSERT_NE(level.player, nullptr);
+  EXPECT_EQ(level.number, GetParam());
+  EXPECT_GT(level.frame.width, 0);
+  EXPECT_NE(level.exitObject, nullptr) << "level " << GetParam() << " has no exit";
+  EXPECT_GT(LevelRunner::StarsIn(GetParam()), 0);
+  const int bodies = BodyCount(level);
+
+  for (int i = 0; i < 300; ++i)
+    runner.Step();
+
+  EXPECT_FALSE(runner.HasNaN());
+  EXPECT_EQ(level.status, LevelStatus::PLAY);
+  EXPECT_TRUE(level.player->live);
+  EXPECT_FALSE(level.player->fall);
+  EXPECT_EQ(BodyCount(level), bodies);
+  for (const char* child : {"playerMC", "exit"})
+    EXPECT_NE(level.graphic->ChildByName(child), nullptr) << "level " << GetParam() << " lost " << child;
+  EXPECT_EQ(level.player->clip->Parent(), level.graphic.get());
+  // The ball rests on ground inside the frame.
+  EXPECT_GT(level.player->clip->x, level.frame.Left());
+  EXPECT_LT(level.player->clip->x, level.frame.Right());
+  EXPECT_TRUE(level.player->land);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 21),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST(Level1, HasItsFrameAndItsThreePieces)
+{
+  LevelRunner runner(1);
+  Level& level = runner.level();
+  EXPECT_EQ(level.frame.x, 0);
+  EXPECT_EQ(level.frame.y, 0);
+  EXPECT_EQ(level.frame.width, 3000);
+  EXPECT_EQ(level.frame.height, 420);
+
+  auto bodies = BodiesByPiece(level);
+  for (const char* land : {"land1", "land2"}) {
+    ASSERT_TRUE(bodies.count(land)) << land;
+    b2Body* b = bodies[land];
+    EXPECT_EQ(b->GetType(), b2_staticBody) << land;
+    ASSERT_NE(b->GetFixtureList(), nullptr) << land;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(Materials::params[Materials::GROUND][1])) << land;
+      EXPECT_FLOAT_EQ(f->GetRestitution(), 0) << land;
+      EXPECT_FALSE(f->IsSensor()) << land;
+    }
+  }
+  ASSERT_TRUE(bodies.count("box1"));
+  b2Body* box = bodies["box1"];
+  EXPECT_EQ(box->GetType(), b2_dynamicBody);
+  for (b2Fixture* f = box->GetFixtureList(); f; f = f->GetNext()) {
+    EXPECT_FLOAT_EQ(f->GetDensity(), 0.2f);
+    EXPECT_FLOAT_EQ(f->GetFriction(), 0.7f);
+    EXPECT_FLOAT_EQ(f->GetRestitution(), 0.2f);
+  }
+  // The box is the only moving piece besides the ball, and its artwork follows it.
+  const BodyData* data = Level::DataOf(box);
+  ASSERT_NE(data->object, nullptr);
+  box->SetTransform(box->GetPosition() + b2Vec2(1, 0), 0);
+  runner.Step();
+  EXPECT_NEAR(data->clip->x, box->GetPosition().x * Level::PHYS_SCALE, 0.01);
+  // Only the frame's two walls, the two hills, the box and the ball.
+  EXPECT_EQ(BodyCount(level), 6 + 1) << "six bodies and the world's ground";
+}
+
+// Steers the ball with right and a held jump for `frames` frames; returns the highest point
+// (smallest y) and the furthest x its centre reached.
+std::pair<double, double> JumpRight(LevelRunner& runner, b2Vec2 startPx, int frames)
+{
+  Player& ball = *runner.level().player;
+  ball.body->SetTransform(b2Vec2(startPx.x / 30, startPx.y / 30), 0);
+  ball.body->SetLinearVelocity(b2Vec2(0, 0));
+  runner.Press(KEY_RIGHT);
+  runner.Press(KEY_UP);
+  double top = 1e9, right = -1e9;
+  for (int i = 0; i < frames; ++i) {
+    runner.Step();
+    top = std::min(top, ball.clip->y);
+    right = std::max(right, ball.clip->x);
+  }
+  return {top, right};
+}
+
+TEST(Level1, TheHighLedgeNeedsTheBox)
+{
+  // Without the box under it the ball cannot get up the wall at x 1400, however it jumps.
+  LevelRunner runner(1);
+  b2Body* box = BodiesByPiece(runner.level())["box1"];
+  box->SetTransform(b2Vec2(1050.0f / 30, 334.9f / 30), 0);
+  const auto [top, right] = JumpRight(runner, {1340, 346}, 150);
+  EXPECT_LT(right, 1400);
+  EXPECT_GT(top, 235 - Player::RADIUS);
+}
+
+TEST(Level1, TheBoxAtTheWallLiftsTheBallOntoTheLedge)
+{
+  LevelRunner runner(1);
+  b2Body* box = BodiesByPiece(runner.level())["box1"];
+  box->SetTransform(b2Vec2(1374.0f / 30, 334.9f / 30), 0);
+  // On the box, a held jump towards the wall carries the ball over its top.
+  const auto [top, right] = JumpRight(runner, {1370, 296}, 90);
+  EXPECT_GT(right, 1420);
+  EXPECT_LT(top, 235 - Player::RADIUS);
+}
+
+TEST(LevelClasses, EndingASeriesClearsTheLevelFlags)
+{
+  Level_8::s1 = Level_8::s2 = Level_8::s3 = true;
+  Level_19::launched = 3;
+  Level_20::killBlack = true;
+  LevelRegistry::ResetSeries();
+  EXPECT_FALSE(Level_8::s1 || Level_8::s2 || Level_8::s3);
+  EXPECT_EQ(Level_19::launched, 0);
+  EXPECT_FALSE(Level_20::killBlack);
+}
+
+// Level classes made outside a runner still need the game clock for their timers.
+class LevelClassesTest : public ::testing::Test {
+protected:
+  void SetUp() override { platform::Scheduler::SetMain(&scheduler); }
+  void TearDown() override
+  {
+    LevelRegistry::ResetSeries();
+    platform::Scheduler::SetMain(nullptr);
+  }
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+};
+
+TEST_F(LevelClassesTest, EveryNumberMakesItsOwnClass)
+{
+  for (int n = 1; n <= 20; ++n) {
+    ASSERT_TRUE(LevelRegistry::Has(n)) << n;
+  }
+  EXPECT_FALSE(LevelRegistry::Has(0));
+  EXPECT_FALSE(LevelRegistry::Has(21));
+  EXPECT_NE(dynamic_cast<Level_1*>(LevelRegistry::Create(1).get()), nullptr);
+  EXPECT_NE(dynamic_cast<Level_20*>(LevelRegistry::Create(20).get()), nullptr);
+}
+
+TEST_F(LevelClassesTest, Level19CountsTheAttemptsOfASeries)
+{
+  LevelRegistry::ResetSeries();
+  Level_19 attempt1, attempt2;
+  attempt1.Build();
+  attempt2.Build();
+  EXPECT_EQ(Level_19::launched, 2);
+  LevelRegistry::ResetSeries();
+}
+
+// ---- pictures ----
+
+struct PngSize {
+  int width = 0, height = 0;
+};
+
+PngSize ReadPngSize(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G')
+    return {};
+  auto be = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  return {be(16), be(20)};
+}
+
+TEST(RenderLevel, WritesTheWholeLevelOrOneView)
+{
+  const auto dir = std::filesystem::temp_directory_path() / ("quillet-levels-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string whole = (dir / "whole.png").string(), view = (dir / "view.png").string();
+  RenderLevelToPng(1, whole, 1500, 210);
+  RenderLevelToPng(1, view, 630, 420, display::Point{1000, 0});
+  EXPECT_EQ(ReadPngSize(whole).width, 1500);
+  EXPECT_EQ(ReadPngSize(whole).height, 210);
+  EXPECT_EQ(ReadPngSize(view).width, 630);
+  EXPECT_EQ(ReadPngSize(view).height, 420);
+  EXPECT_THROW(RenderLevelToPng(1, (dir / "no-such-dir" / "x.png").string(), 100, 100), std::runtime_error);
+  EXPECT_THROW(RenderLevelToPng(1, whole, 0, 100), std::runtime_error);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderLevel, ReadsWhatToDraw)
+{
+  struct Case {
+    const char* text;
+    int level;
+    bool hasView;
+    double x, y;
+  };
+  for (const Case& c : std::vector<Case>{{"level:1", 1, false, 0, 0},
+                                         {"7", 7, false, 0, 0},
+                                         {"level:20@1000,0", 20, true, 1000, 0},
+                                         {"level:3@-12.5,-300", 3, true, -12.5, -300}}) {
+    const LevelPictureSpec spec = ParseLevelPictureSpec(c.text);
+    EXPECT_EQ(spec.level, c.level) << c.text;
+    ASSERT_EQ(spec.view.has_value(), c.hasView) << c.text;
+    if (c.hasView) {
+      EXPECT_EQ(spec.view->x, c.x) << c.text;
+      EXPECT_EQ(spec.view->y, c.y) << c.text;
+    }
+  }
+  for (const char* bad : {"level:", "level:0", "level:21", "level:x", "level:1@", "level:1@10", "level:1@a,b"})
+    EXPECT_THROW(ParseLevelPictureSpec(bad), std::runtime_error) << bad;
+}
+
+} // namespace

@@ -1,0 +1,563 @@
+#include "play/Game.h"
+
+#include "Levels/LevelRegistry.h"
+#include "Types/GeomType.h"
+#include "Types/LevelStatus.h"
+#include "Types/Materials.h"
+#include "artwork/PlayerArt.h"
+#include "display/Shape.h"
+#include "display/Stage.h"
+#include "display/TextField.h"
+#include "engine/Level.h"
+#include "engine/LevelError.h"
+#include "GameObjects/Player.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/StorageRecord.h"
+#include "play/Background.h"
+#include "play/Input.h"
+#include "play/Rocker.h"
+#include "services/AppConfig.h"
+#include "shell/Program.h"
+#include "shell/SoundBackend.h"
+#include "shell/SoundChannel.h"
+#include "shell/SoundID.h"
+#include "shell/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingBackend final : public SoundBackend {
+public:
+  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
+  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override { return Log(id); }
+  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override { return Log(id); }
+  void SetGlobalVolume(double) override {}
+  double GlobalVolume() const override { return 1; }
+  bool Audible() const override { return false; }
+
+private:
+  std::shared_ptr<SoundChannel> Log(const std::string& id)
+  {
+    log.push_back(id);
+    return std::make_shared<SoundChannel>(id);
+  }
+  std::vector<std::string>& log;
+};
+
+// The smallest playable level: a frame, a floor and the ball on it.
+class TinyLevel final : public Level {
+public:
+  explicit TinyLevel(int number) : Level(number, Artwork()) {}
+
+  static display::ClipPtr Artwork()
+  {
+    auto g = std::make_shared<display::Clip>();
+    auto frame = std::make_shared<display::Shape>();
+    frame->name = "levelFrame";
+    frame->graphics.BeginFill(0);
+    frame->graphics.DrawRect(0, 0, 1260, 420);
+    frame->graphics.EndFill();
+    g->AddChild(frame);
+    auto ball = artwork::MakePlayerBall();
+    ball->x = 700;
+    ball->y = 300;
+    g->AddChild(ball);
+    return g;
+  }
+
+protected:
+  void init() override
+  {
+    Level::init();
+    const engine::Polygon floor{{0, 0}, {1260, 0}, {1260, 40}, {0, 40}};
+    CreateBody2({0, 313.65}, 0, b2_staticBody, Materials::GROUND, GeomType::POLYGON, engine::PolygonList{floor});
+  }
+};
+
+class GameTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    platform::Scheduler::SetMain(&scheduler);
+    Input::ResetForTests();
+    Rocker::ResetForTests();
+    services::AppConfig::ResetForTests();
+    LevelRegistry::ResetForTests();
+    for (int n = 1; n <= 20; ++n)
+      LevelRegistry::Register(
+        n, [this, n] { ++levelsMade; return std::make_unique<TinyLevel>(n); }, [this] { ++seriesResets; });
+    Game::score.fill(0);
+    Game::startLevel = 1;
+    Level::ResetSeries();
+    dir = std::filesystem::temp_directory_path() /
+          ("quillet-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    save = std::make_unique<platform::StorageRecord>("Quillet", dir.string());
+    Program::levelSave = save.get();
+    Program::INPUT = &input;
+    Program::SOUND = &sound;
+    rocker = std::make_unique<Rocker>(&stage, 630, 420);
+    rocker->SetVisible(false);
+    Program::rocker = rocker.get();
+    Game::levelSelectorScreen = [] { return Named("selector"); };
+    Game::gameFinishScreen = [] { return Named("finish"); };
+    Game::adBreak = [this](std::function<void()> done) { breaks.push_back(std::move(done)); };
+    Game::showScreen = [this](const Game::ScreenFactory& make) { shown.push_back(make()->name); };
+  }
+
+  void TearDown() override
+  {
+    if (game)
+      game->RemoveFromParent();
+    game.reset();
+    rocker.reset();
+    Program::ResetForTests();
+    Input::ResetForTests();
+    LevelRegistry::ResetForTests();
+    Level::ResetSeries();
+    services::AppConfig::ResetForTests();
+    platform::Scheduler::SetMain(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+
+  static display::DisplayPtr Named(const char* name)
+  {
+    auto c = std::make_shared<display::Container>();
+    c->name = name;
+    return c;
+  }
+
+  // Shows the play screen at `level`, as the level selector does.
+  Game& Open(int level)
+  {
+    Game::startLevel = level;
+    if (game)
+      game->RemoveFromParent();
+    game.reset();
+    game = std::make_shared<Game>();
+    stage.AddChild(game);
+    sounds.clear();
+    return *game;
+  }
+
+  void Frame()
+  {
+    clock.Tick();
+    scheduler.RunDue();
+    stage.RunFrame();
+  }
+  void Frames(int n)
+  {
+    for (int i = 0; i < n; ++i)
+      Frame();
+  }
+  // Wins the current level and lets the 1500 ms pass.
+  void WinLevel()
+  {
+    game->level->Win();
+    Frames(46);
+  }
+  void LoseLevel()
+  {
+    game->level->Lose();
+    Frames(22);
+  }
+
+  template <class T> T* Hud(const char* name) const { return dynamic_cast<T*>(game->hud->ChildByName(name)); }
+  display::DisplayObject* Hud(const char* name) const { return game->hud->ChildByName(name); }
+  display::Container* Overlay() const { return Hud<display::Container>("pauseShow"); }
+  std::string ScoreShown() const { return Hud<display::TextField>("scoreText")->Text(); }
+  int Count(const char* id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
+  void Click(const char* name) { Hud(name)->Dispatch(display::Event{display::EventType::Click, Hud(name), Hud(name), {}}); }
+
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  display::Stage stage{630, 420};
+  Input input;
+  std::vector<std::string> sounds;
+  SoundManager sound{std::make_unique<RecordingBackend>(sounds)};
+  std::filesystem::path dir;
+  std::unique_ptr<platform::StorageRecord> save;
+  std::unique_ptr<Rocker> rocker;
+  std::shared_ptr<Game> game;
+  std::vector<std::function<void()>> breaks;
+  std::vector<std::string> shown;
+  int seriesResets = 0;
+  int levelsMade = 0;
+};
+
+TEST_F(GameTest, OpeningShowsTheLevelUnderTheDisplay)
+{
+  Program::currentLevel = 1;
+  Game& g = Open(4);
+  EXPECT_EQ(Program::GAME, &g);
+  ASSERT_TRUE(g.level);
+  EXPECT_EQ(g.level->number, 4);
+  EXPECT_TRUE(g.level->Built());
+  EXPECT_EQ(g.ChildIndex(g.background->graphic.get()), 0);
+  EXPECT_EQ(g.ChildIndex(g.level->graphic.get()), 1);
+  EXPECT_GT(g.ChildIndex(g.hud.get()), 1);
+  EXPECT_FALSE(Overlay()->visible);
+  EXPECT_TRUE(rocker->Visible());
+  EXPECT_EQ(ScoreShown(), "0000");
+  EXPECT_EQ(Hud<display::Clip>("soundButton")->CurrentFrame(), 1);
+}
+
+TEST_F(GameTest, TheGameMusicPlaysExceptOnLevel20)
+{
+  Game::startLevel = 3;
+  auto first = std::make_shared<Game>();
+  EXPECT_EQ(sound.Loop(), SoundID::LOOP_GAME);
+  first.reset();
+  sound.StopLoop();
+  Game::startLevel = 20;
+  auto last = std::make_shared<Game>();
+  EXPECT_TRUE(sound.Loop().empty());
+}
+
+TEST_F(GameTest, WinningWithMorePointsKeepsThemAndMovesOn)
+{
+  Game::score[4] = 80;
+  Program::currentLevel = 5;
+  Game& g = Open(5);
+  g.ChangeScore(120);
+  Level* won = g.level.get();
+  WinLevel();
+  EXPECT_EQ(Game::score[4], 120);
+  EXPECT_GE(Program::currentLevel, 6);
+  EXPECT_EQ(save->Get("score")[4], 120);
+  ASSERT_EQ(breaks.size(), 1u);
+  // The old level stays, frozen, until the break ends.
+  EXPECT_EQ(g.level.get(), won);
+  EXPECT_TRUE(g.pause);
+  EXPECT_FALSE(Overlay()->visible);
+  breaks[0]();
+  EXPECT_FALSE(g.pause);
+  EXPECT_EQ(g.levelId, 6);
+  EXPECT_EQ(g.level->number, 6);
+  EXPECT_EQ(Level::score, 0);
+  EXPECT_TRUE(Level::takenStars.empty());
+  EXPECT_EQ(Level::checkPoint, 0);
+  EXPECT_GE(seriesResets, 1);
+}
+
+TEST_F(GameTest, WinningWithFewerPointsKeepsTheBestAndStillSaves)
+{
+  Game::score[1] = 200;
+  Game& g = Open(2);
+  g.ChangeScore(50);
+  WinLevel();
+  EXPECT_EQ(Game::score[1], 200);
+  ASSERT_TRUE(save->Get("score").is_array());
+  EXPECT_EQ(save->Get("score").size(), 20u);
+  EXPECT_EQ(save->Get("score")[1], 200);
+}
+
+TEST_F(GameTest, ALossStartsTheSameLevelAgainAndTheSeriesGoesOn)
+{
+  Game& g = Open(7);
+  g.ChangeScore(30);
+  Level::takenStars = {"silverStar1", "silverStar2", "goldStar1"};
+  Level::checkPoint = 2;
+  const int made = levelsMade;
+  g.level->player->Kill();
+  Frames(22);
+  ASSERT_EQ(breaks.size(), 1u);
+  breaks[0]();
+  EXPECT_EQ(levelsMade, made + 1);
+  EXPECT_EQ(g.levelId, 7);
+  EXPECT_EQ(Level::score, 30);
+  EXPECT_EQ(Level::takenStars.size(), 3u);
+  EXPECT_EQ(Level::checkPoint, 2);
+  EXPECT_EQ(ScoreShown(), "0030");
+  EXPECT_EQ(seriesResets, 0);
+}
+
+TEST_F(GameTest, OnlineTheFirstLevelsPlayOnWithoutABreak)
+{
+  services::AppConfig::SetAnswer(R"({"status":"online"})");
+  struct Case { int level; bool win; bool offered; };
+  const Case cases[] = {{1, true, false}, {2, true, false}, {3, true, true}, {1, false, false},
+                        {3, false, false}, {4, false, true}, {12, true, true}};
+  for (const Case& c : cases) {
+    breaks.clear();
+    Game& g = Open(c.level);
+    if (c.win)
+      WinLevel();
+    else
+      LoseLevel();
+    EXPECT_EQ(breaks.size(), c.offered ? 1u : 0u) << c.level << (c.win ? " won" : " lost");
+    EXPECT_EQ(g.levelId, c.level + (c.win ? 1 : 0));
+    EXPECT_EQ(g.pause, c.offered);
+  }
+}
+
+TEST_F(GameTest, OfflineEveryLevelHasABreak)
+{
+  Open(1);
+  WinLevel();
+  EXPECT_EQ(breaks.size(), 1u);
+}
+
+TEST_F(GameTest, WinningLevel20ShowsTheFinale)
+{
+  Game& g = Open(20);
+  WinLevel();
+  EXPECT_EQ(Program::currentLevel, 21);
+  EXPECT_TRUE(breaks.empty());
+  EXPECT_TRUE(shown.empty());
+  Frames(7);
+  EXPECT_EQ(shown, std::vector<std::string>{"finish"});
+  EXPECT_EQ(Program::GAME, nullptr);
+  EXPECT_FALSE(rocker->Visible());
+  EXPECT_FALSE(g.level);
+}
+
+TEST_F(GameTest, TheMenuButtonLeavesAfter200msFrozen)
+{
+  Game& g = Open(6);
+  g.ChangeScore(10);
+  Click("menuButton");
+  EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
+  EXPECT_EQ(Level::score, 0);
+  EXPECT_GE(Program::currentLevel, 6);
+  const b2Vec2 at = g.level->player->body->GetPosition();
+  input.keyCodePress(39);
+  Frames(5);
+  // No more frames run on the level while it waits to go.
+  EXPECT_EQ(g.level->player->body->GetPosition().x, at.x);
+  EXPECT_TRUE(shown.empty());
+  Frames(2);
+  EXPECT_EQ(shown, std::vector<std::string>{"selector"});
+  EXPECT_EQ(Program::GAME, nullptr);
+}
+
+TEST_F(GameTest, LeavingDuringABreakDropsTheBreak)
+{
+  Game& g = Open(8);
+  LoseLevel();
+  ASSERT_EQ(breaks.size(), 1u);
+  Click("menuButton");
+  Frames(7);
+  breaks[0](); // the advertisement closes after the screen has gone
+  EXPECT_FALSE(g.level);
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(GameTest, PauseShowsTheOverlayAndItsText)
+{
+  Game& g = Open(7);
+  input.keyCodePress(80);
+  Frame();
+  EXPECT_TRUE(g.pause);
+  EXPECT_TRUE(Overlay()->visible);
+  EXPECT_EQ(Overlay()->Child<display::TextField>("pauseText")->Text(), "Paused 07/20");
+  EXPECT_FALSE(Hud("pauseButton")->visible);
+  EXPECT_TRUE(Hud("startButton")->visible);
+  EXPECT_EQ(Count(SoundID::FX_PAUSE), 1);
+  EXPECT_EQ(Game::PauseText(12), "Paused 12/20");
+  // While paused the level stands still.
+  const b2Vec2 at = g.level->player->body->GetPosition();
+  const double sun = g.background->sun->rotation;
+  input.keyCodeRelease(80);
+  input.keyCodePress(39);
+  Frames(5);
+  EXPECT_EQ(g.level->player->body->GetPosition().x, at.x);
+  EXPECT_EQ(g.background->sun->rotation, sun);
+  Click("startButton");
+  EXPECT_FALSE(g.pause);
+  EXPECT_FALSE(Overlay()->visible);
+  EXPECT_EQ(Count(SoundID::FX_UNPAUSE), 1);
+  EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
+}
+
+TEST_F(GameTest, KeysActOncePerPress)
+{
+  Game& g = Open(5);
+  // R: held down restarts once; pressed again restarts again.
+  const int made = levelsMade;
+  input.keyCodePress(82);
+  Frame();
+  EXPECT_EQ(levelsMade, made + 1);
+  Frames(3);
+  EXPECT_EQ(levelsMade, made + 1);
+  input.keyCodeRelease(82);
+  Frame();
+  input.keyCodePress(82);
+  Frame();
+  EXPECT_EQ(levelsMade, made + 2);
+  input.keyCodeRelease(82);
+  Frame();
+
+  // P pauses once per press, and works while paused; R does nothing while paused.
+  input.keyCodePress(80);
+  Frames(3);
+  EXPECT_TRUE(g.pause);
+  input.keyCodePress(82);
+  Frames(2);
+  EXPECT_EQ(levelsMade, made + 2);
+  input.keyCodeRelease(82);
+  input.keyCodeRelease(80);
+  Frame();
+  input.keyCodePress(80);
+  Frame();
+  EXPECT_FALSE(g.pause);
+  input.keyCodeRelease(80);
+
+  // M switches the sound once per press, also while paused.
+  auto* soundButton = Hud<display::Clip>("soundButton");
+  input.keyCodePress(77);
+  Frames(3);
+  EXPECT_FALSE(sound.ON());
+  EXPECT_EQ(soundButton->CurrentFrame(), 6);
+  input.keyCodeRelease(77);
+  g.Pause();
+  Frame();
+  input.keyCodePress(77);
+  Frame();
+  EXPECT_TRUE(sound.ON());
+  EXPECT_EQ(soundButton->CurrentFrame(), 3);
+  EXPECT_EQ(sound.Loop(), SoundID::LOOP_GAME);
+}
+
+TEST_F(GameTest, ResetWhilePausedResumesWithThePauseButton)
+{
+  Game& g = Open(9);
+  g.Pause();
+  sounds.clear();
+  const int made = levelsMade;
+  Click("resetButton");
+  EXPECT_FALSE(g.pause);
+  EXPECT_FALSE(Overlay()->visible);
+  EXPECT_TRUE(Hud("pauseButton")->visible);
+  EXPECT_FALSE(Hud("startButton")->visible);
+  EXPECT_EQ(levelsMade, made + 1);
+  EXPECT_EQ(sounds, std::vector<std::string>{SoundID::FX_CLICK});
+}
+
+TEST_F(GameTest, TheSoundButtonFollowsThePointerAndTheSwitch)
+{
+  Open(1);
+  auto* b = Hud<display::Clip>("soundButton");
+  auto send = [&](display::EventType type) { b->Dispatch(display::Event{type, b, b, {}}); };
+  send(display::EventType::PointerOver);
+  EXPECT_EQ(b->CurrentFrame(), 2);
+  send(display::EventType::PointerDown);
+  EXPECT_EQ(b->CurrentFrame(), 3);
+  send(display::EventType::Click);
+  EXPECT_FALSE(sound.ON());
+  EXPECT_EQ(b->CurrentFrame(), 5);
+  send(display::EventType::PointerOut);
+  EXPECT_EQ(b->CurrentFrame(), 4);
+  send(display::EventType::Click);
+  EXPECT_TRUE(sound.ON());
+  EXPECT_EQ(b->CurrentFrame(), 2);
+  EXPECT_EQ(sound.Loop(), SoundID::LOOP_GAME);
+  EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
+}
+
+TEST_F(GameTest, TheScoreDisplayAddsTheOtherLevelsBest)
+{
+  Game& g = Open(1);
+  EXPECT_EQ(ScoreShown(), "0000");
+  g.ChangeScore(10);
+  EXPECT_EQ(ScoreShown(), "0010");
+  Level::ResetSeries();
+
+  Game::score[0] = 100;
+  Game::score[1] = 50;
+  Game& second = Open(2);
+  second.ChangeScore(30);
+  EXPECT_EQ(second.TotalScore(), 130);
+  EXPECT_EQ(ScoreShown(), "0130");
+  EXPECT_EQ(Game::ScoreText(60), "0060");
+  EXPECT_EQ(Game::ScoreText(12345), "12345");
+}
+
+TEST_F(GameTest, BackdropsByLevel)
+{
+  struct Case { int level; const char* symbol; bool net; bool front; };
+  const Case cases[] = {{1, "aBackground_1", false, true}, {3, "aBackground_1", false, false},
+                        {10, "aBackground_2", false, true}, {16, "aBackground_1", true, true},
+                        {19, "aBackground_3", false, true}};
+  for (const Case& c : cases) {
+    Background b(c.level);
+    EXPECT_EQ(b.graphic->name, c.symbol) << c.level;
+    EXPECT_EQ(b.front != nullptr, c.front) << c.level;
+    ASSERT_NE(b.sun, nullptr);
+    Game& g = Open(c.level);
+    EXPECT_EQ(g.background->graphic->ChildByName("aNet") != nullptr, c.net) << c.level;
+  }
+}
+
+TEST_F(GameTest, TheNearLayerScrollsAtHalfSpeedAndTheSunTurns)
+{
+  auto view = std::make_shared<display::Container>();
+  view->x = -400;
+  view->y = 60;
+  Background sunny(1);
+  sunny.Update(view.get());
+  EXPECT_EQ(sunny.front->x, -200);
+  EXPECT_EQ(sunny.front->y, 30);
+  for (int i = 0; i < 29; ++i)
+    sunny.Update(view.get());
+  EXPECT_NEAR(sunny.sun->rotation, 15, 1e-9);
+
+  Background still3(3), dusk(19);
+  const double x3 = still3.graphic->ChildByName("frontMC")->x;
+  still3.Update(view.get());
+  dusk.Update(view.get());
+  EXPECT_EQ(still3.graphic->ChildByName("frontMC")->x, x3);
+  EXPECT_EQ(dusk.front->x, 0);
+}
+
+TEST_F(GameTest, ABrokenLevelGoesBackToTheSelector)
+{
+  platform::LogCapture log;
+  LevelRegistry::ResetForTests();
+  LevelRegistry::Register(4, [] () -> std::unique_ptr<Level> { throw engine::LevelError("level 4: broken file"); });
+  Game& g = Open(4);
+  EXPECT_FALSE(g.level);
+  Frames(7);
+  EXPECT_EQ(shown, std::vector<std::string>{"selector"});
+  EXPECT_EQ(log.Count("game"), 1);
+  // A level with no class behind it goes back the same way.
+  shown.clear();
+  Open(5);
+  Frames(7);
+  EXPECT_EQ(shown, std::vector<std::string>{"selector"});
+  // So does one whose artwork lacks the ball: it fails while it builds, on the stage.
+  shown.clear();
+  LevelRegistry::Register(6, [] { return std::make_unique<Level>(6, std::make_shared<display::Clip>()); });
+  Game& g6 = Open(6);
+  EXPECT_FALSE(g6.level);
+  Frames(7);
+  EXPECT_EQ(shown, std::vector<std::string>{"selector"});
+  EXPECT_EQ(log.Count("game"), 3);
+}
+
+TEST_F(GameTest, DeactivationDuringABreakCannotReplayTheWin)
+{
+  Game& g = Open(5);
+  WinLevel();
+  ASSERT_EQ(breaks.size(), 1u);
+  g.Pause(); // what leaving the application would do
+  Frames(3);
+  EXPECT_EQ(g.levelId, 6);
+  EXPECT_EQ(Program::currentLevel >= 6, true);
+  breaks[0]();
+  EXPECT_EQ(g.levelId, 6);
+  EXPECT_FALSE(g.pause);
+}
+
+} // namespace

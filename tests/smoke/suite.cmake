@@ -1,0 +1,10 @@
+# The one end-to-end run: the real binary in a real window under Xvfb, with a screenshot.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME smoke.window
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke)
+  set_tests_properties(smoke.window PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()
+add_test(NAME smoke.headless COMMAND $<TARGET_FILE:quillet> --headless --frames 60
+  --data-dir ${CMAKE_BINARY_DIR}/smoke/headless-data)
+set_tests_properties(smoke.headless PROPERTIES TIMEOUT 60)
