@@ -99,6 +99,8 @@ void BM_UpdateWith30BodiesAnd20Joints(benchmark::State& state)
   Clock c;
   BenchLevel level(Art(), 30, 20);
   level.Build();
+  // Arg 0: nothing may sleep, the worst case; arg 1: the game's setting.
+  level.world->SetAllowSleeping(state.range(0) != 0);
   for (int i = 0; i < 60; ++i) { // let things settle into resting contacts
     c.clock.Tick();
     level.Update();
@@ -109,7 +111,7 @@ void BM_UpdateWith30BodiesAnd20Joints(benchmark::State& state)
     level.Update();
   }
 }
-BENCHMARK(BM_UpdateWith30BodiesAnd20Joints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateWith30BodiesAnd20Joints)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

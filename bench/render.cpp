@@ -1,6 +1,8 @@
-// Rendering costs: one frame of a level-like scene at 1920×1080 with SDL's software renderer
-// once everything is cached (the per-frame path: no Cairo at all), and the Cairo cost of
-// flattening a large static terrain piece at 3×, both as one bitmap and as tiled textures.
+// Rendering costs: one frame of a level-like scene at 1920×1080 without a GPU, once everything
+// is cached (the per-frame path: no Cairo at all), through SDL's software renderer and straight
+// into the surface; the machine's floor for any such frame (a clear and one full-screen copy);
+// and the Cairo cost of flattening a large static terrain piece at 3×, as one bitmap and as
+// tiled textures. QUILLET_TILE=N in the environment tries another tile size.
 #include "display/Clip.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,7 @@ void RunFrames(benchmark::State& state, SDL_Surface* target, SDL_Renderer* sdl)
   state.counters["pieces"] = renderer->LastFrame().drawn;
   state.counters["culled"] = renderer->LastFrame().culled;
   state.counters["rasterised"] = renderer->LastFrame().rasterised;
+  state.counters["hiddenCells"] = renderer->LastFrame().hidden;
   state.counters["cacheMB"] = static_cast<double>(renderer->LastFrame().textureBytes) / (1 << 20);
 }
 
@@ -150,6 +154,19 @@ void BM_Frame1080Surface(benchmark::State& state)
   SDL_FreeSurface(target);
 }
 BENCHMARK(BM_Frame1080Surface)->Arg(ALL)->Arg(CLIPS_ONLY)->Arg(GROUND_ONLY)->Arg(LEVEL)->Unit(benchmark::kMillisecond);
+
+// The machine's floor for any 1080p frame: clearing it and copying one full screen of pixels.
+void BM_ClearAndCopy1080(benchmark::State& state)
+{
+  std::vector<std::uint32_t> screen(1920 * 1080), layer(1920 * 1080, 0xFF336699u);
+  for (auto _ : state) {
+    std::fill(screen.begin(), screen.end(), 0xFF4FB8F0u);
+    std::copy(layer.begin(), layer.end(), screen.begin());
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClearAndCopy1080)->Unit(benchmark::kMillisecond);
 
 void BM_BitmapClipTerrain3x(benchmark::State& state)
 {

@@ -59,8 +59,11 @@ int RenderCommand(const CommandLine& cl)
   const int w = cl.width ? cl.width : 630;
   const int h = cl.height ? cl.height : 420;
   try {
-    if (cl.render.rfind("level:", 0) == 0)
-      return RenderLevelCommand(cl.render.substr(6), cl.out, w, h);
+    if (cl.render.rfind("level:", 0) == 0) {
+      // A whole level is wide: without --size, give it room.
+      const bool whole = cl.render.find('@') == std::string::npos;
+      return RenderLevelCommand(cl.render, cl.out, cl.width ? w : (whole ? 2400 : w), cl.height ? h : (whole ? 480 : h));
+    }
     const artwork::SymbolSpec spec = artwork::ParseSymbolSpec(cl.render);
     artwork::SymbolRenderOptions options;
     options.width = w;
@@ -287,6 +290,7 @@ int RunGame(const CommandLine& cl)
   platform::FrameLoop loop(loopOptions);
   long long frame = 0;
   bool screenshotTaken = false;
+  std::optional<std::int64_t> pointerTouch;
 
   const long long frames = loop.Run([&]() -> bool {
     bool keepGoing = true;
@@ -303,10 +307,27 @@ int RunGame(const CommandLine& cl)
           quitRequested = true;
         break;
       case T::TouchBegin:
+        if (Program::rocker)
+          Program::rocker->HandleEvent(e);
+        // A finger that misses the arrows works the buttons, like the mouse.
+        if (!Rocker::Holds(e.touchId) && !pointerTouch) {
+          pointerTouch = e.touchId;
+          stage->PointerMove({e.x, e.y});
+          stage->PointerDown({e.x, e.y});
+        }
+        break;
       case T::TouchMove:
+        if (pointerTouch == e.touchId)
+          stage->PointerMove({e.x, e.y});
+        break;
       case T::TouchEnd:
         if (Program::rocker)
           Program::rocker->HandleEvent(e);
+        if (pointerTouch == e.touchId) {
+          stage->PointerUp({e.x, e.y});
+          stage->PointerMove({-1, -1});
+          pointerTouch.reset();
+        }
         break;
       case T::PointerMove:
         stage->PointerMove({e.x, e.y});

@@ -18,6 +18,8 @@ AngularSpring::AngularSpring(Level& level, display::ClipPtr clip, int invert)
 {
   b2Joint* made = level.CreateJoint(1, body, level.ground, false, {body->GetPosition()});
   joint = static_cast<b2RevoluteJoint*>(made);
+  if (!joint)
+    return;
   const float range = static_cast<float>(MAX_ANGLE_DEG * PI / 180);
   // The joint angle is the ground's turn relative to the board: the board turning
   // clockwise makes it negative.

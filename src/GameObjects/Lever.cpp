@@ -18,6 +18,8 @@ Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, cl
   if (!base)
     base = level.ground; // nothing under it: hinged to the world
   joint = static_cast<b2RevoluteJoint*>(level.CreateJoint(1, body, base, false, {origin}));
+  if (!joint)
+    return;
   joint->SetLimits(static_cast<float>(-Rad(LIMIT_DEG)), static_cast<float>(Rad(LIMIT_DEG)));
   joint->EnableLimit(true);
   body->SetTransform(origin, static_cast<float>(Rad(state ? -1.0 : LIMIT_DEG)));

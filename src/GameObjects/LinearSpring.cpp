@@ -26,6 +26,8 @@ LinearSpring::LinearSpring(Level& level, display::ClipPtr clip) : GamePhysicsObj
 
   b2Joint* made = level.CreateJoint(2, body, bodyB, false, {body->GetPosition(), b2Vec2(0.0f, 1.0f)});
   joint = static_cast<b2PrismaticJoint*>(made);
+  if (!joint)
+    return;
   // Recorded to measure the compression by; the plate may still go past them.
   joint->SetLimits(static_cast<float>(-TRAVEL / scale), 0.0f);
   joint->EnableLimit(false);

@@ -21,6 +21,8 @@ Presser::Presser(Level& level, display::ClipPtr clip, bool state) : Button(level
   if (!base)
     base = level.ground; // nothing under it: a plate in the world
   joint = static_cast<b2PrismaticJoint*>(level.CreateJoint(2, body, base, false, {origin, b2Vec2(0.0f, 1.0f)}));
+  if (!joint)
+    return;
   joint->SetLimits(static_cast<float>(-TRAVEL / scale), 0.0f);
   joint->EnableLimit(true);
   joint->EnableMotor(true);

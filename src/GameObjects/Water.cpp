@@ -5,6 +5,7 @@
 #include "GameObjects/ScoreAndSound.h"
 #include "GameObjects/Splash.h"
 #include "Types/PlayerCondition.h"
+#include "artwork/WaterArt.h"
 #include "engine/BuoyancyController.h"
 #include "engine/Level.h"
 #include "shell/SoundID.h"
@@ -19,6 +20,15 @@ Water::Water(Level& level, display::ClipPtr clip) : GameObject(level, std::move(
   controller->useWorldGravity = true;
   bc = level.AddController(std::move(controller));
   SetSurfaceFromClip();
+  // Pools drawn from an outline get the wave the pool symbol has.
+  if (this->clip && !this->clip->ChildByName("wave")) {
+    const display::Rect box = this->clip->ContentBounds(false);
+    if (box.height >= 14 && box.Top() >= -1) {
+      display::ClipPtr wave = artwork::MakeWave(box.width);
+      wave->x = box.x;
+      this->clip->AddChild(wave);
+    }
+  }
 }
 
 void Water::SetSurfaceFromClip()

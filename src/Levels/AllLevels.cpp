@@ -1,5 +1,6 @@
 #include "Levels/LevelRegistry.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "Levels/Level_1.h"
 #include "Levels/Level_2.h"
 #include "Levels/Level_3.h"
@@ -25,6 +26,8 @@
 
 void RegisterGameLevels()
 {
+  // Every level places its exit, flags and stars through these.
+  objects::RegisterLevelObjects();
   LevelRegistry::Register(1, [] { return std::make_unique<Level_1>(); });
   LevelRegistry::Register(2, [] { return std::make_unique<Level_2>(); });
   LevelRegistry::Register(3, [] { return std::make_unique<Level_3>(); });

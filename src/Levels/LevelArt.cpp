@@ -30,7 +30,7 @@ void LevelArt::StaticSeries(Level& level, std::string_view prefix, int material)
 
 void LevelArt::RasteriseDecor(Level& level)
 {
-  for (int n = 1; n <= 50; ++n) {
+  for (int n = 1; n <= MAX_DECOR; ++n) {
     const std::string name = "back" + std::to_string(n);
     if (!level.HasPiece(name))
       break;

@@ -9,6 +9,9 @@ class Level;
 /// construction steps that recur from level to level. Level pixels, y down.
 class LevelArt {
 public:
+  /// Decor pieces read per level, at most.
+  static constexpr int MAX_DECOR = 500;
+
   /// A fresh artwork of level `number` (its map with the game's symbols). Throws
   /// engine::LevelError naming the file when the map is missing or broken.
   static display::ClipPtr Create(int number);

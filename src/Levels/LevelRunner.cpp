@@ -42,7 +42,7 @@ int LevelRunner::StarsIn(int number)
   return CountSeries(*file, "silverStar") + CountSeries(*file, "goldStar");
 }
 
-LevelRunner::LevelRunner(int number) : number(number)
+LevelRunner::LevelRunner(int number, int checkPoint) : number(number)
 {
   platform::Scheduler::SetMain(&scheduler);
   engine::Tween::Main().Clear();
@@ -51,6 +51,7 @@ LevelRunner::LevelRunner(int number) : number(number)
   input = std::make_unique<Input>();
   Level::ResetSeries();
   LevelRegistry::ResetSeries();
+  Level::checkPoint = checkPoint;
 
   current = LevelRegistry::Create(number);
   if (!current)

@@ -16,8 +16,9 @@ class Replay;
 /// stage of its own, the held-key table, a FixedClock and a Scheduler installed as the main
 /// one for the runner's lifetime. Each Step() is one game frame in the game's order: clock
 /// tick, due timers, clip timelines, camera tweens, then Level::Update. A runner starts a new
-/// series of attempts (no checkpoint, no points, no stars taken, no level flags).
-/// Only one runner may exist at a time.
+/// series of attempts (no points, no stars taken, no level flags), at checkpoint `checkPoint`
+/// (0: the level's start). Only one runner may exist at a time, and none while a game runs:
+/// it replaces the main scheduler and leaves none installed when it goes.
 class LevelRunner {
 public:
   struct Result {
@@ -34,7 +35,7 @@ public:
 
   /// Builds level `number`. Throws engine::LevelError for a broken level file and
   /// std::runtime_error when no level class is registered for the number.
-  explicit LevelRunner(int number);
+  explicit LevelRunner(int number, int checkPoint = 0);
   ~LevelRunner();
   LevelRunner(const LevelRunner&) = delete;
   LevelRunner& operator=(const LevelRunner&) = delete;

@@ -146,11 +146,17 @@ void MaterialLook::DrawPolygon(display::Graphics& g, const std::vector<Point>& o
   Path(g, outline, true);
 
   if (grass) {
-    for (const auto& run : TopRuns(outline)) {
+    // The band hangs just below the surface: static pieces are rasterised to their fill's
+    // bounds, so anything drawn above the outline would be cut off.
+    for (auto run : TopRuns(outline)) {
+      for (Point& p : run)
+        p.y += 4;
       g.LineStyle(9, Style::GRASS_DARK, 1);
       Path(g, run, false);
       g.LineStyle(6, Style::GRASS, 1);
       Path(g, run, false);
+      for (Point& p : run)
+        p.y -= 2;
       g.LineStyle(1.5, Style::Lighter(Style::GRASS, 0.35), 0.9);
       Path(g, run, false);
     }

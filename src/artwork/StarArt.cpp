@@ -90,8 +90,8 @@ display::ClipPtr Spinner(std::uint32_t fill)
   spin->mouseChildren = false;
   auto halo = MakeShape("halo");
   halo->graphics.NoLine();
-  halo->graphics.BeginFill(display::Paint::Radial({0, 0}, OUTER + 5, {{0, fill, 0.45}, {1, fill, 0}}));
-  halo->graphics.DrawCircle(0, 0, OUTER + 5);
+  halo->graphics.BeginFill(display::Paint::Radial({0, 0}, OUTER + 2.5, {{0, fill, 0.45}, {1, fill, 0}}));
+  halo->graphics.DrawCircle(0, 0, OUTER + 2.5);
   halo->graphics.EndFill();
   spin->Place(halo, 1, SPIN_FRAMES);
   auto face = spin->Place(StarFace(fill), 1, SPIN_FRAMES);

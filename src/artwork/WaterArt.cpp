@@ -80,12 +80,18 @@ display::ClipPtr MakeWater(double w, double h)
   g.LineTo(w, 0.5);
   clip->AddChild(body);
 
+  clip->AddChild(MakeWave(w));
+  return clip;
+}
+
+display::ClipPtr MakeWave(double w)
+{
   auto wave = std::make_shared<display::Clip>(WAVE_FRAMES);
   wave->name = "wave";
+  wave->mouseChildren = false;
   for (int f = 1; f <= WAVE_FRAMES; ++f)
     wave->Place(WaveAt(w, (f - 1.0) / WAVE_FRAMES), f, f);
-  clip->AddChild(wave);
-  return clip;
+  return wave;
 }
 
 void DrawSplash(display::Clip& clip)
@@ -105,8 +111,8 @@ void DrawSplash(display::Clip& clip)
     // The crown at the surface, rising then sinking.
     const double crown = 10 * std::sin(std::min(1.0, t / 7) * PI);
     if (crown > 0.5) {
-      g.LineStyle(1.2, Style::WHITE, 0.8 * fade);
-      g.BeginFill(Style::WATER_LIGHT, 0.8 * fade);
+      g.LineStyle(1.4, Style::Darker(Style::WATER, 0.1), 0.9 * fade);
+      g.BeginFill(display::Paint::Linear({0, -crown}, {0, 0}, {{0, Style::WHITE, 0.95 * fade}, {1, Style::WATER_LIGHT, 0.85 * fade}}));
       const double half = 8 + t * 1.2;
       g.MoveTo(-half, 0);
       g.CurveTo(-half * 0.8, -crown * 0.8, -half * 0.55, -crown);
@@ -119,16 +125,17 @@ void DrawSplash(display::Clip& clip)
       g.EndFill();
     }
     // Ripple rings spreading on the surface.
-    g.LineStyle(1.5, Style::WHITE, 0.7 * fade);
+    g.LineStyle(1.5, Style::WHITE, 0.85 * fade);
     g.DrawEllipse(-(6 + t * 2.2), -1.5, 2 * (6 + t * 2.2), 3);
     if (f < N) {
-      g.NoLine();
       for (const Drop& d : drops) {
         const double x = d.vx * t * 1.5, y = d.vy * t * 1.5 + 0.5 * 0.95 * t * t * 1.5;
         if (y < 0) {
-          g.BeginFill(Style::WATER_LIGHT, 0.95);
+          g.LineStyle(1, Style::Darker(Style::WATER, 0.2), 0.9);
+          g.BeginFill(display::Paint::Radial({x, y}, d.r, {{0, Style::WATER_LIGHT}, {1, Style::WATER}}, {x - d.r * 0.3, y - d.r * 0.3}));
           g.DrawCircle(x, y, d.r);
           g.EndFill();
+          g.NoLine();
           g.BeginFill(Style::WHITE, 0.9);
           g.DrawCircle(x - d.r * 0.3, y - d.r * 0.3, d.r * 0.35);
           g.EndFill();

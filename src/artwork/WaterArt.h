@@ -10,6 +10,9 @@ namespace artwork {
 constexpr int SPLASH_FRAMES = 16;
 
 display::ClipPtr MakeWater(double width, double height);
+/// The travelling wave alone (child clip `wave`), for a pool `width` px wide whose surface is
+/// at y = 0 from x = 0; it stays inside the pool's box.
+display::ClipPtr MakeWave(double width);
 /// Fills `clip` (SPLASH_FRAMES long) with the splash animation.
 void DrawSplash(display::Clip& clip);
 

@@ -201,6 +201,9 @@ void Level::Update()
 {
   if (!built || !world)
     return;
+  // The view may be gliding: place it for this frame before the camera reads it. Tween
+  // positions depend on time only, so the play screen advancing them too does no harm.
+  engine::Tween::Main().Advance();
   for (auto& c : controllers)
     c->Step();
   world->Step(static_cast<float>(PHYS_TIMESTEP), PHYS_ITERATIONS, PHYS_ITERATIONS);
@@ -242,8 +245,11 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
 {
   const display::Point position = clip ? display::Point{clip->x, clip->y} : display::Point{};
   b2Body* body = CreateBody2(position, clip ? clip->rotation : 0.0, bodyType, material, geomKind, geometry);
-  if (clip && bodyType == b2_staticBody)
-    Program::BitmapClip(clip.get());
+  if (clip && bodyType == b2_staticBody) {
+    // Pieces of a level file look the same in every attempt, so their raster can be reused.
+    const bool fromFile = Symbol() != nullptr && !clip->name.empty() && clip->Parent() == graphic.get();
+    Program::BitmapClip(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
+  }
   if (makeObject)
     CreateObject(std::make_unique<GamePhysicsObject>(*this, clip, body));
   DataOf(body)->clip = clip;
@@ -431,8 +437,8 @@ void Level::DestroyObject(GameObject* object)
   if (it != gameObjects.end())
     gameObjects.erase(it);
   object->removed = true;
-  if (object->clip && graphic && object->clip->Parent() == graphic.get())
-    graphic->RemoveChild(object->clip.get());
+  if (object->clip && graphic && object->clip != graphic && graphic->Contains(object->clip.get()))
+    object->clip->RemoveFromParent();
   if (GamePhysicsObject* physics = object->AsPhysicsObject())
     if (physics->body) {
       DestroyBody(physics->body);

@@ -74,6 +74,8 @@ public:
 
   /// Runs init() now unless it has run. Throws engine::LevelError when the artwork lacks a
   /// required child (`levelFrame`, `playerMC`) or a piece the level class asks for.
+  /// When init() runs from the artwork joining the stage instead, such an error leaves the
+  /// AddChild that attached it: the play screen calls Build() first, inside its own catch.
   void Build();
   bool Built() const { return built; }
 

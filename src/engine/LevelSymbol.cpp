@@ -1,10 +1,14 @@
 #include "engine/LevelSymbol.h"
 
+#include "artwork/HazardArt.h"
 #include "artwork/MaterialLook.h"
+#include "artwork/SwitchArt.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/WaterArt.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -71,6 +75,30 @@ display::ClipPtr Drawn(const LevelObject& o)
   return clip;
 }
 
+// Symbols drawn to the size of their rectangle. A centred one has its origin at the
+// rectangle's centre, so its outline is measured from there.
+struct SizedSymbol {
+  const char* name;
+  display::ClipPtr (*make)(double width, double height);
+  bool centred;
+};
+constexpr SizedSymbol SIZED[] = {
+    {"aWater", &artwork::MakeWater, false},
+    {"aHideLand", &artwork::MakeHideLand, false},
+    {"aTunnel", &artwork::MakeTunnel, false},
+    {"aPlatform", &artwork::MakePlatform, true},
+};
+
+const SizedSymbol* SizedOf(const LevelObject& o)
+{
+  if (o.shape != LevelObject::Shape::Rectangle || !(o.width > 0) || !(o.height > 0))
+    return nullptr;
+  for (const SizedSymbol& s : SIZED)
+    if (o.className == s.name)
+      return &s;
+  return nullptr;
+}
+
 display::ClipPtr FromLibrary(const artwork::SymbolLibrary& library, const LevelObject& o)
 {
   display::DisplayPtr made = library.Create(o.className);
@@ -88,7 +116,16 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
 {
   for (const LevelObject& o : file->objects) {
     display::ClipPtr child;
-    if (library && !o.className.empty() && library->Has(o.className)) {
+    display::Point origin = o.origin;
+    if (const SizedSymbol* sized = SizedOf(o)) {
+      child = sized->make(o.width, o.height);
+      if (sized->centred) {
+        const double r = o.rotation * 3.141592653589793 / 180.0;
+        const double hx = o.width / 2, hy = o.height / 2;
+        origin = {o.origin.x + hx * std::cos(r) - hy * std::sin(r), o.origin.y + hx * std::sin(r) + hy * std::cos(r)};
+        offsets[o.name] = {-hx, -hy};
+      }
+    } else if (library && !o.className.empty() && library->Has(o.className)) {
       try {
         child = FromLibrary(*library, o);
       } catch (const std::exception& e) {
@@ -98,8 +135,8 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
       child = Drawn(o);
     }
     child->name = o.name;
-    child->x = o.origin.x;
-    child->y = o.origin.y;
+    child->x = origin.x;
+    child->y = origin.y;
     child->rotation = o.rotation;
     if (const LevelProperty* alpha = o.Property("alpha"))
       child->alpha = alpha->number;
@@ -123,7 +160,16 @@ PolygonList LevelSymbol::Outline(std::string_view name) const
     throw LevelError(file->source + ": no object named '" + std::string(name) + "'");
   if (o->pieces.empty())
     throw LevelError(file->source + ": object '" + std::string(name) + "' has no outline with an area");
-  return o->pieces;
+  const auto offset = offsets.find(name);
+  if (offset == offsets.end())
+    return o->pieces;
+  PolygonList pieces = o->pieces;
+  for (Polygon& piece : pieces)
+    for (display::Point& p : piece) {
+      p.x += offset->second.x;
+      p.y += offset->second.y;
+    }
+  return pieces;
 }
 
 Circle LevelSymbol::CircleOf(std::string_view name) const

@@ -2,7 +2,9 @@
 #include "display/Clip.h"
 #include "engine/Geometry.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace artwork { class SymbolLibrary; }
@@ -13,10 +15,11 @@ class LevelFile;
 struct LevelObject;
 
 /// The artwork of one level (`aLevel_N`), built from its map: one child per map object,
-/// named after it, at its origin and rotation. A child whose class is a symbol of the
-/// library is that symbol; an outline is drawn with its material look; a region rectangle
-/// is an invisible child with the right bounds. Also answers a level's questions about its
-/// pieces' geometry.
+/// named after it, at its origin and rotation. A rectangle of a sized class (`aWater`,
+/// `aHideLand`, `aTunnel` from the top-left corner; `aPlatform` centred) is that symbol drawn
+/// to its size; a child whose class is another symbol of the library is that symbol; an
+/// outline is drawn with its material look; a region rectangle is an invisible child with
+/// the right bounds. Also answers a level's questions about its pieces' geometry.
 class LevelSymbol : public display::Clip {
 public:
   /// `library` may be none: every child is then drawn from its outline.
@@ -26,8 +29,9 @@ public:
   /// Throws LevelError naming the file.
   static std::shared_ptr<LevelSymbol> Load(int number, const artwork::SymbolLibrary* library);
 
-  /// Kind-0 geometry of piece `name`: its convex pieces in its own frame. Throws LevelError
-  /// for an unknown name or a piece without an outline.
+  /// Kind-0 geometry of piece `name`: its convex pieces in its own frame (for a centred
+  /// sized piece, about its centre). Throws LevelError for an unknown name or a piece
+  /// without an outline.
   PolygonList Outline(std::string_view name) const;
   /// Kind-1 geometry of an ellipse piece: its width as diameter, centred on its origin.
   Circle CircleOf(std::string_view name) const;
@@ -37,6 +41,8 @@ public:
 
 private:
   std::shared_ptr<const LevelFile> file;
+  // Own-frame shift of the outlines of centred sized pieces.
+  std::map<std::string, display::Point, std::less<>> offsets;
 };
 
 /// Registers `aLevel_1` .. `aLevel_20` in `library`, each loading its map on use.

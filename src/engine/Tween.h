@@ -9,8 +9,8 @@ namespace engine {
 /// Linear tweens of a display object's x and y, timed on the game clock
 /// (platform::Scheduler::Main().Now(), milliseconds). A new tween of an object replaces the
 /// one still running on it. Positions are a function of time, so Advance() may run more than
-/// once in a frame; the play screen advances the game's tweens once at the start of every
-/// frame, paused or not, before the level's Update.
+/// once in a frame: Level::Update advances the game's tweens first thing, and the play screen
+/// should also advance them once per frame while paused, so a glide in progress completes.
 class Tween {
 public:
   /// The game's tweens.

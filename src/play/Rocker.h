@@ -39,6 +39,8 @@ public:
   void HandleEvent(const platform::InputEvent& event);
   void TouchBegin(std::int64_t touchId, double x, double y);
   void TouchEnd(std::int64_t touchId);
+  /// Whether this touch began on an arrow and still holds its key.
+  static bool Holds(std::int64_t touchId) { return touches.count(touchId) != 0; }
 
   display::DisplayObject* ButtonAt(Button b) const { return buttons[b].get(); }
   /// The scale given to every button by the last layout.

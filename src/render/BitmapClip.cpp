@@ -16,13 +16,6 @@ double rasterScale = 1;
 constexpr double MIN_SCALE = 0.05;
 constexpr double MAX_SCALE = 16;
 
-// The timeline would attach its placed children again on the next frame it enters.
-template <class C> void DropTimeline(C& clip)
-{
-  if constexpr (requires { clip.ClearTimeline(); })
-    clip.ClearTimeline();
-}
-
 } // namespace
 
 void BitmapClip::SetPixelDensity(double density) { pixelDensity = density > 0 ? density : 1; }
@@ -63,8 +56,9 @@ display::Container& BitmapClip::Apply(display::Container& clip, const std::strin
       Cache().Store(cacheKey, scale, entry);
   }
 
+  // The timeline would attach its placed children again on a later frame.
   if (display::Clip* timeline = clip.AsClip())
-    DropTimeline(*timeline);
+    timeline->ClearTimeline();
   clip.RemoveChildren();
   clip.graphics.Clear();
   auto bitmap = std::make_shared<display::Bitmap>(entry.data, true);

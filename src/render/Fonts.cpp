@@ -124,8 +124,15 @@ void Fonts::Load(const std::string& dir)
   regularFace = LoadFace(FindFont(dir, "Quicksand-Medium.ttf"));
   boldFace = LoadFace(FindFont(dir, "Quicksand-Bold.ttf"));
   bundled = regularFace && boldFace;
-  if (!bundled)
+  if (!bundled) {
     platform::Log::Write("render", "bundled font not found in assets/fonts; using the system sans font");
+    // DejaVu ships with every Debian desktop; fontconfig is only the last resort.
+    const std::string system = "/usr/share/fonts/truetype/dejavu/";
+    if (!regularFace)
+      regularFace = LoadFace(FindFont(system, "DejaVuSans.ttf"));
+    if (!boldFace)
+      boldFace = LoadFace(FindFont(system, "DejaVuSans-Bold.ttf"));
+  }
   if (!regularFace)
     regularFace = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   if (!boldFace)

@@ -18,7 +18,8 @@ namespace render {
 
 /// Cairo drawing of scene subtrees. Every Draw call draws in cr's current user space, which the
 /// caller sets up; nothing here touches SDL. Glow blur is given in the glowing object's own
-/// pixels, so a glow looks the same at every raster scale.
+/// pixels, so a glow looks the same at every raster scale. Large rasters are drawn in chunks on
+/// several threads at once (DrawChunked), so display::Painter::Paint must only read.
 class Rasterizer {
 public:
   /// Draws `object` as its parent shows it: own transform, visibility, alpha (as one group)

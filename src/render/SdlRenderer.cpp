@@ -78,7 +78,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::size_t textureBudgetBytes) : rend
 {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0)
-    bake = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  bake = software;
 }
 
 SdlRenderer::SdlRenderer(SDL_Surface* target, std::size_t budgetBytes) : surface(target), cache(budgetBytes)
@@ -282,46 +283,49 @@ void SdlRenderer::Compose()
           front[static_cast<std::size_t>(cy) * gw + cx] = i;
   }
 
-  if (clearPending) {
-    const Uint32 color =
-      SDL_MapRGB(canvas->format, (clearColor >> 16) & 255, (clearColor >> 8) & 255, clearColor & 255);
-    for (int cy = 0; cy < gh; ++cy)
-      for (int cx = 0; cx < gw;) {
-        if (front[static_cast<std::size_t>(cy) * gw + cx] >= 0) {
-          ++cx;
-          continue;
-        }
-        const int start = cx;
-        while (cx < gw && front[static_cast<std::size_t>(cy) * gw + cx] < 0)
-          ++cx;
-        SDL_Rect r{start * CELL, cy * CELL, std::min(cx * CELL, W) - start * CELL, std::min(CELL, H - cy * CELL)};
-        SDL_FillRect(canvas, &r, color);
-      }
-    clearPending = false;
-  }
-
+  // Band by band (one row of cells), so the target rows stay in cache while every piece
+  // over them is composited; each band is cleared where nothing solid covers it.
+  const Uint32 color =
+    SDL_MapRGB(canvas->format, (clearColor >> 16) & 255, (clearColor >> 8) & 255, clearColor & 255);
   auto* target = static_cast<std::uint32_t*>(canvas->pixels);
   const int pitch = canvas->pitch / 4;
-  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-    const Piece& p = pieces[static_cast<std::size_t>(i)];
-    const int left = std::max(0, p.x), top = std::max(0, p.y);
-    const int right = std::min(W, p.x + p.image->Width()), bottom = std::min(H, p.y + p.image->Height());
-    if (left >= right || top >= bottom)
-      continue;
-    const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1, cy0 = top / CELL, cy1 = (bottom - 1) / CELL + 1;
-    for (int cy = cy0; cy < cy1; ++cy)
-      for (int cx = cx0; cx < cx1;) {
-        if (front[static_cast<std::size_t>(cy) * gw + cx] > i) {
+  for (int cy = 0; cy < gh; ++cy) {
+    const int bandTop = cy * CELL, bandBottom = std::min(H, bandTop + CELL);
+    const int* row = &front[static_cast<std::size_t>(cy) * gw];
+    if (clearPending)
+      for (int cx = 0; cx < gw;) {
+        if (row[cx] >= 0) {
           ++cx;
           continue;
         }
         const int start = cx;
-        while (cx < cx1 && front[static_cast<std::size_t>(cy) * gw + cx] <= i)
+        while (cx < gw && row[cx] < 0)
           ++cx;
-        p.image->Blit(target, pitch, std::max(left, start * CELL), std::max(top, cy * CELL),
-                      std::min(right, cx * CELL), std::min(bottom, (cy + 1) * CELL), p.x, p.y, p.alpha8);
+        SDL_Rect r{start * CELL, bandTop, std::min(cx * CELL, W) - start * CELL, bandBottom - bandTop};
+        SDL_FillRect(canvas, &r, color);
       }
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+      const Piece& p = pieces[static_cast<std::size_t>(i)];
+      const int top = std::max(bandTop, p.y), bottom = std::min(bandBottom, p.y + p.image->Height());
+      const int left = std::max(0, p.x), right = std::min(W, p.x + p.image->Width());
+      if (top >= bottom || left >= right)
+        continue;
+      const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1;
+      for (int cx = cx0; cx < cx1;) {
+        if (row[cx] > i) {
+          ++cx;
+          ++stats.hidden;
+          continue;
+        }
+        const int start = cx;
+        while (cx < cx1 && row[cx] <= i)
+          ++cx;
+        p.image->Blit(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom, p.x, p.y,
+                      p.alpha8);
+      }
+    }
   }
+  clearPending = false;
 }
 
 TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
@@ -470,14 +474,27 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
     // Geometry ignores the texture's alpha modulation: alpha goes into the vertex colours.
     SDL_SetTextureAlphaMod(tile.texture, 255);
     const SDL_Color c{255, 255, 255, a8};
-    const SDL_Vertex v[4] = {
-      {{static_cast<float>(p0.x), static_cast<float>(p0.y)}, c, {0, 0}},
-      {{static_cast<float>(p1.x), static_cast<float>(p1.y)}, c, {1, 0}},
-      {{static_cast<float>(p2.x), static_cast<float>(p2.y)}, c, {0, 1}},
-      {{static_cast<float>(p3.x), static_cast<float>(p3.y)}, c, {1, 1}},
-    };
-    static const int indices[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(renderer, tile.texture, v, 4, indices, 6);
+    // SDL's software triangles fail on large ones, so there the quad is cut into a grid.
+    const double uLen = std::hypot(p1.x - p0.x, p1.y - p0.y), vLen = std::hypot(p2.x - p0.x, p2.y - p0.y);
+    const int nu = software ? std::clamp(static_cast<int>(std::ceil(uLen / 384)), 1, 64) : 1;
+    const int nv = software ? std::clamp(static_cast<int>(std::ceil(vLen / 384)), 1, 64) : 1;
+    vertices.clear();
+    indices.clear();
+    for (int j = 0; j <= nv; ++j)
+      for (int i = 0; i <= nu; ++i) {
+        const double u = static_cast<double>(i) / nu, v = static_cast<double>(j) / nv;
+        const double x = p0.x + (p1.x - p0.x) * u + (p2.x - p0.x) * v;
+        const double y = p0.y + (p1.y - p0.y) * u + (p2.y - p0.y) * v;
+        vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, c, {static_cast<float>(u), static_cast<float>(v)}});
+      }
+    for (int j = 0; j < nv; ++j)
+      for (int i = 0; i < nu; ++i) {
+        const int k = j * (nu + 1) + i;
+        for (int index : {k, k + 1, k + nu + 1, k + nu + 1, k + 1, k + nu + 2})
+          indices.push_back(index);
+      }
+    SDL_RenderGeometry(renderer, tile.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
   }
 }
 

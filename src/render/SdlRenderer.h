@@ -34,6 +34,7 @@ public:
     int drawn = 0;      ///< pieces submitted this frame
     int culled = 0;     ///< pieces skipped as off the output
     int rasterised = 0; ///< rasters made this frame
+    int hidden = 0;     ///< surface drawing: 32-pixel cells of pieces skipped as covered
     std::size_t textureBytes = 0;
     std::size_t entries = 0;
   };
@@ -107,7 +108,10 @@ private:
   int outWidth = 0, outHeight = 0;
   int maxSingle = 2048;
   int tileSize = 256;
+  bool software = false;
   bool bake = false;
+  std::vector<SDL_Vertex> vertices; // reused for each quad
+  std::vector<int> indices;
 };
 
 } // namespace render

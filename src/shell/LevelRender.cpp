@@ -1,12 +1,10 @@
 #include "shell/LevelRender.h"
 
-#include <cstdio>
+#include "Levels/RenderLevel.h"
 
 int RenderLevelCommand(const std::string& spec, const std::string& out, int width, int height)
 {
-  std::fprintf(stderr, "quillet: cannot render level '%s' yet\n", spec.c_str());
-  (void)out;
-  (void)width;
-  (void)height;
-  return 1;
+  const LevelPictureSpec picture = ParseLevelPictureSpec(spec);
+  RenderLevelToPng(picture.level, out, width, height, picture.view);
+  return 0;
 }

@@ -100,8 +100,11 @@ TEST(ConvexDecomposition, DegenerateInputGivesLittleOrNothing)
       for (const auto& v : piece)
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
     // Whatever comes back must still be safe for the physics.
-    for (const auto& piece : engine::PhysicsPieces(p, 30))
+    for (const auto& piece : engine::PhysicsPieces(p, 30)) {
       EXPECT_TRUE(engine::IsValidBox2DPolygon(piece.data(), static_cast<int>(piece.size())));
+      b2PolygonShape shape;
+      shape.Set(piece.data(), static_cast<int>(piece.size()));
+    }
   }
 }
 
@@ -123,6 +126,30 @@ TEST(ConvexDecomposition, RandomOutlinesNeverBreakThePhysics)
     for (const auto& piece : engine::PhysicsPieces(p, 30)) {
       EXPECT_LE(piece.size(), 8u);
       EXPECT_TRUE(engine::IsValidBox2DPolygon(piece.data(), static_cast<int>(piece.size())));
+      b2PolygonShape shape; // Box2D's own asserts are on: a bad piece aborts here
+      shape.Set(piece.data(), static_cast<int>(piece.size()));
+      b2MassData mass;
+      shape.ComputeMass(&mass, 1);
+      EXPECT_GT(mass.mass, 0);
+    }
+  }
+}
+
+TEST(PolygonShapes, TinyAndThinPolygonsNeverReachSetBroken)
+{
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> coord(-0.3, 0.3); // pixels: around the weld distance
+  std::uniform_real_distribution<double> wide(-200, 200);
+  for (int round = 0; round < 2000; ++round) {
+    Polygon p;
+    const int n = 3 + round % 10;
+    for (int k = 0; k < n; ++k)
+      p.push_back(round % 2 ? display::Point{coord(rng), coord(rng)} : display::Point{wide(rng), coord(rng)});
+    for (const auto& piece : engine::PhysicsPieces(p, 30)) {
+      b2PolygonShape shape;
+      shape.Set(piece.data(), static_cast<int>(piece.size()));
+      b2MassData mass;
+      shape.ComputeMass(&mass, 1);
     }
   }
 }

@@ -186,3 +186,27 @@ TEST_F(LevelSymbolTest, ALevelBuildsFromAMapFile)
   EXPECT_NEAR(wheel->GetMass(), 3 * 3.14159265 * 1 * 1, 1e-3); // radius 1 m, steel
   EXPECT_THROW(level.Piece("land9"), engine::LevelError);
 }
+
+TEST_F(LevelSymbolTest, SizedSymbolsTakeTheSizeOfTheirRectangle)
+{
+  const auto file = LevelFile::Parse(Map(R"(,
+    {"id": 3, "name": "water1", "class": "aWater", "x": 100, "y": 250, "width": 300, "height": 120},
+    {"id": 4, "name": "plat1", "class": "aPlatform", "x": 400, "y": 200, "width": 90, "height": 20})"),
+                                     "sized.tmj");
+  engine::LevelSymbol symbol(file, nullptr);
+  const display::DisplayObject* water = symbol.ChildByName("water1");
+  EXPECT_DOUBLE_EQ(water->y, 250); // the origin on the surface
+  const display::Rect pool = water->GetRect(&symbol);
+  EXPECT_NEAR(pool.x, 100, 1);
+  EXPECT_NEAR(pool.width, 300, 1);
+  EXPECT_NEAR(pool.height, 120, 1);
+
+  const display::DisplayObject* plat = symbol.ChildByName("plat1");
+  EXPECT_DOUBLE_EQ(plat->x, 445); // centred
+  EXPECT_DOUBLE_EQ(plat->y, 210);
+  const engine::PolygonList outline = symbol.Outline("plat1");
+  ASSERT_EQ(outline.size(), 1u);
+  EXPECT_DOUBLE_EQ(outline[0][0].x, -45);
+  EXPECT_DOUBLE_EQ(outline[0][0].y, -10);
+  EXPECT_NEAR(plat->GetRect(&symbol).width, 90, 1);
+}

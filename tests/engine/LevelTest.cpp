@@ -98,6 +98,36 @@ TEST_F(LevelBuild, TheBallStartsAtTheLastCheckpointReached)
   }
 }
 
+TEST_F(LevelBuild, WithoutFactoriesTheFixedChildrenStayArtwork)
+{
+  auto art = Artwork();
+  for (const char* name : {"exit", "checkPoint1", "silverStar1", "goldStar1"})
+    art->AddChild(Piece(name, 400, 200));
+  TestLevel level(1, art);
+  level.Build();
+  EXPECT_EQ(level.exitObject, nullptr);
+  EXPECT_EQ(level.gameObjects.size(), 1u); // the ball alone
+  for (const char* name : {"exit", "checkPoint1", "silverStar1", "goldStar1"})
+    EXPECT_NE(art->ChildByName(name), nullptr) << name;
+}
+
+TEST_F(LevelBuild, ObjectsUpdateInCreationOrderBallFirst)
+{
+  RegisterMarkers();
+  auto art = Artwork();
+  art->AddChild(Piece("exit", 900, 250));
+  art->AddChild(Piece("checkPoint1", 500, 250));
+  TestLevel level(1, art);
+  level.Build();
+  ASSERT_EQ(level.gameObjects.size(), 3u);
+  EXPECT_EQ(level.gameObjects[0], level.player);
+  EXPECT_EQ(level.gameObjects[1], level.exitObject);
+  EXPECT_TRUE(level.firstUpdate);
+  Frame(level);
+  EXPECT_FALSE(level.firstUpdate);
+  EXPECT_EQ(static_cast<Marker*>(level.gameObjects[2])->updates, 1);
+}
+
 TEST_F(LevelBuild, StarsTakenInTheSeriesAreLeftOut)
 {
   RegisterMarkers();

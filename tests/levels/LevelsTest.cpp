@@ -8,6 +8,7 @@
 #include "Levels/Level_8.h"
 #include "Levels/RenderLevel.h"
 #include "Types/Materials.h"
+#include "display/Bitmap.h"
 #include "engine/Level.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -76,6 +77,30 @@ TEST_P(EveryLevel, BuildsAndRestsTenSecondsWithoutInput)
   EXPECT_TRUE(level.player->land);
 }
 
+TEST_P(EveryLevel, EveryCheckPointRestartsTheBallOnTheGround)
+{
+  int checkPoints = 0;
+  {
+    LevelRunner runner(GetParam());
+    while (runner.level().HasPiece("checkPoint" + std::to_string(checkPoints + 1)))
+      ++checkPoints;
+  }
+  EXPECT_GT(checkPoints, 0);
+  for (int n = 1; n <= checkPoints; ++n) {
+    LevelRunner runner(GetParam(), n);
+    const Level& level = runner.level();
+    const display::ClipPtr flag = level.Piece("checkPoint" + std::to_string(n));
+    EXPECT_NEAR(level.player->clip->x, flag->x, 0.01);
+    for (int i = 0; i < 30; ++i)
+      runner.Step();
+    // Resting where the flag stands: not pushed out of the land, not fallen through it.
+    EXPECT_TRUE(level.player->land) << "checkpoint " << n;
+    EXPECT_NEAR(level.player->clip->x, flag->x, 3) << "checkpoint " << n;
+    EXPECT_NEAR(level.player->clip->y, flag->y, 3) << "checkpoint " << n;
+    EXPECT_EQ(level.status, LevelStatus::PLAY) << "checkpoint " << n;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 21),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
@@ -136,6 +161,43 @@ std::pair<double, double> JumpRight(LevelRunner& runner, b2Vec2 startPx, int fra
   return {top, right};
 }
 
+TEST(Level1, DrawsItsStillPiecesOnce)
+{
+  LevelRunner runner(1);
+  const Level& level = runner.level();
+  int decor = 0;
+  for (const std::string name : {"land1", "land2", "back1"}) {
+    const display::Clip* clip = level.Piece(name).get();
+    ASSERT_EQ(clip->NumChildren(), 1) << name;
+    EXPECT_NE(dynamic_cast<const display::Bitmap*>(clip->ChildAt(0)), nullptr) << name << " is not rasterised";
+  }
+  for (int n = 1; level.HasPiece("back" + std::to_string(n)); ++n) {
+    const display::Clip* clip = level.Piece("back" + std::to_string(n)).get();
+    EXPECT_NE(dynamic_cast<const display::Bitmap*>(clip->ChildAt(0)), nullptr) << clip->name;
+    ++decor;
+  }
+  EXPECT_GT(decor, 50) << "decor beyond the fiftieth piece is rasterised too";
+  // The box moves, so it keeps its vector drawing.
+  const display::Clip* box = level.Piece("box1").get();
+  EXPECT_TRUE(box->NumChildren() == 0 || dynamic_cast<const display::Bitmap*>(box->ChildAt(0)) == nullptr);
+}
+
+TEST(Level1, TheViewFollowsTheBallWithinTheFrame)
+{
+  struct Case {
+    double ballX, ballY, viewX, viewY;
+  };
+  LevelRunner runner(1);
+  Level& level = runner.level();
+  for (const Case& c : std::vector<Case>{{1000, 300, -685, 0}, {100, 100, 0, 110}, {2900, 300, -2370, 0}}) {
+    level.player->clip->x = c.ballX;
+    level.player->clip->y = c.ballY;
+    level.MoveCamera(false);
+    EXPECT_DOUBLE_EQ(level.graphic->x, c.viewX) << c.ballX << "," << c.ballY;
+    EXPECT_DOUBLE_EQ(level.graphic->y, c.viewY) << c.ballX << "," << c.ballY;
+  }
+}
+
 TEST(Level1, TheHighLedgeNeedsTheBox)
 {
   // Without the box under it the ball cannot get up the wall at x 1400, however it jumps.
@@ -156,6 +218,20 @@ TEST(Level1, TheBoxAtTheWallLiftsTheBallOntoTheLedge)
   const auto [top, right] = JumpRight(runner, {1370, 296}, 90);
   EXPECT_GT(right, 1420);
   EXPECT_LT(top, 235 - Player::RADIUS);
+}
+
+TEST(Level1, RollingIntoThePitCostsTheAttempt)
+{
+  // Checkpoint 2 stands past the box, on the ledge before the pit: a ball that rolls on
+  // without jumping falls in, and the next attempt starts there, the box puzzle behind it.
+  LevelRunner runner(1, 2);
+  runner.Press(KEY_RIGHT);
+  for (int i = 0; i < 180 && runner.level().status == LevelStatus::PLAY; ++i)
+    runner.Step();
+  EXPECT_EQ(runner.level().status, LevelStatus::LOSE);
+  EXPECT_TRUE(runner.level().player->fall);
+  EXPECT_GT(runner.level().player->clip->x, 1600);
+  EXPECT_LT(runner.level().player->clip->x, 1760);
 }
 
 TEST(LevelClasses, EndingASeriesClearsTheLevelFlags)

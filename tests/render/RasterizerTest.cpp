@@ -3,9 +3,11 @@
 #include "display/Container.h"
 #include "display/Shape.h"
 #include "render/SoftwareRenderer.h"
+#include "render/Workers.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -218,6 +220,40 @@ TEST(Rasterizer, WritesPng)
   EXPECT_EQ(cairo_image_surface_get_width(back), 40);
   cairo_surface_destroy(back);
   EXPECT_FALSE(render::Rasterizer::WritePng(*data, "/nonexistent-dir/x.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Rasterizer, ChunkedRasterMatchesOneThread)
+{
+  // Large enough to be cut into chunks on several threads; a seam or a chunk drawn in the
+  // wrong place would show as large differences. Cairo anti-aliases edges a little
+  // differently on a smaller surface, so edge pixels may differ slightly.
+  auto s = std::make_shared<display::Shape>();
+  s->graphics.LineStyle(3, 0x2A2140);
+  s->graphics.BeginFill(display::Paint::Linear({0, 0}, {0, 600}, {{0, 0xFFC629, 1}, {1, 0xC07E45, 1}}));
+  s->graphics.DrawCircle(500, 300, 280);
+  s->graphics.DrawRoundRect(100, 50, 820, 200, 40);
+  s->graphics.EndFill();
+  s->filters.push_back({0xFF0000, 1, 12, 12, 2, 2, false, false});
+  render::Workers::SetCount(1);
+  auto one = render::Rasterizer::RasterizeRect(*s, {0, 0, 1000, 600}, 1.5, 1500, 900, true);
+  render::Workers::SetCount(4);
+  auto many = render::Rasterizer::RasterizeRect(*s, {0, 0, 1000, 600}, 1.5, 1500, 900, true);
+  ASSERT_EQ(one->pixels.size(), many->pixels.size());
+  int differing = 0, worst = 0;
+  for (std::size_t i = 0; i < one->pixels.size(); ++i) {
+    if (one->pixels[i] == many->pixels[i])
+      continue;
+    ++differing;
+    for (int shift : {0, 8, 16, 24})
+      worst = std::max(worst, std::abs(static_cast<int>((one->pixels[i] >> shift) & 255) -
+                                       static_cast<int>((many->pixels[i] >> shift) & 255)));
+  }
+  EXPECT_LE(worst, 24);
+  EXPECT_LT(differing, static_cast<int>(one->pixels.size() / 100));
 }
 
 } // namespace

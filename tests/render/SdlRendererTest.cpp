@@ -126,6 +126,27 @@ TEST_P(SdlRendererTest, TextureIsReusedAndRedrawnOnlyWhenScaleOrContentChanges)
   EXPECT_EQ(renderer->Cache().Count(), 1u); // the replaced rasters are gone
 }
 
+TEST_P(SdlRendererTest, OverBudgetTheLeastRecentlyDrawnGoFirst)
+{
+  auto root = std::make_shared<display::Container>();
+  auto a = Square(10, 10, 20, 0xFF0000);
+  auto b = Square(50, 10, 20, 0x00FF00);
+  root->AddChild(a);
+  root->AddChild(b);
+  Frame(*root);
+  ASSERT_EQ(renderer->Cache().Count(), 2u);
+  renderer->Cache().SetBudget(renderer->Cache().Bytes() / 2 + 1);
+  b->visible = false;
+  Frame(*root); // b was not drawn: it goes, a stays
+  EXPECT_EQ(renderer->Cache().Count(), 1u);
+  EXPECT_EQ(renderer->Cache().Evictions(), 1u);
+  b->visible = true;
+  Frame(*root); // both drawn this frame: neither may go, even over budget
+  EXPECT_EQ(renderer->LastFrame().rasterised, 1);
+  EXPECT_EQ(renderer->Cache().Count(), 2u);
+  EXPECT_EQ(Pixel(60, 20), 0x00FF00u);
+}
+
 TEST_P(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
 {
   renderer->SetTiling(256, 64);

@@ -1,0 +1,124 @@
+#include "artwork/RenderSymbol.h"
+#include "artwork/SymbolLibrary.h"
+
+#include "display/Clip.h"
+#include "display/Shape.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A two-frame symbol: a red square on frame 1 ("red"), a blue one on frame 2 ("blue").
+display::DisplayPtr TwoFrames()
+{
+  auto clip = std::make_shared<display::Clip>(2);
+  clip->AddLabel(1, "red");
+  clip->AddLabel(2, "blue");
+  for (int frame : {1, 2}) {
+    auto s = std::make_shared<display::Shape>();
+    s->name = "square";
+    s->graphics.BeginFill(frame == 1 ? 0xFF0000 : 0x0000FF);
+    s->graphics.DrawRect(0, 0, 630, 420);
+    s->graphics.EndFill();
+    clip->Place(s, frame, frame);
+  }
+  return clip;
+}
+
+class SymbolLibraryTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    platform::Scheduler::SetMain(&scheduler);
+    library.Register("aTwo", TwoFrames);
+  }
+  void TearDown() override { platform::Scheduler::SetMain(nullptr); }
+  std::string Error(const std::function<void()>& fn)
+  {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::uint32_t CentreOf(const std::string& png)
+  {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto* data = cairo_image_surface_get_data(s);
+    const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + (h / 2) * cairo_image_surface_get_stride(s) + (w / 2) * 4);
+    cairo_surface_destroy(s);
+    return p;
+  }
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  artwork::SymbolLibrary library;
+  const std::string out = std::string(QUILLET_BINARY_DIR) + "/render-test-symbol.png";
+};
+
+TEST_F(SymbolLibraryTest, CreatesFreshInstancesAndNamesMissingOnes)
+{
+  EXPECT_TRUE(library.Has("aTwo"));
+  EXPECT_NE(library.Create("aTwo"), library.Create("aTwo"));
+  EXPECT_EQ(Error([&] { library.Create("aLevel_99"); }), "unknown symbol 'aLevel_99'");
+  EXPECT_THROW(library.Register("aTwo", TwoFrames), std::logic_error);
+  EXPECT_THROW(library.CreateAs<display::Shape>("aTwo"), std::runtime_error);
+  EXPECT_EQ(library.Names(), std::vector<std::string>{"aTwo"});
+}
+
+TEST_F(SymbolLibraryTest, RequiredChildErrorsNameSymbolAndChild)
+{
+  auto clip = library.CreateAs<display::Clip>("aTwo");
+  EXPECT_NO_THROW(artwork::RequireChild<display::Shape>(*clip, "square", "aTwo"));
+  EXPECT_EQ(Error([&] { artwork::RequireChild(*clip, "playerMC", "aTwo"); }), "symbol 'aTwo' has no child 'playerMC'");
+  EXPECT_EQ(Error([&] { artwork::RequireChild<display::Clip>(*clip, "square", "aTwo"); }),
+            "child 'square' of symbol 'aTwo' is of another kind");
+}
+
+TEST_F(SymbolLibraryTest, RendersTheChosenFrameToPng)
+{
+  artwork::SymbolRenderOptions options;
+  options.width = 120;
+  options.height = 80;
+  artwork::RenderSymbolToPng(library, "aTwo", "", out, options);
+  EXPECT_EQ(CentreOf(out) & 0xFFFFFF, 0xFF0000u);
+  artwork::RenderSymbolToPng(library, "aTwo", "blue", out, options);
+  EXPECT_EQ(CentreOf(out) & 0xFFFFFF, 0x0000FFu);
+  artwork::RenderSymbolToPng(library, "aTwo", "1", out, options);
+  EXPECT_EQ(CentreOf(out) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(SymbolLibraryTest, RenderErrorsAreClear)
+{
+  EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "green", out); }),
+            "symbol 'aTwo' has no frame label 'green'");
+  EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "3", out); }),
+            "symbol 'aTwo' has frames 1 to 2, not 3");
+  EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "", "/nonexistent-dir/a.png"); }),
+            "could not write the picture to '/nonexistent-dir/a.png'");
+  EXPECT_EQ(artwork::ParseSymbolSpec("symbol:aLevel_3@kill").name, "aLevel_3");
+  EXPECT_EQ(artwork::ParseSymbolSpec("symbol:aLevel_3@kill").frame, "kill");
+  EXPECT_EQ(artwork::ParseSymbolSpec("arrow").frame, "");
+  EXPECT_THROW(artwork::ParseSymbolSpec("symbol:@2"), std::runtime_error);
+}
+
+TEST_F(SymbolLibraryTest, EveryGameSymbolBuilds)
+{
+  // Families register through AllSymbols; a factory that throws or returns nothing shows here.
+  const artwork::SymbolLibrary& game = artwork::SymbolLibrary::Game();
+  ASSERT_TRUE(game.Has("aTestCard"));
+  for (const std::string& name : game.Names())
+    EXPECT_NO_THROW(game.Create(name)) << name;
+}
+
+} // namespace
