@@ -6,6 +6,7 @@
 #include "artwork/SymbolLibrary.h"
 #include "display/Stage.h"
 #include "engine/Level.h"
+#include "engine/Tween.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -40,6 +41,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -227,12 +229,17 @@ int RunGame(const CommandLine& cl)
     platform::Window::Options options;
     options.fullscreen = cl.fullscreen.value_or(false);
     options.size = {cl.width, cl.height};
+    options.software = cl.softwareRender;
     if (!window.Open(options)) {
       SDL_Quit();
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
+    // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
+    if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
+      renderer = std::make_unique<render::SdlRenderer>(window.Surface());
+    else
+      renderer = std::make_unique<render::SdlRenderer>(window.Renderer());
     size = window.DrawableSize();
-    renderer = std::make_unique<render::SdlRenderer>(window.Renderer());
   }
   platform::EventPump pump(headless ? nullptr : &window);
 
@@ -244,7 +251,7 @@ int RunGame(const CommandLine& cl)
   auto root = std::make_shared<Quillet>(size.width, size.height);
   stage->AddChild(root);
   render::BitmapClip::SetPixelDensity(1);
-  render::BitmapClip::SetRasterScale(root->scaleX);
+  render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 
   platform::HttpClient http;
   services::AppEvents appEvents;
@@ -342,7 +349,9 @@ int RunGame(const CommandLine& cl)
         const platform::PixelSize s = window.DrawableSize();
         stage->Resize(s.width, s.height);
         root->FitTo(s.width, s.height);
-        render::BitmapClip::SetRasterScale(root->scaleX);
+        render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
+        if (window.Surface())
+          renderer->SetTarget(window.Surface());
         if (Program::rocker)
           Program::rocker->Layout(s.width, s.height);
         break;
@@ -368,6 +377,8 @@ int RunGame(const CommandLine& cl)
     scheduler.RunDue();
     run.AfterTimers();
     stage->RunFrame();
+    // Tweens run on the game clock like timers, so a gliding view finishes even while paused.
+    engine::Tween::Main().Advance();
     root->ReleaseRetired();
     keepGoing = run.AfterFrame() && !quitRequested && !platform::AppServices::QuitRequested();
 
@@ -376,8 +387,9 @@ int RunGame(const CommandLine& cl)
       renderer->Render(*stage);
       const bool last = !keepGoing || (cl.frames > 0 && frame + 1 >= cl.frames);
       if (last && !cl.screenshot.empty() && !screenshotTaken)
-        screenshotTaken = render::SaveScreenshot(window.Renderer(), cl.screenshot);
-      SDL_RenderPresent(window.Renderer());
+        screenshotTaken = window.Surface() ? render::SaveScreenshot(window.Surface(), cl.screenshot)
+                                           : render::SaveScreenshot(window.Renderer(), cl.screenshot);
+      window.Present();
     }
     if (frame == 0 && !headless)
       pump.EnableGamepads();

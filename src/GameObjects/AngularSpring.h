@@ -5,10 +5,8 @@
 
 class SoundChannel;
 
-/// A springboard hinged at its artwork's origin to the world: the board (5.25..68.1 px along
-/// +x, 12 px thick) may turn up to 30° from its placed angle, clockwise for `invert` 1 and
-/// counter-clockwise for −1. A hinge motor with an unreachable speed works at a torque limit
-/// set each frame from the deflection and the ball: soft while pressed, hard on the way back.
+/// A springboard hinged to the world at its origin, turning up to 30° (clockwise for `invert`
+/// 1); the spring is a hinge motor at a torque limit set each frame from deflection and ball.
 class AngularSpring final : public GamePhysicsObject {
 public:
   static constexpr double MAX_ANGLE_DEG = 30;

@@ -1,9 +1,8 @@
 #pragma once
 #include "GameObjects/GameObject.h"
 
-/// A checkpoint flag: touching it (artwork boxes overlap) raises the flag once, with
-/// "FxCheckPoint", and raises Level::checkPoint to `number` (never lowers it).
-/// Artwork: frame 1 `Off` (lowered), then the raising frames; stops on frame 20 (raised).
+/// A checkpoint flag: the ball's artwork touching it raises the flag (from `Off` to frame 20)
+/// and Level::checkPoint to `number`, never lowering it.
 class CheckPoint final : public GameObject {
 public:
   static constexpr int RAISED_FRAME = 20;

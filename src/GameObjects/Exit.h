@@ -1,8 +1,8 @@
 #pragma once
 #include "GameObjects/GameObject.h"
 
-/// The exit flag: the ball's outline touching its drawn shape wins the level while `work`.
-/// Artwork: frame 1 `Off`, the raising frames, stopped on frame 20; a `burn` label after them.
+/// The exit flag: the ball's outline touching its drawn shape wins the level while `work`;
+/// the flag rises from `Off` to frame 20.
 class Exit final : public GameObject {
 public:
   static constexpr int RAISED_FRAME = 20;

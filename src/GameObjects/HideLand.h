@@ -1,10 +1,8 @@
 #pragma once
 #include "GameObjects/GamePhysicsObject.h"
 
-/// A cover over a tunnel: fades out (0.05 of opacity a frame) while the ball is in the
-/// passage, and back in when it leaves. With a body (made a sensor here) the ball's contact
-/// decides `visible`, with "FxHideLand" on each entry; without one, a level script sets it.
-/// The artwork is flattened into one bitmap; its opacity is the fade.
+/// A tunnel cover that fades out (0.05 opacity a frame) while `visible` is false: with a body
+/// (a sensor) while the ball is in the passage, without one when a script says so.
 class HideLand final : public GamePhysicsObject {
 public:
   static constexpr double FADE_STEP = 0.05;

@@ -1,8 +1,8 @@
 #pragma once
 #include "GameObjects/GameObject.h"
 
-/// Deadly artwork without a body (spikes): the ball dies when one of its 16 outline points
-/// lies inside the drawn shape. The artwork is flattened into one bitmap at construction.
+/// Deadly artwork without a body (spikes), flattened to a bitmap: the ball dies when one of
+/// its 16 outline points lies inside the drawn shape.
 class Killer final : public GameObject {
 public:
   Killer(Level& level, display::ClipPtr clip);

@@ -1,9 +1,8 @@
 #pragma once
 #include "GameObjects/Button.h"
 
-/// A toppling lever hinged at its artwork's origin on the body below it, within ±30°.
-/// `state` false: leaning right (placed at 30° clockwise); true: leaning left (placed at −1°,
-/// from where it topples left). It switches when the joint angle passes ±25°, with "FxLever".
+/// A toppling lever hinged at its origin on the body below it, within ±30°: false leans
+/// right, true left; it switches as the joint angle passes ±25°. Angles in degrees here.
 class Lever final : public Button {
 public:
   static constexpr double LIMIT_DEG = 30;

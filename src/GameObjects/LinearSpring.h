@@ -5,10 +5,8 @@
 
 class SoundChannel;
 
-/// A sprung plate (60 × 12 px, centred on its origin) on a vertical slider standing on the
-/// body found 55 px below it (or the world), with the coil `aSpring` drawn beneath it. A
-/// slider motor with an unreachable speed works at a force limit set each frame from the
-/// compression f (plate depth / 45 px) and the ball. Limits only measure: they don't hold.
+/// A sprung plate (60 × 12 px, centred) on a slider on the body 55 px below it, its coil
+/// beneath; the spring is a motor at a force limit set each frame from the depth (of 45 px).
 class LinearSpring final : public GamePhysicsObject {
 public:
   static constexpr double TRAVEL = 45;       ///< pixels of full compression

@@ -6,11 +6,8 @@
 
 class Button;
 
-/// A kinematic platform that moves by itself along x, along y or by turning, between
-/// `limits` (level pixels, or degrees when turning). ENGINE: shuttles while its switch is
-/// true; STATE: goes to the end its switch selects (`way` −1 swaps the ends). The speed ramps
-/// from `speed` down to a fifth of it over the last 50 px (5°) at either end. The switch is
-/// `button`'s state when there is a button, else `state`. Speeds in px/s (°/s).
+/// A kinematic platform moving along x, along y or turning between `limits` (level px or
+/// degrees), slowing near each end; driven by `button`'s state, else its own. Speeds px/s (°/s).
 class Platform final : public GamePhysicsObject {
 public:
   static constexpr double MIN_SPEED_K = 0.2;

@@ -1,10 +1,8 @@
 #pragma once
 #include "GameObjects/Button.h"
 
-/// A pressure plate (36 × 12 px, centred on its origin) on a short vertical slider standing on
-/// the body below it. Its motor (7.5 N up) holds its own weight but not the ball's: pressed
-/// more than 5.7 px down it turns true ("FxPresser2"), back within 0.3 px of the top false
-/// ("FxPresser1"). The ball on it loses a fifth of its spin every frame.
+/// A pressure plate (36 × 12 px, centred) on a 10 px slider whose motor holds its own weight
+/// but not the ball's: down past 5.7 px it is true, back within 0.3 px of the top false.
 class Presser final : public Button {
 public:
   static constexpr double TRAVEL = 10;          ///< pixels

@@ -1,9 +1,8 @@
 #pragma once
 #include "GameObjects/GameObject.h"
 
-/// A star to collect: scored when the ball's artwork box overlaps the star's. Frame 1
-/// (`static`) is the resting star; frames 2..endFrame play the collect animation where the
-/// ball was, and the star leaves the level on endFrame. Subclasses give points and sound.
+/// A star taken when the ball's artwork box overlaps it: frame 1 (`static`) rests, frames
+/// 2..endFrame sparkle where the ball was, then it leaves. Subclasses give points and sound.
 class Star : public GameObject {
 public:
   Star(Level& level, display::ClipPtr clip);

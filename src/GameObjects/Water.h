@@ -3,10 +3,8 @@
 
 namespace engine { class BuoyancyController; }
 
-/// A pool: the artwork's origin lies on the surface, its bounding box is the pool. Dynamic
-/// bodies whose artwork box overlaps it are in its buoyancy controller (they float and are
-/// slowed), with a splash and "FxWaterIn" when they come in after the first frame; the ball
-/// in it swims. Kinematic and static bodies are left alone.
+/// A pool (artwork origin on the surface, its box the pool): dynamic bodies whose artwork
+/// overlaps it float in its buoyancy controller and splash coming in; the ball swims in it.
 class Water final : public GameObject {
 public:
   static constexpr double FLUID_DENSITY = 2.5;

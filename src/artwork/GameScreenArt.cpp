@@ -1,6 +1,7 @@
 #include "artwork/GameScreenArt.h"
 
 #include "artwork/AllSymbols.h"
+#include "artwork/MenuButton.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Shape.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr double BUTTON_R = 17;
 constexpr double ROW_Y = 24;
+// How far a pressed face sinks.
+constexpr double PRESS_LIFT = 1.5;
+
+// Button states as the frames of MenuButton: 0 up, 1 pointer over (brighter), 2 pressed (darker).
+std::uint32_t StateColour(std::uint32_t c, int state)
+{
+  if (state == 1)
+    return Style::Lighter(c, 0.28);
+  if (state == 2)
+    return Style::Darker(c, 0.12);
+  return c;
+}
 
 display::ShapePtr Shape(const char* name = "")
 {
@@ -23,7 +36,7 @@ display::ShapePtr Shape(const char* name = "")
   return s;
 }
 
-// A round, glossy HUD button face in the given colour; `pressed` darkens it a little.
+// A round, glossy HUD button face in the given colours, sunk by `lift` when pressed.
 void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, double lift = 0)
 {
   g.NoLine();
@@ -40,56 +53,63 @@ void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, double 
   g.EndFill();
 }
 
-display::ContainerPtr Button(const char* name, double x, std::uint32_t light, std::uint32_t dark)
-{
-  auto b = std::make_shared<display::Container>();
-  b->name = name;
-  b->x = x;
-  b->y = ROW_Y;
-  b->mouseChildren = false;
-  auto face = Shape("face");
-  Disc(face->graphics, light, dark);
-  b->AddChild(face);
-  return b;
-}
-
-void PauseIcon(display::Graphics& g)
+void PauseIcon(display::Graphics& g, double lift)
 {
   g.NoLine();
   g.BeginFill(0xFFFFFF);
-  g.DrawRoundRect(-7, -7.5, 5, 15, 2);
-  g.DrawRoundRect(2, -7.5, 5, 15, 2);
+  g.DrawRoundRect(-7, -7.5 + lift, 5, 15, 2);
+  g.DrawRoundRect(2, -7.5 + lift, 5, 15, 2);
   g.EndFill();
 }
 
-void PlayIcon(display::Graphics& g)
+void PlayIcon(display::Graphics& g, double lift)
 {
   g.NoLine();
   g.BeginFill(0xFFFFFF);
-  g.DrawPolygon({{-5, -8.5}, {9, 0}, {-5, 8.5}});
+  g.DrawPolygon({{-5, -8.5 + lift}, {9, lift}, {-5, 8.5 + lift}});
   g.EndFill();
 }
 
-void RestartIcon(display::Graphics& g)
+void RestartIcon(display::Graphics& g, double lift)
 {
   g.LineStyle(3, 0xFFFFFF);
-  g.ArcTo(0, 0, 7.5, -0.9, 4.1);
+  g.ArcTo(0, lift, 7.5, -0.9, 4.1);
   g.NoLine();
   g.BeginFill(0xFFFFFF);
   const double a = -0.9;
-  const double ex = 7.5 * std::cos(a), ey = 7.5 * std::sin(a);
+  const double ex = 7.5 * std::cos(a), ey = 7.5 * std::sin(a) + lift;
   g.DrawPolygon({{ex - 5.5, ey - 1.5}, {ex + 3.5, ey - 4.5}, {ex + 1.5, ey + 5}});
   g.EndFill();
 }
 
-void MenuIcon(display::Graphics& g)
+void MenuIcon(display::Graphics& g, double lift)
 {
   g.NoLine();
   g.BeginFill(0xFFFFFF);
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 2; ++c)
-      g.DrawRoundRect(-7.5 + c * 8.5, -7.5 + r * 8.5, 6.5, 6.5, 1.5);
+      g.DrawRoundRect(-7.5 + c * 8.5, -7.5 + r * 8.5 + lift, 6.5, 6.5, 1.5);
   g.EndFill();
+}
+
+using Icon = void (*)(display::Graphics& g, double lift);
+
+// A round HUD push button: one face per MenuButton frame (up, over, down).
+display::ClipPtr Button(const char* name, double x, std::uint32_t light, std::uint32_t dark, Icon icon)
+{
+  auto b = std::make_shared<MenuButton>();
+  b->name = name;
+  b->x = x;
+  b->y = ROW_Y;
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int state = frame - 1;
+    const double lift = state == 2 ? PRESS_LIFT : 0;
+    auto face = Shape("face");
+    Disc(face->graphics, StateColour(light, state), StateColour(dark, state), lift);
+    icon(face->graphics, lift);
+    b->Place(face, frame, frame);
+  }
+  return b;
 }
 
 void SpeakerIcon(display::Graphics& g, bool on, double lift)
@@ -123,10 +143,9 @@ display::ClipPtr SoundButton(double x)
     const bool on = f <= 3;
     const int state = (f - 1) % 3; // normal, over, pressed
     auto face = Shape("face");
-    const std::uint32_t light = on ? (state == 1 ? 0x9CF08A : 0x7EDC6A) : (state == 1 ? 0xFFA39A : 0xF2857A);
-    const std::uint32_t dark = on ? (state == 2 ? 0x2E8A28 : 0x3FA535) : (state == 2 ? 0xA83A33 : 0xC84A40);
-    const double lift = state == 2 ? 1.5 : 0;
-    Disc(face->graphics, light, dark, lift);
+    const double lift = state == 2 ? PRESS_LIFT : 0;
+    Disc(face->graphics, StateColour(on ? 0x7EDC6A : 0xF2857A, state), StateColour(on ? 0x3FA535 : 0xC84A40, state),
+         lift);
     SpeakerIcon(face->graphics, on, lift);
     b->Place(face, f, f);
   }
@@ -178,24 +197,33 @@ display::ContainerPtr PauseOverlay()
 
   o->AddChild(Text("pauseText", 170, 150, 290, 40, 30, 0xFFFFFF, display::TextFormat::Align::Center));
 
-  auto more = std::make_shared<display::Container>();
+  auto more = std::make_shared<MenuButton>();
   more->name = "moreGames";
   more->x = 315;
   more->y = 245;
-  more->mouseChildren = false;
-  auto face = Shape("face");
-  auto& m = face->graphics;
-  m.NoLine();
-  m.BeginFill(0x000000, 0.2);
-  m.DrawRoundRect(-80, -17, 160, 38, 19);
-  m.EndFill();
-  m.LineStyle(2.5, 0xFFFFFF);
-  m.BeginFill(display::Paint::Linear({0, -20}, {0, 20}, {{0, 0xFFD94A}, {1, 0xF59A1B}}));
-  m.DrawRoundRect(-80, -20, 160, 38, 19);
-  m.EndFill();
-  more->AddChild(face);
-  more->AddChild(Text("label", -80, -13, 160, 26, 18, 0xFFFFFF, display::TextFormat::Align::Center));
-  more->Child<display::TextField>("label")->SetText("More Games");
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int state = frame - 1;
+    const double lift = state == 2 ? PRESS_LIFT : 0;
+    auto face = std::make_shared<display::Container>();
+    face->name = "face";
+    face->mouseEnabled = false;
+    auto shape = Shape("shape");
+    auto& m = shape->graphics;
+    m.NoLine();
+    m.BeginFill(0x000000, 0.2);
+    m.DrawRoundRect(-80, -17, 160, 38, 19);
+    m.EndFill();
+    m.LineStyle(2.5, 0xFFFFFF);
+    m.BeginFill(display::Paint::Linear({0, -20 + lift}, {0, 20 + lift},
+                                       {{0, StateColour(0xFFD94A, state)}, {1, StateColour(0xF59A1B, state)}}));
+    m.DrawRoundRect(-80, -20 + lift, 160, 38, 19);
+    m.EndFill();
+    face->AddChild(shape);
+    auto label = Text("label", -80, -13 + lift, 160, 26, 18, 0xFFFFFF, display::TextFormat::Align::Center);
+    label->SetText("More Games");
+    face->AddChild(label);
+    more->Place(face, frame, frame);
+  }
   o->AddChild(more);
   return o;
 }
@@ -232,24 +260,18 @@ display::ClipPtr MakeGameScreen()
   screen->Place(plate, 1, 1);
   screen->Place(Text("scoreText", 40, 8, 74, 28, 22, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
 
-  // Buttons, top right.
-  auto sound = SoundButton(470);
-  auto menu = Button("menuButton", 512, 0xFFC25A, 0xE07B12);
-  MenuIcon(menu->Child<display::Shape>("face")->graphics);
-  auto reset = Button("resetButton", 554, 0x7FD0FF, 0x2F86D9);
-  RestartIcon(reset->Child<display::Shape>("face")->graphics);
-  auto pause = Button("pauseButton", 600, 0x7FD0FF, 0x2F86D9);
-  PauseIcon(pause->Child<display::Shape>("face")->graphics);
-  auto start = Button("startButton", 600, 0x8BE27A, 0x3FA535);
-  PlayIcon(start->Child<display::Shape>("face")->graphics);
-  start->visible = false;
-  screen->Place(sound, 1, 1);
-  screen->Place(menu, 1, 1);
-  screen->Place(reset, 1, 1);
-  screen->Place(pause, 1, 1);
-  screen->Place(start, 1, 1);
-
+  // The overlay lies under the button row: its dimmed screen keeps the pointer from the level,
+  // while resume, restart, menu and sound stay in reach during the pause.
   screen->Place(PauseOverlay(), 1, 1);
+
+  // Buttons, top right.
+  auto start = Button("startButton", 600, 0x8BE27A, 0x3FA535, PlayIcon);
+  start->visible = false;
+  screen->Place(SoundButton(470), 1, 1);
+  screen->Place(Button("menuButton", 512, 0xFFC25A, 0xE07B12, MenuIcon), 1, 1);
+  screen->Place(Button("resetButton", 554, 0x7FD0FF, 0x2F86D9, RestartIcon), 1, 1);
+  screen->Place(Button("pauseButton", 600, 0x7FD0FF, 0x2F86D9, PauseIcon), 1, 1);
+  screen->Place(start, 1, 1);
   screen->Stop();
   return screen;
 }

@@ -40,9 +40,11 @@ display::ShapePtr StarFace(std::uint32_t fill)
 {
   auto s = MakeShape("star");
   auto& g = s->graphics;
-  g.LineStyle(2, Style::OutlineOf(fill));
+  // Silver is nearly white: it needs a deeper edge than gold to stand out against the sky.
+  const double edge = fill == Style::SILVER ? 0.38 : 0.2;
+  g.LineStyle(2.2, Style::OutlineOf(fill));
   g.BeginFill(display::Paint::Radial({0, 0}, OUTER,
-                                     {{0, Style::Lighter(fill, 0.55)}, {0.6, fill}, {1, Style::Darker(fill, 0.2)}},
+                                     {{0, Style::Lighter(fill, 0.55)}, {0.55, fill}, {1, Style::Darker(fill, edge)}},
                                      {-3, -4}));
   g.DrawPolygon(StarPoints(OUTER, INNER));
   g.EndFill();

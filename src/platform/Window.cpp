@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace platform {
 
@@ -119,7 +120,51 @@ PixelSize Window::DrawableSize() const
   PixelSize s;
   if (renderer && SDL_GetRendererOutputSize(renderer, &s.width, &s.height) == 0)
     return s;
+  if (SDL_Surface* surface = Surface())
+    return {surface->w, surface->h};
   return Size();
+}
+
+bool Window::RendersOnCpu() const
+{
+  if (!renderer)
+    return true;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+    return true;
+  const std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) != 0)
+    return false;
+  // The renderer's GL context is current: ask which rasteriser serves it.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  const std::string gl = text ? reinterpret_cast<const char*>(text) : "";
+  return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+         gl.find("SwiftShader") != std::string::npos || gl.find("Software") != std::string::npos;
+}
+
+bool Window::UseSurface()
+{
+  if (renderer) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (!Surface()) {
+    Log::Format(TAG, "cannot draw into the window: %s", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+SDL_Surface* Window::Surface() const { return window && !renderer ? SDL_GetWindowSurface(window) : nullptr; }
+
+void Window::Present()
+{
+  if (renderer)
+    SDL_RenderPresent(renderer);
+  else if (window)
+    SDL_UpdateWindowSurface(window);
 }
 
 PixelSize Window::FullScreenSize() const

@@ -3,6 +3,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -46,6 +47,16 @@ public:
 
   SDL_Window* Handle() const { return window; }
   SDL_Renderer* Renderer() const { return renderer; }
+  /// Whether the renderer draws on the CPU: SDL's software renderer, or OpenGL served by a
+  /// software rasteriser (llvmpipe and the like, as under Xvfb or without a GPU driver).
+  bool RendersOnCpu() const;
+  /// Drops the renderer and draws into the window's own surface instead (the fastest way on
+  /// the CPU). False, logged, when the window has no surface.
+  bool UseSurface();
+  /// The window's surface, after UseSurface (it changes when the window is resized).
+  SDL_Surface* Surface() const;
+  /// Shows what was drawn this frame, through the renderer or the surface.
+  void Present();
 
   bool Fullscreen() const;
   /// Desktop fullscreen (the desktop's own mode, no mode switch).

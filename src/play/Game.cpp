@@ -1,6 +1,7 @@
 #include "play/Game.h"
 
 #include "Levels/LevelRegistry.h"
+#include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
@@ -109,10 +110,14 @@ void Game::SetupHud()
     soundButton->mouseChildren = false;
   }
 
-  auto onClick = [this](const char* element, std::function<void()> fn) {
-    if (display::DisplayObject* e = Element(element))
+  // Push buttons show over and pressed like the menus' ones; other artwork only takes the click.
+  auto wire = [](display::DisplayObject* e, std::function<void()> fn) {
+    if (auto* button = dynamic_cast<artwork::MenuButton*>(e))
+      button->Wire(std::move(fn));
+    else if (e)
       e->On(display::EventType::Click, [fn = std::move(fn)](const display::Event&) { fn(); });
   };
+  auto onClick = [this, wire](const char* element, std::function<void()> fn) { wire(Element(element), std::move(fn)); };
   onClick("pauseButton", [this] { Pause(); });
   onClick("startButton", [this] {
     Pause();
@@ -126,11 +131,10 @@ void Game::SetupHud()
     QuitTo(levelSelectorScreen);
     PlaySound(SoundID::FX_CLICK);
   });
-  if (moreButton)
-    moreButton->On(display::EventType::Click, [](const display::Event&) {
-      PlaySound(SoundID::FX_CLICK);
-      services::TovikAD::ShowMoreApps();
-    });
+  wire(moreButton, [] {
+    PlaySound(SoundID::FX_CLICK);
+    services::TovikAD::ShowMoreApps();
+  });
   if (soundButton) {
     auto soundOn = [] { return Program::SOUND && Program::SOUND->ON(); };
     soundButton->On(display::EventType::Click, [this](const display::Event&) { ToggleSound(2, 5, true); });

@@ -408,9 +408,17 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
                       std::abs(m.d / ps - 1) < 0.005;
   const bool rotated = !(std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9);
   if (!native && (bake || !rotated)) {
-    // Resampled once to the screen's transform, so every frame is a plain blit.
+    // Resampled once to the screen's transform, so every frame is a plain blit. Keyed by the
+    // pixels, so a level rebuilt from cached rasters finds its resampled ones too; a second
+    // bitmap showing the same pixels differently this frame keeps its own.
     const display::Rect bounds{0, 0, data->width / ps, data->height / ps};
-    DrawContent(object, TextureCache::Kind::Resampled, object.Id(), version, bounds, m, alpha,
+    std::uint64_t owner = reinterpret_cast<std::uintptr_t>(data);
+    std::uint64_t shape = 0;
+    RasterTransform(m, shape);
+    if (!cache.Find(TextureCache::Kind::Resampled, owner, version, shape, frame) &&
+        cache.UsedIn(TextureCache::Kind::Resampled, owner, frame))
+      owner = object.Id();
+    DrawContent(object, TextureCache::Kind::Resampled, owner, version, bounds, m, alpha,
                 [&bitmap](cairo_t* cr) { Rasterizer::DrawBitmap(cr, bitmap); });
     return;
   }

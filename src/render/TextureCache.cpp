@@ -59,6 +59,18 @@ const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, E
 
 void TextureCache::Trim(std::uint64_t frame)
 {
+  // Checked once a second: an idle entry costs memory, not time.
+  if (frame % 30 == 0)
+    for (auto it = entries.begin(); it != entries.end();) {
+      if (frame - it->second.lastUsed > idleLimit) {
+        bytes -= it->second.bytes;
+        Destroy(it->second);
+        it = entries.erase(it);
+        ++evictions;
+      } else {
+        ++it;
+      }
+    }
   if (bytes <= budget)
     return;
   std::vector<std::pair<std::uint64_t, OwnerKey>> order;

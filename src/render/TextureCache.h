@@ -48,10 +48,19 @@ public:
   const Entry* Find(Kind kind, std::uint64_t owner, std::uint64_t version, std::uint64_t shape, std::uint64_t frame);
   /// Whether the owner has any entry, current or not.
   bool Holds(Kind kind, std::uint64_t owner) const { return entries.count({kind, owner}) != 0; }
+  /// Whether the owner's entry was drawn in `frame`.
+  bool UsedIn(Kind kind, std::uint64_t owner, std::uint64_t frame) const
+  {
+    auto it = entries.find({kind, owner});
+    return it != entries.end() && it->second.lastUsed == frame;
+  }
   /// Stores the owner's entry, destroying the textures of the one it replaces.
   const Entry& Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame);
-  /// Evicts least recently used entries until within budget, sparing those used in `frame`.
+  /// Evicts entries not drawn for the idle limit, then least recently used ones until within
+  /// budget, sparing those used in `frame`.
   void Trim(std::uint64_t frame);
+  /// Frames an entry may go undrawn before it is dropped (what a finished level leaves behind).
+  void SetIdleLimit(std::uint64_t frames) { idleLimit = frames; }
   void Clear();
   void SetBudget(std::size_t bytes) { budget = bytes; }
 
@@ -88,6 +97,7 @@ private:
   };
   static void Destroy(Entry& entry);
   std::size_t budget;
+  std::uint64_t idleLimit = 900; // 30 s at 30 frames per second
   std::size_t bytes = 0;
   std::size_t evictions = 0;
   std::unordered_map<OwnerKey, Entry, OwnerHash> entries;

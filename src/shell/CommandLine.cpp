@@ -37,6 +37,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.fullscreen = true;
     else if (a == "--windowed")
       c.fullscreen = false;
+    else if (a == "--software")
+      c.softwareRender = true;
     else if (a == "--check-assets")
       c.checkAssets = true;
     else if (a == "--size") {
@@ -88,6 +90,7 @@ std::string CommandLine::Usage()
          "  --windowed           play in a window\n"
          "  --fullscreen         play full screen (F11 or Alt+Enter toggles)\n"
          "  --size WxH           window size in pixels\n"
+         "  --software           draw on the CPU even when a GPU is there\n"
          "  --headless           no window and no sound, on the fixed clock, as fast as possible\n"
          "  --frames N           stop after N frames\n"
          "  --replay FILE        play back recorded input\n"

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string out;                ///< --out FILE.png
   std::string screenshot;         ///< --screenshot FILE.png, written when the run ends
   bool checkAssets = false;
+  bool softwareRender = false;    ///< --software: draw on the CPU into the window
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static std::string Usage();

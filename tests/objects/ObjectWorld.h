@@ -39,7 +39,15 @@ constexpr double EFFECT_MS = 300;
 /// A folder of short silent WAV files, one per sound identifier.
 inline std::filesystem::path SoundFolder()
 {
-  static const std::filesystem::path dir = [] {
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder()
+    {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder dir{[] {
     const auto d = std::filesystem::temp_directory_path() / ("quillet-objects-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     for (const char* id : SoundID::All()) {
@@ -64,8 +72,8 @@ inline std::filesystem::path SoundFolder()
       std::fclose(f);
     }
     return d;
-  }();
-  return dir;
+  }()};
+  return dir.path;
 }
 
 /// The silent backend, with a log of every sound started.

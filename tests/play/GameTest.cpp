@@ -179,6 +179,9 @@ protected:
   std::string ScoreShown() const { return Hud<display::TextField>("scoreText")->Text(); }
   int Count(const char* id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
   void Click(const char* name) { Hud(name)->Dispatch(display::Event{display::EventType::Click, Hud(name), Hud(name), {}}); }
+  // The stage point at the centre of a display element, for pointer input routed by the stage.
+  display::Point At(const display::DisplayObject& e) const { return e.LocalToGlobal({0, 0}); }
+  std::string Look(const char* name) const { return Hud<display::Clip>(name)->CurrentLabel(); }
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
@@ -464,6 +467,56 @@ TEST_F(GameTest, TheSoundButtonFollowsThePointerAndTheSwitch)
   EXPECT_EQ(b->CurrentFrame(), 2);
   EXPECT_EQ(sound.Loop(), SoundID::LOOP_GAME);
   EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
+}
+
+TEST_F(GameTest, TheResetButtonShowsOverAndPressedAndAClickStillRestarts)
+{
+  Open(4);
+  Frame();
+  const display::Point at = At(*Hud("resetButton"));
+  const int made = levelsMade;
+  EXPECT_EQ(Look("resetButton"), "up");
+  stage.PointerMove(at);
+  EXPECT_EQ(Look("resetButton"), "over");
+  stage.PointerDown(at);
+  EXPECT_EQ(Look("resetButton"), "down");
+  EXPECT_EQ(levelsMade, made);
+  stage.PointerUp(at);
+  EXPECT_EQ(levelsMade, made + 1);
+  EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
+  EXPECT_EQ(Look("resetButton"), "over");
+  // Pressed, then dragged off: the button lets go and nothing restarts.
+  stage.PointerDown(at);
+  stage.PointerMove({300, 300});
+  EXPECT_EQ(Look("resetButton"), "up");
+  stage.PointerUp({300, 300});
+  EXPECT_EQ(levelsMade, made + 1);
+}
+
+TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
+{
+  Game& g = Open(3);
+  g.Pause();
+  Frame();
+  auto* more = dynamic_cast<display::Clip*>(g.moreButton);
+  ASSERT_NE(more, nullptr);
+  stage.PointerMove(At(*more));
+  EXPECT_EQ(more->CurrentLabel(), "over");
+  stage.PointerMove({300, 380});
+  EXPECT_EQ(more->CurrentLabel(), "up");
+
+  // The resume button sits where the pause button was, so the pointer is already over it.
+  const display::Point at = At(*Hud("startButton"));
+  stage.PointerMove(at);
+  EXPECT_EQ(Look("startButton"), "over");
+  stage.PointerDown(at);
+  EXPECT_EQ(Look("startButton"), "down");
+  stage.PointerUp(at);
+  EXPECT_FALSE(g.pause);
+  EXPECT_FALSE(Overlay()->visible);
+  Frame();
+  EXPECT_EQ(Look("startButton"), "up");
+  EXPECT_EQ(Look("pauseButton"), "over");
 }
 
 TEST_F(GameTest, TheScoreDisplayAddsTheOtherLevelsBest)

@@ -1,6 +1,7 @@
 #include "render/SdlRenderer.h"
 
 #include "display/Bitmap.h"
+#include "display/BitmapData.h"
 #include "display/Container.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
@@ -147,6 +148,20 @@ TEST_P(SdlRendererTest, OverBudgetTheLeastRecentlyDrawnGoFirst)
   EXPECT_EQ(Pixel(60, 20), 0x00FF00u);
 }
 
+TEST_P(SdlRendererTest, PiecesNotDrawnForLongAreDropped)
+{
+  auto root = std::make_shared<display::Container>();
+  auto gone = Square(10, 10, 20, 0xFF0000);
+  root->AddChild(gone);
+  root->AddChild(Square(50, 10, 20, 0x00FF00));
+  renderer->Cache().SetIdleLimit(60);
+  Frame(*root);
+  root->RemoveChild(gone.get()); // as a finished level's pieces
+  for (int i = 0; i < 100; ++i)
+    Frame(*root);
+  EXPECT_EQ(renderer->Cache().Count(), 1u);
+}
+
 TEST_P(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
 {
   renderer->SetTiling(256, 64);
@@ -196,6 +211,38 @@ TEST_P(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)
   EXPECT_EQ(renderer->LastFrame().drawn, 2);
   EXPECT_EQ(Pixel(20, 20), 0xFFFF00u);
   EXPECT_EQ(Pixel(60, 20), 0xFFFF00u);
+}
+
+TEST_P(SdlRendererTest, ResampledPixelsAreSharedAcrossRebuildsButNotFoughtOver)
+{
+  auto data = std::make_shared<display::BitmapData>(10, 10, 1.0);
+  data->pixels.assign(100, 0xFF00FFFFu);
+  data->Touch();
+  auto root = std::make_shared<display::Container>();
+  auto first = std::make_shared<display::Bitmap>(data);
+  first->scaleX = first->scaleY = 2;
+  root->AddChild(first);
+  Frame(*root);
+  EXPECT_EQ(renderer->LastFrame().rasterised, 1);
+
+  // A rebuilt piece showing the same pixels the same way reuses the raster.
+  root->RemoveChild(first.get());
+  auto rebuilt = std::make_shared<display::Bitmap>(data);
+  rebuilt->scaleX = rebuilt->scaleY = 2;
+  root->AddChild(rebuilt);
+  Frame(*root);
+  EXPECT_EQ(renderer->LastFrame().rasterised, 0);
+
+  // Another one at another scale gets its own, and neither is redrawn in the next frames.
+  auto other = std::make_shared<display::Bitmap>(data);
+  other->x = 100;
+  other->scaleX = other->scaleY = 3;
+  root->AddChild(other);
+  Frame(*root);
+  Frame(*root);
+  EXPECT_EQ(renderer->LastFrame().rasterised, 0);
+  EXPECT_EQ(Pixel(110, 10), 0x00FFFFu);
+  EXPECT_EQ(Pixel(10, 10), 0x00FFFFu);
 }
 
 TEST_P(SdlRendererTest, GlowIsDrawnAroundAFilteredObject)
