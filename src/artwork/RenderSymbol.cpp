@@ -54,10 +54,19 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
     int number = 0;
     const auto [end, err] = std::from_chars(frame.data(), frame.data() + frame.size(), number);
     if (err == std::errc() && end == frame.data() + frame.size()) {
-      if (number < 1 || number > clip->TotalFrames())
-        throw std::runtime_error("symbol '" + name + "' has frames 1 to " + std::to_string(clip->TotalFrames()) +
-                                 ", not " + frame);
-      clip->GotoAndStop(number);
+      // Frame N is the picture after N frames of play, so nested clips (a panel that slides
+      // in after its parent stopped) are where they would be; past the clip's own last frame
+      // only its children go on.
+      if (number < 1)
+        throw std::runtime_error("symbol '" + name + "' has no frame " + frame);
+      for (int i = 1; i < number; ++i)
+        stage->RunFrame();
+      if (number <= clip->TotalFrames()) {
+        if (clip->CurrentFrame() != number)
+          clip->GotoAndStop(number);
+        else
+          clip->Stop();
+      }
     } else {
       if (clip->FrameOfLabel(frame) == 0)
         throw std::runtime_error("symbol '" + name + "' has no frame label '" + frame + "'");

@@ -28,7 +28,8 @@ struct SymbolRenderOptions {
 };
 
 /// Builds symbol `name` on a stage of the output size, the 630 × 420 design area scaled to fit
-/// and centred, runs one frame, goes to `frame` (number or label; empty keeps frame 1) and
+/// and centred, runs one frame, then plays on to frame number N (stopping there) or goes to a
+/// frame label (empty keeps frame 1), and
 /// writes the picture as PNG with Cairo alone (no display needed). Throws std::runtime_error
 /// with a clear message for an unknown symbol, an unknown frame or a failed write. Symbols
 /// whose frame scripts start timers need a main platform::Scheduler installed.

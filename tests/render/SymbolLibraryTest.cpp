@@ -102,8 +102,8 @@ TEST_F(SymbolLibraryTest, RenderErrorsAreClear)
 {
   EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "green", out); }),
             "symbol 'aTwo' has no frame label 'green'");
-  EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "3", out); }),
-            "symbol 'aTwo' has frames 1 to 2, not 3");
+  EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "0", out); }),
+            "symbol 'aTwo' has no frame 0");
   EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "", "/nonexistent-dir/a.png"); }),
             "could not write the picture to '/nonexistent-dir/a.png'");
   EXPECT_EQ(artwork::ParseSymbolSpec("symbol:aLevel_3@kill").name, "aLevel_3");
