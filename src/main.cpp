@@ -212,8 +212,9 @@ int RunGame(const CommandLine& cl)
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | (headless ? 0 : SDL_INIT_VIDEO)) != 0)
     return Fail(std::string("cannot start SDL: ") + SDL_GetError());
 
+  // Recording and replaying also run on frame time, so a replay shows exactly the recorded game.
   std::unique_ptr<platform::Clock> clock;
-  if (headless)
+  if (headless || replay || !cl.record.empty())
     clock = std::make_unique<platform::FixedClock>();
   else
     clock = std::make_unique<platform::RealClock>();

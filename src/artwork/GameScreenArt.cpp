@@ -15,8 +15,9 @@ namespace {
 
 constexpr double BUTTON_R = 17;
 constexpr double ROW_Y = 24;
-// How far a pressed face sinks.
+// How far a pressed face sinks, and how much a face swells under the pointer.
 constexpr double PRESS_LIFT = 1.5;
+constexpr double OVER_GROW = 1.5;
 
 // Button states as the frames of MenuButton: 0 up, 1 pointer over (brighter), 2 pressed (darker).
 std::uint32_t StateColour(std::uint32_t c, int state)
@@ -28,6 +29,8 @@ std::uint32_t StateColour(std::uint32_t c, int state)
   return c;
 }
 
+double Lift(int state) { return state == 2 ? PRESS_LIFT : 0; }
+
 display::ShapePtr Shape(const char* name = "")
 {
   auto s = std::make_shared<display::Shape>();
@@ -36,20 +39,24 @@ display::ShapePtr Shape(const char* name = "")
   return s;
 }
 
-// A round, glossy HUD button face in the given colours, sunk by `lift` when pressed.
-void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, double lift = 0)
+// A round, glossy HUD button face in the given colours, drawn for a button `state`.
+void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, int state)
 {
+  const double lift = Lift(state);
+  const double r = state == 1 ? BUTTON_R + OVER_GROW : BUTTON_R;
+  const double k = r / BUTTON_R;
   g.NoLine();
   g.BeginFill(0x000000, 0.18);
-  g.DrawCircle(0, 2.5, BUTTON_R);
+  g.DrawCircle(0, 2.5, r);
   g.EndFill();
   g.LineStyle(2.5, 0xFFFFFF);
-  g.BeginFill(display::Paint::Radial({0, lift}, BUTTON_R, {{0, light}, {1, dark}}, {-5, -7 + lift}));
-  g.DrawCircle(0, lift, BUTTON_R);
+  g.BeginFill(display::Paint::Radial({0, lift}, r, {{0, StateColour(light, state)}, {1, StateColour(dark, state)}},
+                                     {-5 * k, -7 * k + lift}));
+  g.DrawCircle(0, lift, r);
   g.EndFill();
   g.NoLine();
   g.BeginFill(0xFFFFFF, 0.35);
-  g.DrawEllipse(-11, -14 + lift, 22, 10);
+  g.DrawEllipse(-11 * k, -14 * k + lift, 22 * k, 10 * k);
   g.EndFill();
 }
 
@@ -103,10 +110,9 @@ display::ClipPtr Button(const char* name, double x, std::uint32_t light, std::ui
   b->y = ROW_Y;
   for (int frame = 1; frame <= 3; ++frame) {
     const int state = frame - 1;
-    const double lift = state == 2 ? PRESS_LIFT : 0;
     auto face = Shape("face");
-    Disc(face->graphics, StateColour(light, state), StateColour(dark, state), lift);
-    icon(face->graphics, lift);
+    Disc(face->graphics, light, dark, state);
+    icon(face->graphics, Lift(state));
     b->Place(face, frame, frame);
   }
   return b;
@@ -143,10 +149,8 @@ display::ClipPtr SoundButton(double x)
     const bool on = f <= 3;
     const int state = (f - 1) % 3; // normal, over, pressed
     auto face = Shape("face");
-    const double lift = state == 2 ? PRESS_LIFT : 0;
-    Disc(face->graphics, StateColour(on ? 0x7EDC6A : 0xF2857A, state), StateColour(on ? 0x3FA535 : 0xC84A40, state),
-         lift);
-    SpeakerIcon(face->graphics, on, lift);
+    Disc(face->graphics, on ? 0x7EDC6A : 0xF2857A, on ? 0x3FA535 : 0xC84A40, state);
+    SpeakerIcon(face->graphics, on, Lift(state));
     b->Place(face, f, f);
   }
   display::Clip* self = b.get();
@@ -203,7 +207,8 @@ display::ContainerPtr PauseOverlay()
   more->y = 245;
   for (int frame = 1; frame <= 3; ++frame) {
     const int state = frame - 1;
-    const double lift = state == 2 ? PRESS_LIFT : 0;
+    const double lift = Lift(state);
+    const double grow = state == 1 ? OVER_GROW : 0;
     auto face = std::make_shared<display::Container>();
     face->name = "face";
     face->mouseEnabled = false;
@@ -211,12 +216,12 @@ display::ContainerPtr PauseOverlay()
     auto& m = shape->graphics;
     m.NoLine();
     m.BeginFill(0x000000, 0.2);
-    m.DrawRoundRect(-80, -17, 160, 38, 19);
+    m.DrawRoundRect(-80 - grow, -17 - grow, 160 + 2 * grow, 38 + 2 * grow, 19 + grow);
     m.EndFill();
     m.LineStyle(2.5, 0xFFFFFF);
     m.BeginFill(display::Paint::Linear({0, -20 + lift}, {0, 20 + lift},
                                        {{0, StateColour(0xFFD94A, state)}, {1, StateColour(0xF59A1B, state)}}));
-    m.DrawRoundRect(-80, -20 + lift, 160, 38, 19);
+    m.DrawRoundRect(-80 - grow, -20 + lift - grow, 160 + 2 * grow, 38 + 2 * grow, 19 + grow);
     m.EndFill();
     face->AddChild(shape);
     auto label = Text("label", -80, -13 + lift, 160, 26, 18, 0xFFFFFF, display::TextFormat::Align::Center);

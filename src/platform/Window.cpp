@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <SDL_hints.h>
 #include <SDL_render.h>
 #include <SDL_video.h>
 
@@ -150,6 +151,9 @@ bool Window::UseSurface()
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;
   }
+  // Otherwise SDL may back the surface with a GL texture, which on a software GL costs
+  // several cores to show each frame; plain shared-memory images are far cheaper.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!Surface()) {
     Log::Format(TAG, "cannot draw into the window: %s", SDL_GetError());
     return false;

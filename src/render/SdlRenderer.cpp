@@ -41,8 +41,9 @@ std::uint64_t TextVersion(const display::TextField& t)
   return Mix(h, t.multiline ? 1 : 0);
 }
 
-// Everything that changes how a filtered subtree looks as one raster.
-std::uint64_t Signature(const display::DisplayObject& o, std::uint64_t h)
+// Everything that changes how a filtered subtree looks as one raster. The subtree's own
+// transform and alpha are applied when the raster is drawn, so they are left out.
+std::uint64_t Signature(const display::DisplayObject& o, std::uint64_t h, bool top = false)
 {
   h = Mix(h, o.Id());
   if (auto* text = dynamic_cast<const display::TextField*>(&o))
@@ -50,8 +51,9 @@ std::uint64_t Signature(const display::DisplayObject& o, std::uint64_t h)
   else
     h = Mix(h, o.ContentVersion());
   h = Mix(h, o.visible ? 1 : 0);
-  for (double d : {o.x, o.y, o.rotation, o.scaleX, o.scaleY, o.alpha})
-    h = Mix(h, Bits(d));
+  if (!top)
+    for (double d : {o.x, o.y, o.rotation, o.scaleX, o.scaleY, o.alpha})
+      h = Mix(h, Bits(d));
   for (const display::GlowFilter& f : o.filters) {
     h = Mix(h, f.color);
     for (double d : {f.alpha, f.blurX, f.blurY, f.strength})
@@ -170,7 +172,7 @@ void SdlRenderer::Draw(const display::DisplayObject& object, const display::Matr
 
   if (!object.filters.empty()) {
     const display::Rect bounds = Grow(object.ContentBounds(true), Rasterizer::FilterMargin(object));
-    DrawContent(object, Kind::Filtered, object.Id(), Signature(object, 0), bounds, m, alpha,
+    DrawContent(object, Kind::Filtered, object.Id(), Signature(object, 0, true), bounds, m, alpha,
                 [&object](cairo_t* cr) { Rasterizer::DrawFiltered(cr, object, 1); });
     return;
   }
@@ -250,12 +252,58 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
       ++stats.culled;
       return;
     }
+    if (surface && bake)
+      entry = Turning(kind, owner, version, shape, bounds, m, draw);
+  }
+  if (!entry) {
     TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
     fresh.version = version;
     fresh.shape = shape;
     entry = &cache.Store(kind, owner, std::move(fresh), frame);
   }
   DrawTiles(*entry, m, alpha);
+}
+
+namespace {
+// Frames a turning piece must hold still before it is rasterised again with its whole
+// transform, for the exact look of a piece at rest.
+constexpr int SETTLE_FRAMES = 8;
+// How far (in octaves) the scale of a turning piece may drift from its raster's.
+constexpr double SCALE_SLACK = 1.0 / 16;
+} // namespace
+
+const TextureCache::Entry* SdlRenderer::Turning(TextureCache::Kind kind, std::uint64_t owner, std::uint64_t version,
+                                                std::uint64_t shape, const display::Rect& bounds,
+                                                const display::Matrix& m, const DrawFn& draw)
+{
+  TextureCache::Entry* old = cache.Peek(kind, owner);
+  // Only a piece drawn last frame with other content or a steady transform is baked afresh.
+  if (!old || old->version != version || (!old->turning && old->lastUsed + 1 < frame))
+    return nullptr;
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  if (old->turning) {
+    const bool scaleHolds = std::abs(std::log2(sx / old->raster.a)) <= SCALE_SLACK &&
+                            std::abs(std::log2(sy / old->raster.d)) <= SCALE_SLACK;
+    if (scaleHolds) {
+      if (shape != old->lastShape) {
+        old->lastShape = shape;
+        old->stillFrames = 0;
+      } else if (++old->stillFrames >= SETTLE_FRAMES) {
+        return nullptr;
+      }
+      old->lastUsed = frame;
+      return old;
+    }
+  }
+  const display::Matrix raster = display::Matrix::Scale(sx, sy);
+  if (!Usable(raster))
+    return nullptr;
+  TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
+  fresh.version = version;
+  fresh.shape = ~std::uint64_t(0); // never a baked transform's key
+  fresh.turning = true;
+  fresh.lastShape = shape;
+  return &cache.Store(kind, owner, std::move(fresh), frame);
 }
 
 void SdlRenderer::Compose()
@@ -269,9 +317,9 @@ void SdlRenderer::Compose()
 
   for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
     const Piece& p = pieces[static_cast<std::size_t>(i)];
-    if (p.alpha8 < 255)
+    if (p.alpha8 < 255 || p.affine)
       continue;
-    const int right = p.x + p.image->Width(), bottom = p.y + p.image->Height();
+    const int right = p.right, bottom = p.bottom;
     // Cells wholly inside the piece; a cell cut by the output's edge counts up to the edge.
     const int cx0 = std::max(0, ceilDiv(p.x)), cy0 = std::max(0, ceilDiv(p.y));
     const int cx1 = right >= W ? gw : std::min(gw, floorDiv(right));
@@ -306,8 +354,8 @@ void SdlRenderer::Compose()
       }
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
       const Piece& p = pieces[static_cast<std::size_t>(i)];
-      const int top = std::max(bandTop, p.y), bottom = std::min(bandBottom, p.y + p.image->Height());
-      const int left = std::max(0, p.x), right = std::min(W, p.x + p.image->Width());
+      const int top = std::max(bandTop, p.y), bottom = std::min(bandBottom, p.bottom);
+      const int left = std::max(0, p.x), right = std::min(W, p.right);
       if (top >= bottom || left >= right)
         continue;
       const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1;
@@ -320,8 +368,12 @@ void SdlRenderer::Compose()
         const int start = cx;
         while (cx < cx1 && row[cx] <= i)
           ++cx;
-        p.image->Blit(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom, p.x, p.y,
-                      p.alpha8);
+        if (p.affine)
+          p.image->BlitAffine(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom,
+                              p.toImage, p.alpha8);
+        else
+          p.image->Blit(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom, p.x,
+                        p.y, p.alpha8);
       }
     }
   }
@@ -445,6 +497,9 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
   // From raster pixels to output pixels.
   const display::Matrix r = m * entry.raster.Inverse();
   const bool axisAligned = std::abs(r.b) < 1e-6 && std::abs(r.c) < 1e-6 && r.a > 0 && r.d > 0;
+  // Surface drawing places a raster at (nearly) its own scale pixel for pixel, anything else
+  // through an affine blit.
+  const bool plain = axisAligned && std::abs(r.a - 1) < 0.006 && std::abs(r.d - 1) < 0.006;
   for (const TextureTile& tile : entry.tiles) {
     const display::Rect& l = tile.local;
     const display::Point p0 = r.Apply(display::Point{l.x, l.y});
@@ -459,7 +514,15 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
     }
     ++stats.drawn;
     if (tile.image) {
-      pieces.push_back({tile.image, static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), a8});
+      if (plain) {
+        const int x = static_cast<int>(std::lround(p0.x)), y = static_cast<int>(std::lround(p0.y));
+        pieces.push_back({tile.image, x, y, a8, x + tile.image->Width(), y + tile.image->Height(), false, {}});
+      } else {
+        const auto clampOut = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, double(hi))); };
+        pieces.push_back({tile.image, clampOut(std::floor(minX), outWidth), clampOut(std::floor(minY), outHeight), a8,
+                          clampOut(std::ceil(maxX), outWidth), clampOut(std::ceil(maxY), outHeight), true,
+                          (r * display::Matrix::Translate(l.x, l.y)).Inverse()});
+      }
       continue;
     }
     if (!tile.texture)

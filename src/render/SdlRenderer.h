@@ -84,14 +84,24 @@ private:
 
   /// Where surface drawing lands: the target, or a staging copy when its format is not ours.
   SDL_Surface* Canvas();
+  /// Surface drawing: the cached entry to draw for content whose transform keeps changing
+  /// (kept at its scale, drawn turned), or null when it is to be rasterised as usual.
+  const TextureCache::Entry* Turning(TextureCache::Kind kind, std::uint64_t owner, std::uint64_t version,
+                                     std::uint64_t shape, const display::Rect& bounds, const display::Matrix& m,
+                                     const DrawFn& draw);
   /// Surface drawing: clears and draws the queued pieces, skipping 32-pixel cells that a
   /// piece in front covers with solid pixels.
   void Compose();
 
+  /// Surface drawing: a tile placed pixel for pixel at (x, y), or through `toImage` over the
+  /// output box [x, right) × [y, bottom).
   struct Piece {
     std::shared_ptr<const SpanImage> image;
     int x, y;
     int alpha8;
+    int right, bottom;
+    bool affine = false;
+    display::Matrix toImage;
   };
   std::vector<Piece> pieces;
   std::vector<int> front; // per cell: the last solid piece covering it whole, or -1

@@ -1,6 +1,7 @@
 #include "render/SpanImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace render {
@@ -97,7 +98,90 @@ inline std::uint32_t Fade(std::uint32_t s, std::uint32_t alpha8)
   return rb | ag;
 }
 
+// Per channel a + (b − a) × f / 256 on premultiplied pixels, f in [0, 256].
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t f)
+{
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t rb = (((p & 0x00FF00FF) * g + (q & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
+  const std::uint32_t ag = (((p >> 8) & 0x00FF00FF) * g + ((q >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// Where along a row (continuous x) a coordinate starting at `at0` and moving by `step` per
+// pixel lies strictly inside (lo, hi); false when nowhere.
+inline bool Inside(double at0, double step, double lo, double hi, double& from, double& to)
+{
+  if (std::abs(step) < 1e-12) {
+    if (at0 <= lo || at0 >= hi)
+      return false;
+    return true;
+  }
+  double t1 = (lo - at0) / step, t2 = (hi - at0) / step;
+  if (t1 > t2)
+    std::swap(t1, t2);
+  from = std::max(from, t1);
+  to = std::min(to, t2);
+  return from < to;
+}
+
 } // namespace
+
+void SpanImage::BlitAffine(std::uint32_t* target, int pitch, int left, int top, int right, int bottom,
+                           const display::Matrix& m, int alpha8) const
+{
+  if (runs.empty() || alpha8 <= 0 || width <= 0 || height <= 0)
+    return;
+  const std::uint32_t a8 = static_cast<std::uint32_t>(std::min(alpha8, 255));
+  const double ONE = 65536;
+  const long long du = std::llround(m.a * ONE), dv = std::llround(m.b * ONE);
+  const int W = width, H = height;
+  const std::uint32_t* px = pixels.data();
+  auto texel = [&](long long i, long long j) -> std::uint32_t {
+    return i >= 0 && i < W && j >= 0 && j < H ? px[static_cast<std::size_t>(j) * W + i] : 0u;
+  };
+  for (int y = top; y < bottom; ++y) {
+    // Sample points sit at texel centres, so a texel's own colour lands on its own pixel.
+    const double u0 = m.a * 0.5 + m.c * (y + 0.5) + m.tx - 0.5;
+    const double v0 = m.b * 0.5 + m.d * (y + 0.5) + m.ty - 0.5;
+    double from = left, to = right;
+    if (!Inside(u0, m.a, -1, W, from, to) || !Inside(v0, m.b, -1, H, from, to))
+      continue;
+    const int x0 = std::max(left, static_cast<int>(std::floor(from)));
+    const int x1 = std::min(right, static_cast<int>(std::ceil(to)) + 1);
+    long long fu = std::llround((u0 + m.a * x0) * ONE), fv = std::llround((v0 + m.b * x0) * ONE);
+    std::uint32_t* dst = target + static_cast<std::size_t>(y) * pitch;
+    for (int x = x0; x < x1; ++x, fu += du, fv += dv) {
+      const long long iu = fu >> 16, iv = fv >> 16;
+      if (iu < -1 || iu >= W || iv < -1 || iv >= H)
+        continue;
+      const std::uint32_t fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
+      const std::uint32_t fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
+      std::uint32_t p00, p10, p01, p11;
+      if (iu >= 0 && iu < W - 1 && iv >= 0 && iv < H - 1) {
+        const std::uint32_t* t = px + static_cast<std::size_t>(iv) * W + iu;
+        p00 = t[0];
+        p10 = t[1];
+        p01 = t[W];
+        p11 = t[W + 1];
+      } else {
+        p00 = texel(iu, iv);
+        p10 = texel(iu + 1, iv);
+        p01 = texel(iu, iv + 1);
+        p11 = texel(iu + 1, iv + 1);
+      }
+      if ((p00 | p10 | p01 | p11) == 0)
+        continue;
+      std::uint32_t s = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
+      if (a8 != 255)
+        s = Fade(s, a8);
+      const std::uint32_t sa = s >> 24;
+      if (sa == 255)
+        dst[x] = s;
+      else if (s != 0)
+        dst[x] = Over(s, dst[x]);
+    }
+  }
+}
 
 void SpanImage::Blit(std::uint32_t* target, int pitch, int left, int top, int right, int bottom, int x, int y,
                      int alpha8) const

@@ -1,4 +1,6 @@
 #pragma once
+#include "display/Geometry.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +36,12 @@ public:
   /// As above, touching only target pixels in [left, right) × [top, bottom).
   void Blit(std::uint32_t* target, int pitch, int left, int top, int right, int bottom, int x, int y,
             int alpha8) const;
+
+  /// Draws the image through any affine transform, bilinear: `toImage` maps target
+  /// coordinates (pixel centres at +0.5) to image coordinates, the inverse of where the image
+  /// lands. Touches only target pixels in [left, right) × [top, bottom).
+  void BlitAffine(std::uint32_t* target, int pitch, int left, int top, int right, int bottom,
+                  const display::Matrix& toImage, int alpha8) const;
 
 private:
   struct Run {

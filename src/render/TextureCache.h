@@ -37,6 +37,11 @@ public:
     std::vector<TextureTile> tiles; ///< rects in raster pixels
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
+    /// The raster holds only the scale and is drawn through affine blits: its owner keeps
+    /// turning, so baking each new rotation would mean a fresh raster every frame.
+    bool turning = false;
+    std::uint64_t lastShape = 0; ///< turning: the full transform's key last drawn
+    int stillFrames = 0;         ///< turning: frames that key has not changed
   };
 
   explicit TextureCache(std::size_t budgetBytes);
@@ -46,6 +51,12 @@ public:
 
   /// The owner's entry when it matches version and raster shape (marking it used in `frame`).
   const Entry* Find(Kind kind, std::uint64_t owner, std::uint64_t version, std::uint64_t shape, std::uint64_t frame);
+  /// The owner's entry whatever its version and shape, or null (not marked used).
+  Entry* Peek(Kind kind, std::uint64_t owner)
+  {
+    auto it = entries.find({kind, owner});
+    return it == entries.end() ? nullptr : &it->second;
+  }
   /// Whether the owner has any entry, current or not.
   bool Holds(Kind kind, std::uint64_t owner) const { return entries.count({kind, owner}) != 0; }
   /// Whether the owner's entry was drawn in `frame`.

@@ -181,7 +181,11 @@ protected:
   void Click(const char* name) { Hud(name)->Dispatch(display::Event{display::EventType::Click, Hud(name), Hud(name), {}}); }
   // The stage point at the centre of a display element, for pointer input routed by the stage.
   display::Point At(const display::DisplayObject& e) const { return e.LocalToGlobal({0, 0}); }
-  std::string Look(const char* name) const { return Hud<display::Clip>(name)->CurrentLabel(); }
+  std::string Look(const char* name) const
+  {
+    const auto* button = Hud<display::Clip>(name);
+    return button ? button->CurrentLabel() : "(not a clip)";
+  }
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
