@@ -66,11 +66,11 @@ int RenderCommand(const CommandLine& cl)
       const bool whole = cl.render.find('@') == std::string::npos;
       return RenderLevelCommand(cl.render, cl.out, cl.width ? w : (whole ? 2400 : w), cl.height ? h : (whole ? 480 : h));
     }
-    const artwork::SymbolSpec spec = artwork::ParseSymbolSpec(cl.render);
+    const artwork::SymbolPick what = artwork::ParseSymbolPick(cl.render);
     artwork::SymbolRenderOptions options;
     options.width = w;
     options.height = h;
-    artwork::RenderSymbolToPng(artwork::SymbolLibrary::Game(), spec.name, spec.frame, cl.out, options);
+    artwork::RenderSymbolToPng(artwork::SymbolLibrary::Game(), what.name, what.frame, cl.out, options);
     return 0;
   } catch (const std::exception& e) {
     return Fail(e.what());

@@ -37,17 +37,17 @@ private:
 
 } // namespace
 
-LevelPictureSpec ParseLevelPictureSpec(std::string_view text)
+LevelPicture ParseLevelPicture(std::string_view text)
 {
   const std::string whole(text);
   constexpr std::string_view PREFIX = "level:";
   if (text.substr(0, PREFIX.size()) == PREFIX)
     text.remove_prefix(PREFIX.size());
-  LevelPictureSpec spec;
+  LevelPicture what;
   const std::size_t at = text.find('@');
   const std::string_view number = text.substr(0, at);
-  const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), spec.level);
-  if (err != std::errc() || end != number.data() + number.size() || spec.level < 1 || spec.level > 20)
+  const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), what.level);
+  if (err != std::errc() || end != number.data() + number.size() || what.level < 1 || what.level > 20)
     throw std::runtime_error("'" + whole + "' names no level 1 to 20 (expected level:N[@X,Y])");
   if (at != std::string_view::npos) {
     const std::string_view view = text.substr(at + 1);
@@ -56,9 +56,9 @@ LevelPictureSpec ParseLevelPictureSpec(std::string_view text)
     if (comma == std::string_view::npos || !ParseNumber(view.substr(0, comma), p.x) ||
         !ParseNumber(view.substr(comma + 1), p.y))
       throw std::runtime_error("'" + whole + "' has no view X,Y after '@' (expected level:N@X,Y)");
-    spec.view = p;
+    what.view = p;
   }
-  return spec;
+  return what;
 }
 
 void RenderLevelToPng(int number, const std::string& path, int width, int height, std::optional<display::Point> view)

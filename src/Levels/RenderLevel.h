@@ -7,14 +7,14 @@
 
 /// What `--render level:N[@X,Y]` names: a level and, optionally, the top-left corner of a
 /// 630 × 420 view in level pixels.
-struct LevelPictureSpec {
+struct LevelPicture {
   int level = 0;
   std::optional<display::Point> view;
 };
 
 /// Parses "level:N[@X,Y]" (the "level:" prefix optional). Throws std::runtime_error naming
 /// the text for a level outside 1..20 or a malformed view.
-LevelPictureSpec ParseLevelPictureSpec(std::string_view text);
+LevelPicture ParseLevelPicture(std::string_view text);
 
 /// Builds level `number` headless (its init run: statics rasterised, objects placed, the
 /// ball at its start) and writes a PNG of `width` × `height` pixels. Without `view`, the

@@ -16,19 +16,19 @@ constexpr double DESIGN_WIDTH = 630;
 constexpr double DESIGN_HEIGHT = 420;
 } // namespace
 
-SymbolSpec ParseSymbolSpec(std::string_view text)
+SymbolPick ParseSymbolPick(std::string_view text)
 {
   constexpr std::string_view PREFIX = "symbol:";
   if (text.substr(0, PREFIX.size()) == PREFIX)
     text.remove_prefix(PREFIX.size());
-  SymbolSpec spec;
+  SymbolPick what;
   const std::size_t at = text.find('@');
-  spec.name = std::string(text.substr(0, at));
+  what.name = std::string(text.substr(0, at));
   if (at != std::string_view::npos)
-    spec.frame = std::string(text.substr(at + 1));
-  if (spec.name.empty())
+    what.frame = std::string(text.substr(at + 1));
+  if (what.name.empty())
     throw std::runtime_error("no symbol name in '" + std::string(text) + "' (expected symbol:NAME[@FRAME])");
-  return spec;
+  return what;
 }
 
 void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,

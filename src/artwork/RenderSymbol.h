@@ -8,14 +8,14 @@
 namespace artwork {
 
 /// What `--render symbol:NAME[@FRAME]` names.
-struct SymbolSpec {
+struct SymbolPick {
   std::string name;
   std::string frame; ///< a frame number, a frame label, or empty for the first frame
 };
 
 /// Parses "symbol:NAME[@FRAME]" (the "symbol:" prefix optional); throws std::runtime_error
 /// on an empty name.
-SymbolSpec ParseSymbolSpec(std::string_view text);
+SymbolPick ParseSymbolPick(std::string_view text);
 
 /// How a symbol is put on the picture.
 struct SymbolRenderOptions {

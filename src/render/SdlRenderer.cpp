@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace render {
@@ -91,6 +93,7 @@ SdlRenderer::SdlRenderer(SDL_Surface* target, std::size_t budgetBytes) : surface
 
 SdlRenderer::~SdlRenderer()
 {
+  fprintf(stderr, "SCRATCH rasterised %llu frames %llu\n", (unsigned long long)totalRasterised, (unsigned long long)frame);
   cache.Clear();
   if (staging)
     SDL_FreeSurface(staging);
@@ -252,7 +255,7 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
       ++stats.culled;
       return;
     }
-    if (surface && bake)
+    if (surface && bake && !getenv("SCRATCH_NOTURN"))
       entry = Turning(kind, owner, version, shape, bounds, m, draw);
   }
   if (!entry) {

@@ -2,9 +2,9 @@
 
 #include "Levels/RenderLevel.h"
 
-int RenderLevelCommand(const std::string& spec, const std::string& out, int width, int height)
+int RenderLevelCommand(const std::string& what, const std::string& out, int width, int height)
 {
-  const LevelPictureSpec picture = ParseLevelPictureSpec(spec);
+  const LevelPicture picture = ParseLevelPicture(what);
   RenderLevelToPng(picture.level, out, width, height, picture.view);
   return 0;
 }

@@ -324,16 +324,16 @@ TEST(RenderLevel, ReadsWhatToDraw)
                                          {"7", 7, false, 0, 0},
                                          {"level:20@1000,0", 20, true, 1000, 0},
                                          {"level:3@-12.5,-300", 3, true, -12.5, -300}}) {
-    const LevelPictureSpec spec = ParseLevelPictureSpec(c.text);
-    EXPECT_EQ(spec.level, c.level) << c.text;
-    ASSERT_EQ(spec.view.has_value(), c.hasView) << c.text;
+    const LevelPicture what = ParseLevelPicture(c.text);
+    EXPECT_EQ(what.level, c.level) << c.text;
+    ASSERT_EQ(what.view.has_value(), c.hasView) << c.text;
     if (c.hasView) {
-      EXPECT_EQ(spec.view->x, c.x) << c.text;
-      EXPECT_EQ(spec.view->y, c.y) << c.text;
+      EXPECT_EQ(what.view->x, c.x) << c.text;
+      EXPECT_EQ(what.view->y, c.y) << c.text;
     }
   }
   for (const char* bad : {"level:", "level:0", "level:21", "level:x", "level:1@", "level:1@10", "level:1@a,b"})
-    EXPECT_THROW(ParseLevelPictureSpec(bad), std::runtime_error) << bad;
+    EXPECT_THROW(ParseLevelPicture(bad), std::runtime_error) << bad;
 }
 
 } // namespace

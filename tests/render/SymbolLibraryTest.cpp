@@ -106,10 +106,10 @@ TEST_F(SymbolLibraryTest, RenderErrorsAreClear)
             "symbol 'aTwo' has no frame 0");
   EXPECT_EQ(Error([&] { artwork::RenderSymbolToPng(library, "aTwo", "", "/nonexistent-dir/a.png"); }),
             "could not write the picture to '/nonexistent-dir/a.png'");
-  EXPECT_EQ(artwork::ParseSymbolSpec("symbol:aLevel_3@kill").name, "aLevel_3");
-  EXPECT_EQ(artwork::ParseSymbolSpec("symbol:aLevel_3@kill").frame, "kill");
-  EXPECT_EQ(artwork::ParseSymbolSpec("arrow").frame, "");
-  EXPECT_THROW(artwork::ParseSymbolSpec("symbol:@2"), std::runtime_error);
+  EXPECT_EQ(artwork::ParseSymbolPick("symbol:aLevel_3@kill").name, "aLevel_3");
+  EXPECT_EQ(artwork::ParseSymbolPick("symbol:aLevel_3@kill").frame, "kill");
+  EXPECT_EQ(artwork::ParseSymbolPick("arrow").frame, "");
+  EXPECT_THROW(artwork::ParseSymbolPick("symbol:@2"), std::runtime_error);
 }
 
 TEST_F(SymbolLibraryTest, EveryGameSymbolBuilds)

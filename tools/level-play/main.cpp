@@ -212,8 +212,8 @@ int Run(const Options& o)
   if (!o.render.empty()) {
     if (o.out.empty())
       Usage("--render needs --out FILE.png");
-    const LevelPictureSpec spec = ParseLevelPictureSpec(o.render);
-    RenderLevelToPng(spec.level, o.out, o.width, o.height, spec.view);
+    const LevelPicture what = ParseLevelPicture(o.render);
+    RenderLevelToPng(what.level, o.out, o.width, o.height, what.view);
     return 0;
   }
   if (o.level < 1)

@@ -23,7 +23,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-  std::string spec, out;
+  std::string what, out;
   artwork::SymbolRenderOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -41,20 +41,20 @@ int main(int argc, char** argv)
     } else if (arg == "--background" && i + 1 < argc) {
       options.background = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 16));
       options.backgroundAlpha = 1;
-    } else if (spec.empty() && arg.rfind("--", 0) != 0) {
-      spec = arg;
+    } else if (what.empty() && arg.rfind("--", 0) != 0) {
+      what = arg;
     } else {
       return Usage();
     }
   }
-  if (spec.empty() || out.empty())
+  if (what.empty() || out.empty())
     return Usage();
 
   platform::FixedClock clock;
   platform::Scheduler scheduler(clock);
   platform::Scheduler::SetMain(&scheduler);
   try {
-    const artwork::SymbolSpec s = artwork::ParseSymbolSpec(spec);
+    const artwork::SymbolPick s = artwork::ParseSymbolPick(what);
     artwork::RenderSymbolToPng(artwork::SymbolLibrary::Game(), s.name, s.frame, out, options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "render-symbol: %s\n", e.what());
