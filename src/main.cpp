@@ -155,7 +155,7 @@ public:
   }
 
   /// The summary of a headless level run, printed when the run ends.
-  void Finish(long long frames)
+  void Finish()
   {
     if (!cl.record.empty() && recording && !recorded.Save(cl.record))
       platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
@@ -165,7 +165,6 @@ public:
       summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, 0, playFrame);
     std::printf("%s\n", summary.c_str());
     std::fflush(stdout);
-    (void)frames;
   }
 
 private:
@@ -300,7 +299,7 @@ int RunGame(const CommandLine& cl)
   bool screenshotTaken = false;
   std::optional<std::int64_t> pointerTouch;
 
-  const long long frames = loop.Run([&]() -> bool {
+  loop.Run([&]() -> bool {
     bool keepGoing = true;
     for (const platform::InputEvent& e : pump.Poll()) {
       using T = platform::InputEventType;
@@ -399,7 +398,7 @@ int RunGame(const CommandLine& cl)
   });
 
   appEvents.Dispatch(services::AppEvents::Kind::Exit);
-  run.Finish(frames);
+  run.Finish();
   stage->RemoveChildren();
   root.reset();
   stage.reset();

@@ -259,6 +259,7 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
       entry = Turning(kind, owner, version, shape, bounds, m, draw);
   }
   if (!entry) {
+    if (getenv("SCRATCH_LOG")) { auto* o = cache.Peek(kind, owner); fprintf(stderr, "SCRATCH R f=%llu kind=%d owner=%llu name=%s ver=%d shape=%d turning=%d bounds=%.0fx%.0f m=%.3f,%.3f,%.3f,%.3f\n", (unsigned long long)frame, (int)kind, (unsigned long long)owner, object.name.c_str(), o ? o->version != version : -1, o ? o->shape != shape : -1, o ? o->turning : -1, bounds.width, bounds.height, m.a, m.b, m.c, m.d); }
     TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
     fresh.version = version;
     fresh.shape = shape;
@@ -481,6 +482,7 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
   const auto owner = reinterpret_cast<std::uintptr_t>(data);
   const TextureCache::Entry* entry = cache.Find(TextureCache::Kind::Pixels, owner, version, 0, frame);
   if (!entry) {
+    if (getenv("SCRATCH_LOG")) { auto* o = cache.Peek(TextureCache::Kind::Pixels, owner); fprintf(stderr, "SCRATCH P f=%llu owner=%llu name=%s had=%d size=%dx%d ps=%.2f dataver=%llu m=%.3f,%.3f,%.3f,%.3f\n", (unsigned long long)frame, (unsigned long long)owner, object.name.c_str(), o ? 1 : 0, data->width, data->height, ps, (unsigned long long)data->version, m.a, m.b, m.c, m.d); }
     ++stats.rasterised;
     ++totalRasterised;
     TextureCache::Entry fresh;
