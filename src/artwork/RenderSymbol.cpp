@@ -75,11 +75,14 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
   }
 
   // Design area (or the symbol's own bounds) scaled to fit and centred.
+  // A piece much smaller than the screen (a star, a lever) is shown fitted, with a margin, so
+  // that it can be seen; screens and backdrops keep the design area.
   display::Rect area{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT};
-  if (options.fitContent) {
-    const display::Rect b = symbol->GetBounds(root.get());
-    if (!b.IsEmpty())
-      area = b;
+  const display::Rect b = symbol->GetBounds(root.get());
+  const bool small = b.width < DESIGN_WIDTH / 2.0 && b.height < DESIGN_HEIGHT / 2.0;
+  if (!b.IsEmpty() && (options.fitContent || small)) {
+    const double margin = options.fitContent ? 0 : std::max(b.width, b.height) * 0.1;
+    area = {b.x - margin, b.y - margin, b.width + 2 * margin, b.height + 2 * margin};
   }
   const double scale = std::min(options.width / area.width, options.height / area.height);
   root->scaleX = root->scaleY = scale;

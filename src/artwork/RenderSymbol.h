@@ -21,7 +21,8 @@ SymbolPick ParseSymbolPick(std::string_view text);
 struct SymbolRenderOptions {
   int width = 630;  ///< output pixels
   int height = 420;
-  /// Fit the symbol's own bounds instead of the 630 × 420 design area.
+  /// Fit the symbol's own bounds instead of the 630 × 420 design area (pieces smaller than half
+  /// the design area each way are always fitted, with a margin).
   bool fitContent = false;
   std::uint32_t background = 0x000000;
   double backgroundAlpha = 0; ///< transparent by default
