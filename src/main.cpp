@@ -6,6 +6,7 @@
 #include "artwork/SymbolLibrary.h"
 #include "display/Stage.h"
 #include "engine/Level.h"
+#include "engine/LevelSymbol.h"
 #include "engine/Tween.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
@@ -430,6 +431,7 @@ int main(int argc, char** argv)
   }
   platform::Paths::SetDataDirOverride(cl.dataDir);
   platform::Paths::SetAssetRoot(cl.assets);
+  artwork::SymbolLibrary::AddGameFamily(engine::RegisterLevelSymbols);
   if (!cl.render.empty()) {
     platform::FixedClock clock;
     platform::Scheduler scheduler(clock);

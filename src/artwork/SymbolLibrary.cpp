@@ -35,14 +35,22 @@ std::vector<std::string> SymbolLibrary::Names() const
   return names;
 }
 
-const SymbolLibrary& SymbolLibrary::Game()
+namespace {
+
+SymbolLibrary& GameLibrary()
 {
-  static const SymbolLibrary library = [] {
+  static SymbolLibrary library = [] {
     SymbolLibrary lib;
     RegisterAllSymbols(lib);
     return lib;
   }();
   return library;
 }
+
+} // namespace
+
+const SymbolLibrary& SymbolLibrary::Game() { return GameLibrary(); }
+
+void SymbolLibrary::AddGameFamily(void (*registerFamily)(SymbolLibrary&)) { registerFamily(GameLibrary()); }
 
 } // namespace artwork

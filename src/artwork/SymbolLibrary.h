@@ -37,6 +37,9 @@ public:
 
   /// The library with every family of the game registered (built on first use).
   static const SymbolLibrary& Game();
+  /// Adds a family that lives above this library (the level symbols, read from level files)
+  /// to the game's library. Call once at start-up, before the library is used.
+  static void AddGameFamily(void (*registerFamily)(SymbolLibrary&));
 
 private:
   std::map<std::string, Factory, std::less<>> factories;
