@@ -283,6 +283,9 @@ int RunGame(const CommandLine& cl)
   if (replay)
     run.UseReplay(std::move(*replay));
 
+  // The framework cancels the back key's default action; on Android SDL must be told, or the
+  // key still leaves the application.
+  platform::AppServices::SetBackKeyTrapped(true);
   services::Tovik::channel = services::Tovik::CHANNEL_GOOGLE;
   services::Tovik::Init([&] {
     root->run();

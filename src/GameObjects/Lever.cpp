@@ -15,8 +15,8 @@ Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, cl
   const double scale = Level::PHYS_SCALE;
   const b2Vec2 origin = body->GetPosition();
   b2Body* base = level.GetBodyAtPoint(origin + b2Vec2(0.0f, static_cast<float>(PROBE_DEPTH / scale)), true);
-  if (!base)
-    base = level.ground; // nothing under it: hinged to the world
+  if (!base || base == body)
+    base = level.ground; // nothing under it (or only its own handle): hinged to the world
   joint = static_cast<b2RevoluteJoint*>(level.CreateJoint(1, body, base, false, {origin}));
   if (!joint)
     return;

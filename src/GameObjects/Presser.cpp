@@ -15,6 +15,9 @@ Presser::Presser(Level& level, display::ClipPtr clip, bool state) : Button(level
   b2Body* base = nullptr;
   for (double depth : {15.0, 10.0, 5.0}) {
     base = level.GetBodyAtPoint(origin + b2Vec2(0.0f, static_cast<float>(depth / scale)), true);
+    // The plate reaches 5.9 px down, so the last probe can find the plate itself.
+    if (base == body)
+      base = nullptr;
     if (base)
       break;
   }

@@ -329,13 +329,15 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.ratio = static_cast<float>(has(2, K::Number) ? num(2) : 1.0);
     def.collideConnected = collide;
     const b2JointType t1 = def.joint1->GetType(), t2 = def.joint2->GetType();
-    if ((t1 != e_revoluteJoint && t1 != e_prismaticJoint) || (t2 != e_revoluteJoint && t2 != e_prismaticJoint))
+    if ((t1 != e_revoluteJoint && t1 != e_prismaticJoint) || (t2 != e_revoluteJoint && t2 != e_prismaticJoint) ||
+        def.bodyA == def.bodyB)
       return nullptr;
     b2Joint* joint = world->CreateJoint(&def);
     gearJoints.push_back(joint);
     return joint;
   }
-  if (!bodyA || !bodyB)
+  // Box2D aborts on a joint between a body and itself: a level-data fault, not worth a crash.
+  if (!bodyA || !bodyB || bodyA == bodyB)
     return nullptr;
   switch (kind) {
   case 1: {

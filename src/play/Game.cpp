@@ -340,7 +340,7 @@ void Game::SaveScore()
   if (!Program::levelSave)
     return;
   Program::levelSave->Set("score", nlohmann::json(score));
-  Program::levelSave->Flush();
+  Program::levelSave->Flush(100);
 }
 
 void Game::ResetLevelInfo()

@@ -47,7 +47,8 @@ void Rocker::Layout(double screenWidth, double screenHeight)
   const double W = screenWidth, H = screenHeight;
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     display::DisplayObject& b = *buttons[i];
-    const display::Rect r = b.ContentBounds(false);
+    // The size as drawn, rim included: the gap and the screen edges are measured to it.
+    const display::Rect r = b.ContentBounds(true);
     const double w = r.width * scale, h = r.height * scale;
     b.scaleX = b.scaleY = scale;
     b.rotation = TURNS[i];

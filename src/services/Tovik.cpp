@@ -5,6 +5,7 @@
 #include "services/TovikServer.h"
 #include "services/helper/NativeHelper.h"
 #include "services/util/ExtensionManager.h"
+#include "platform/AppServices.h"
 #include "platform/Scheduler.h"
 
 #include <chrono>
@@ -118,14 +119,9 @@ void EnsureIdentity()
   ExtensionManager::init();
 }
 
-// Only web and store links from the server are handed to the system.
-bool IsOpenableLink(const std::string& link)
-{
-  for (const char* scheme : {"http://", "https://", "market://", "itms-apps://", "itms-appss://"})
-    if (link.rfind(scheme, 0) == 0)
-      return true;
-  return false;
-}
+// Only web and store links from the server are handed to the system; the platform's rule, so
+// the stores of every channel (Samsung, Amazon, Huawei) and any letter case get through.
+bool IsOpenableLink(const std::string& link) { return platform::AppServices::IsOpenableLink(link); }
 
 void EmptyCacheDirectory()
 {

@@ -31,13 +31,15 @@ Program::Program(Quillet* root, display::Container* surface)
   sound = std::make_unique<SoundManager>(SoundBackend::Create(SoundAssets::Directory(), silentSound));
   SOUND = sound.get();
 
-  if (!storage) {
-    // An empty directory would mean the user's data dir; a game without a storage is a test.
-    ownStorage = std::make_unique<platform::Storage>();
-    storage = ownStorage.get();
+  if (storage) {
+    levelSave = &storage->Open("Quillet", "/");
+    LoadProgress(*levelSave, currentLevel, Game::score);
+  } else {
+    // A tool or a test: a fresh start kept in memory, never the player's own save.
+    levelSave = nullptr;
+    currentLevel = 1;
+    Game::score.fill(0);
   }
-  levelSave = &storage->Open("Quillet", "/");
-  LoadProgress(*levelSave, currentLevel, Game::score);
 
   const double w = root ? root->scaleX * WIDTH : WIDTH;
   const double h = root ? root->scaleY * HEIGHT : HEIGHT;
@@ -54,10 +56,6 @@ Program::~Program()
     SOUND = nullptr;
   if (INPUT == input.get())
     INPUT = nullptr;
-  if (ownStorage && storage == ownStorage.get()) {
-    storage = nullptr;
-    levelSave = nullptr;
-  }
 }
 
 void Program::LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores)

@@ -64,5 +64,4 @@ private:
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundManager> sound;
   std::unique_ptr<Rocker> touchButtons;
-  std::unique_ptr<platform::Storage> ownStorage;
 };

@@ -1,8 +1,14 @@
 #include "shell/Program.h"
 
+#include "display/Container.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Scheduler.h"
 #include "platform/Storage.h"
 #include "play/Game.h"
+#include "play/Rocker.h"
 #include "shell/Quillet.h"
+#include "shell/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +79,83 @@ TEST_F(ProgramTest, SaveLevelOnlyMovesForwardAndIsWrittenAtOnce)
   Program::SaveLevel(30);
   EXPECT_EQ(Program::currentLevel, 21);
   EXPECT_EQ(platform::StorageRecord("Quillet", dir.string()).Get("currentLevel"), 21);
+}
+
+TEST_F(ProgramTest, MakingTheProgramLoadsTheSavedRecordAndHidesTheTouchArrows)
+{
+  platform::FixedClock clock;
+  platform::Scheduler scheduler(clock);
+  platform::Scheduler::SetMain(&scheduler);
+  WriteRecord(R"({"currentLevel": 9, "score": [120, 7000]})");
+  platform::Storage storage(dir.string());
+  Program::storage = &storage;
+  Program::silentSound = true;
+  Quillet root(630, 420);
+  display::Container surface;
+  {
+    Program program(&root, &surface);
+    EXPECT_EQ(Program::ROOT, &root);
+    EXPECT_NE(Program::INPUT, nullptr);
+    ASSERT_NE(Program::SOUND, nullptr);
+    EXPECT_TRUE(Program::SOUND->ON());
+    ASSERT_NE(Program::rocker, nullptr);
+    EXPECT_FALSE(Program::rocker->Visible());
+    EXPECT_EQ(Program::currentLevel, 9);
+    EXPECT_EQ(Game::score[0], 120);
+    EXPECT_EQ(Game::score[1], 0);
+    EXPECT_EQ(Program::levelSave, &storage.Open("Quillet", "/"));
+  }
+  platform::Scheduler::SetMain(nullptr);
+}
+
+TEST_F(ProgramTest, WithoutAStorageProgressStaysInMemoryAndTheUsersSaveIsLeftAlone)
+{
+  platform::FixedClock clock;
+  platform::Scheduler scheduler(clock);
+  platform::Scheduler::SetMain(&scheduler);
+  // Where the player's own save would be.
+  platform::Paths::SetDataDirOverride(dir.string());
+  WriteRecord(R"({"currentLevel": 12})");
+  Program::silentSound = true;
+  Game::score.fill(33);
+  Quillet root(630, 420);
+  display::Container surface;
+  {
+    Program program(&root, &surface);
+    EXPECT_EQ(Program::currentLevel, 1);
+    EXPECT_EQ(Game::score, (std::array<int, 20>{}));
+    Program::SaveLevel(14);
+    EXPECT_EQ(Program::currentLevel, 14);
+  }
+  EXPECT_EQ(platform::StorageRecord("Quillet", dir.string()).Get("currentLevel"), 12);
+  platform::Paths::SetDataDirOverride({});
+  platform::Scheduler::SetMain(nullptr);
+}
+
+TEST_F(ProgramTest, DeactivationPausesARunningGameAndNeverTogglesItBack)
+{
+  platform::FixedClock clock;
+  platform::Scheduler scheduler(clock);
+  platform::Scheduler::SetMain(&scheduler);
+  Program::silentSound = true;
+  Quillet root(630, 420);
+  display::Container surface;
+  {
+    Program program(&root, &surface);
+    Program::Deactivated(); // no play screen: nothing to pause
+    Game::startLevel = 1;
+    auto game = std::make_shared<Game>();
+    ASSERT_EQ(Program::GAME, game.get());
+    ASSERT_FALSE(game->pause);
+    Program::Deactivated();
+    EXPECT_TRUE(game->pause);
+    Program::Deactivated();
+    EXPECT_TRUE(game->pause) << "a second deactivation must not resume play";
+    game.reset();
+    Game::ResetLevelInfo();
+  }
+  scheduler.Clear();
+  platform::Scheduler::SetMain(nullptr);
 }
 
 TEST(QuilletTest, StretchesTheDesignAreaWithTwoIndependentFactors)

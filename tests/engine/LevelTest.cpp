@@ -303,6 +303,9 @@ TEST_F(LevelConstruction, JointKindsBuildTheirJoints)
   EXPECT_EQ(level.CreateJoint(5, a, b, false, {at}), nullptr);
   EXPECT_EQ(level.CreateJoint(7, a, b, false, {at}), nullptr);
   EXPECT_EQ(level.CreateJoint(1, a, b, false, {}), nullptr);
+  // Box2D would abort on a joint from a body to itself.
+  EXPECT_EQ(level.CreateJoint(1, a, a, false, {at}), nullptr);
+  EXPECT_EQ(level.CreateJoint(8, b, b, false, {at}), nullptr);
 }
 
 TEST_F(LevelConstruction, GearJointsGoBeforeTheJointsTheyCouple)

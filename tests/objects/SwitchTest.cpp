@@ -136,5 +136,28 @@ TEST_F(SwitchTest, AnEmptyPlateStaysUpAndOnePlacedDownRises)
   EXPECT_EQ(Count(SoundID::FX_PRESSER1), 1);
 }
 
+TEST_F(SwitchTest, APlateWithNothingUnderItHangsInTheWorld)
+{
+  // Its own body lies under the shallowest probe; the slider must not join the plate to itself.
+  Presser* presser = nullptr;
+  Make({0, 300},
+       [](display::Clip& g) {
+         auto clip = artwork::MakePresser();
+         clip->name = "presser1";
+         clip->x = X;
+         clip->y = Y;
+         g.AddChild(clip);
+       },
+       [&](TestLevel& l) {
+         l.Box(-200, 300 + R, 400, 40);
+         presser = l.CreateObject(std::make_unique<Presser>(l, l.Piece("presser1"), false));
+       });
+  ASSERT_NE(presser->joint, nullptr);
+  EXPECT_EQ(presser->joint->GetBodyB(), level->ground);
+  Frame(30);
+  EXPECT_NEAR(presser->body->GetPosition().y * 30, Y, 0.5);
+  EXPECT_FALSE(presser->state);
+}
+
 } // namespace
 } // namespace objtest

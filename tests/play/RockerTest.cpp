@@ -71,6 +71,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, RockerLayoutTest,
                                                       {25, 405, 180}, {85, 405, 0},
                                                       {775, 384, 270}, {737.5, 405, 90}}));
 
+TEST_F(RockerTest, TheDrawnRimCountsInTheButtonSize)
+{
+  // A 100×60 face with a 4 px rim: 104×64 as drawn, so 78×48 at 945×630.
+  auto rimmed = [] {
+    auto s = std::make_shared<display::Shape>();
+    s->graphics.LineStyle(4, 0);
+    s->graphics.BeginFill(0xFFFFFF);
+    s->graphics.DrawRect(-50, -30, 100, 60);
+    s->graphics.EndFill();
+    return std::static_pointer_cast<display::DisplayObject>(s);
+  };
+  display::Stage stage(945, 630);
+  Rocker rocker(&stage, 945, 630, rimmed);
+  const display::Rect left = rocker.ButtonAt(Rocker::LEFT)->GetBounds(&stage);
+  const display::Rect right = rocker.ButtonAt(Rocker::RIGHT)->GetBounds(&stage);
+  const display::Rect down = rocker.ButtonAt(Rocker::DOWN)->GetBounds(&stage);
+  const display::Rect up = rocker.ButtonAt(Rocker::UP)->GetBounds(&stage);
+  EXPECT_NEAR(left.Left(), 0, 1e-9);
+  EXPECT_NEAR(left.Bottom(), 630, 1e-9);
+  EXPECT_NEAR(right.Left() - left.Right(), 10, 1e-9);
+  EXPECT_NEAR(down.x + down.width / 2, 945 - 78 / 2.0 - 0.75 * 78, 1e-9);
+  // Turned a quarter, the up button is as wide as the face is high.
+  EXPECT_NEAR(up.Right(), 945 - 78 / 2.0 + 48 / 2.0, 1e-9);
+  EXPECT_NEAR(up.y + up.height / 2, 630 - 1.2 * 48, 1e-9);
+}
+
 TEST_F(RockerTest, TheRealArrowIsCentredOnItsOrigin)
 {
   display::Stage stage(630, 420);

@@ -337,4 +337,25 @@ TEST_F(StartUpTest, ServerLinkOfAnotherSchemeIsNotOpened)
   EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(StartUpTest, UpdateLinksToAnyChannelsStoreAreOpened)
+{
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  for (const Case& c : {Case{"samsungapps://ProductDetail/com.quillet.game", true},
+                        Case{"amzn://apps/android?p=com.quillet.game", true},
+                        Case{"appmarket://details?id=com.quillet.game", true}, Case{"HTTPS://s/new", true},
+                        Case{"market://details?id=com.quillet.game", true}, Case{"javascript:alert(1)", false},
+                        Case{"https:///etc/passwd", false}}) {
+    services::ServicesState::Reset();
+    native = Install(ExtensionManager::ID_NATIVE);
+    links.clear();
+    ServerAnswers(std::string(R"({"latest":{"url":")") + c.url + R"(","required":"true"}})");
+    Start("Android 13", "en-US", "SAMSUNG");
+    native->DispatchStatus("CLICK", "0");
+    EXPECT_EQ(links.size(), c.opened ? 1u : 0u) << c.url;
+  }
+}
+
 } // namespace
