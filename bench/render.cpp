@@ -10,6 +10,7 @@
 #include "render/BitmapClip.h"
 #include "render/Fonts.h"
 #include "render/SdlRenderer.h"
+#include "render/SpanImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -210,5 +211,57 @@ void BM_TiledTerrain3x(benchmark::State& state)
 BENCHMARK(BM_TiledTerrain3x)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A sun-like disc with rays (premultiplied, 360 px across), for the span image paths: building
+// runs from a raster, and the affine blit that draws a turning piece (per frame: a new angle).
+std::vector<std::uint32_t> Disc(int size)
+{
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size, 0u);
+  const double c = size / 2.0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const double dx = x + 0.5 - c, dy = y + 0.5 - c, r = std::hypot(dx, dy);
+      const double ray = std::abs(std::sin(6 * std::atan2(dy, dx)));
+      double a = r < c * 0.45 ? 1 : (r < c * (0.55 + 0.4 * ray) ? 0.6 : 0);
+      if (r > c * 0.45 && r < c * 0.47)
+        a = 0.8;
+      const auto a8 = static_cast<std::uint32_t>(a * 255);
+      px[static_cast<std::size_t>(y) * size + x] = a8 << 24 | (a8 * 250 / 255) << 16 | (a8 * 200 / 255) << 8 |
+                                                   (a8 * 40 / 255);
+    }
+  return px;
+}
+
+void BM_SpanBuildLayer(benchmark::State& state)
+{
+  // A screen-wide layer 1268 × 1230: empty sky above, solid ground below, an edge between.
+  const int w = 1268, h = 1230;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, 0u);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double edge = 500 + 80 * std::sin(x / 90.0);
+      px[static_cast<std::size_t>(y) * w + x] = y > edge + 1 ? 0xFF6A9A3Au : (y > edge ? 0x80355D1Du : 0u);
+    }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(render::SpanImage::Build(px.data(), w, w, h));
+}
+BENCHMARK(BM_SpanBuildLayer)->Unit(benchmark::kMillisecond);
+
+void BM_AffineBlitTurning(benchmark::State& state)
+{
+  const int size = 360, W = 1260, H = 840;
+  const std::vector<std::uint32_t> disc = Disc(size);
+  const render::SpanImage image = render::SpanImage::Build(disc.data(), size, size, size);
+  std::vector<std::uint32_t> target(static_cast<std::size_t>(W) * H, 0xFF4AA8F0u);
+  double angle = 0;
+  for (auto _ : state) {
+    angle += 0.5;
+    const display::Matrix place =
+      display::Matrix::Translate(1000, 200) * display::Matrix::Rotate(angle) * display::Matrix::Translate(-180, -180);
+    image.BlitAffine(target.data(), W, 0, 0, W, H, place.Inverse(), 255);
+    benchmark::DoNotOptimize(target.data());
+  }
+}
+BENCHMARK(BM_AffineBlitTurning)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

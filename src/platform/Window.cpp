@@ -152,8 +152,11 @@ bool Window::UseSurface()
     renderer = nullptr;
   }
   // Otherwise SDL may back the surface with a GL texture, which on a software GL costs
-  // several cores to show each frame; plain shared-memory images are far cheaper.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // several cores to show each frame; X11's shared-memory images are far cheaper. Other
+  // drivers may have no surface of their own, so they keep SDL's choice.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!Surface()) {
     Log::Format(TAG, "cannot draw into the window: %s", SDL_GetError());
     return false;

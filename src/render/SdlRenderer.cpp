@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace render {
@@ -93,13 +91,16 @@ SdlRenderer::SdlRenderer(SDL_Surface* target, std::size_t budgetBytes) : surface
 
 SdlRenderer::~SdlRenderer()
 {
-  fprintf(stderr, "SCRATCH rasterised %llu frames %llu\n", (unsigned long long)totalRasterised, (unsigned long long)frame);
   cache.Clear();
   if (staging)
     SDL_FreeSurface(staging);
 }
 
-void SdlRenderer::SetTarget(SDL_Surface* target) { surface = target; }
+void SdlRenderer::SetTarget(SDL_Surface* target)
+{
+  surface = target;
+  redrawAll = true;
+}
 
 SDL_Surface* SdlRenderer::Canvas()
 {
@@ -136,6 +137,7 @@ void SdlRenderer::Clear(std::uint32_t rgb)
 void SdlRenderer::Render(const display::DisplayObject& root, const display::Matrix& view)
 {
   ++frame;
+  aheadLeft = lastRasterPixels < AHEAD_AFTER_PIXELS ? 1 : 0;
   stats = {};
   if (surface) {
     canvas = Canvas();
@@ -146,6 +148,7 @@ void SdlRenderer::Render(const display::DisplayObject& root, const display::Matr
     pieces.clear();
     Draw(root, view, 1);
     Compose();
+    shown.swap(pieces);
     pieces.clear();
     SDL_UnlockSurface(canvas);
     if (canvas != surface) {
@@ -158,6 +161,7 @@ void SdlRenderer::Render(const display::DisplayObject& root, const display::Matr
       return;
     Draw(root, view, 1);
   }
+  lastRasterPixels = stats.rasterPixels;
   cache.Trim(frame);
   stats.textureBytes = cache.Bytes();
   stats.entries = cache.Count();
@@ -249,17 +253,20 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
   if (!entry) {
     if (bounds.IsEmpty())
       return;
-    // A piece seen before is not redrawn while it is off the output; a new one is, so it is
-    // ready when it scrolls in.
-    if (cache.Holds(kind, owner) && OffOutput(bounds, m)) {
-      ++stats.culled;
-      return;
+    // A piece seen before is not redrawn while it is off the output. A new one is drawn ahead
+    // so it is ready when it scrolls in, but only one a frame and only after a frame with little
+    // to draw, so the first picture of a screen is not held up by what lies beyond it.
+    if (OffOutput(bounds, m)) {
+      if (cache.Holds(kind, owner) || aheadLeft <= 0) {
+        ++stats.culled;
+        return;
+      }
+      --aheadLeft;
     }
-    if (surface && bake && !getenv("SCRATCH_NOTURN"))
+    if (surface && bake)
       entry = Turning(kind, owner, version, shape, bounds, m, draw);
   }
   if (!entry) {
-    if (getenv("SCRATCH_LOG")) { auto* o = cache.Peek(kind, owner); fprintf(stderr, "SCRATCH R f=%llu kind=%d owner=%llu name=%s ver=%d shape=%d turning=%d bounds=%.0fx%.0f m=%.3f,%.3f,%.3f,%.3f\n", (unsigned long long)frame, (int)kind, (unsigned long long)owner, object.name.c_str(), o ? o->version != version : -1, o ? o->shape != shape : -1, o ? o->turning : -1, bounds.width, bounds.height, m.a, m.b, m.c, m.d); }
     TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
     fresh.version = version;
     fresh.shape = shape;
@@ -281,7 +288,8 @@ const TextureCache::Entry* SdlRenderer::Turning(TextureCache::Kind kind, std::ui
                                                 const display::Matrix& m, const DrawFn& draw)
 {
   TextureCache::Entry* old = cache.Peek(kind, owner);
-  // Only a piece drawn last frame with other content or a steady transform is baked afresh.
+  // Turning: same content as last frame, drawn then with another transform. Anything else
+  // (new content, a piece back after a pause) is baked as usual.
   if (!old || old->version != version || (!old->turning && old->lastUsed + 1 < frame))
     return nullptr;
   const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
@@ -302,7 +310,7 @@ const TextureCache::Entry* SdlRenderer::Turning(TextureCache::Kind kind, std::ui
   const display::Matrix raster = display::Matrix::Scale(sx, sy);
   if (!Usable(raster))
     return nullptr;
-  TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
+  TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw, true);
   fresh.version = version;
   fresh.shape = ~std::uint64_t(0); // never a baked transform's key
   fresh.turning = true;
@@ -318,6 +326,28 @@ void SdlRenderer::Compose()
   front.assign(static_cast<std::size_t>(gw) * gh, -1);
   auto floorDiv = [](int a) { return a >= 0 ? a / CELL : -((-a + CELL - 1) / CELL); };
   auto ceilDiv = [&](int a) { return -floorDiv(-a); };
+
+  // A cell whose pieces are those of last frame, at the same places, still shows the right
+  // pixels: only changed cells are composed again (all of them after a new target or clear).
+  const bool all = redrawAll || !clearPending || clearColor != lastClear || canvas->pixels != lastPixels ||
+                   lastCellKeys.size() != front.size();
+  cellKeys.assign(front.size(), 0);
+  for (const Piece& p : pieces) {
+    std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(p.image.get()),
+                            static_cast<std::uint64_t>(p.x) << 32 | static_cast<std::uint32_t>(p.y));
+    key = Mix(key, static_cast<std::uint64_t>(p.right) << 32 | static_cast<std::uint32_t>(p.bottom));
+    key = Mix(key, static_cast<std::uint64_t>(p.alpha8) * 2 + (p.affine ? 1 : 0));
+    if (p.affine)
+      for (double d : {p.toImage.a, p.toImage.b, p.toImage.c, p.toImage.d, p.toImage.tx, p.toImage.ty})
+        key = Mix(key, Bits(d));
+    const int cx0 = std::max(0, floorDiv(p.x)), cx1 = std::min(gw, floorDiv(p.right - 1) + 1);
+    const int cy0 = std::max(0, floorDiv(p.y)), cy1 = std::min(gh, floorDiv(p.bottom - 1) + 1);
+    for (int cy = cy0; cy < cy1; ++cy)
+      for (int cx = cx0; cx < cx1; ++cx) {
+        std::uint64_t& cell = cellKeys[static_cast<std::size_t>(cy) * gw + cx];
+        cell = Mix(cell, key);
+      }
+  }
 
   for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
     const Piece& p = pieces[static_cast<std::size_t>(i)];
@@ -341,6 +371,14 @@ void SdlRenderer::Compose()
     SDL_MapRGB(canvas->format, (clearColor >> 16) & 255, (clearColor >> 8) & 255, clearColor & 255);
   auto* target = static_cast<std::uint32_t*>(canvas->pixels);
   const int pitch = canvas->pitch / 4;
+  // Unchanged cells are marked as hidden behind a piece no one has.
+  const int NONE = static_cast<int>(pieces.size());
+  if (!all)
+    for (std::size_t c = 0; c < front.size(); ++c)
+      if (cellKeys[c] == lastCellKeys[c])
+        front[c] = NONE;
+  for (int v : front)
+    stats.redrawn += v != NONE;
   for (int cy = 0; cy < gh; ++cy) {
     const int bandTop = cy * CELL, bandBottom = std::min(H, bandTop + CELL);
     const int* row = &front[static_cast<std::size_t>(cy) * gw];
@@ -365,8 +403,8 @@ void SdlRenderer::Compose()
       const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1;
       for (int cx = cx0; cx < cx1;) {
         if (row[cx] > i) {
+          stats.hidden += row[cx] != NONE;
           ++cx;
-          ++stats.hidden;
           continue;
         }
         const int start = cx;
@@ -382,10 +420,14 @@ void SdlRenderer::Compose()
     }
   }
   clearPending = false;
+  redrawAll = false;
+  lastClear = clearColor;
+  lastPixels = canvas->pixels;
+  lastCellKeys.swap(cellKeys);
 }
 
 TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
-                                           const DrawFn& draw)
+                                           const DrawFn& draw, bool whole)
 {
   ++stats.rasterised;
   ++totalRasterised;
@@ -399,6 +441,7 @@ TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const di
   if (pwl <= 0 || phl <= 0 || pwl > 65536 || phl > 65536 || pwl * phl > (1ll << 28))
     return entry;
   const int pw = static_cast<int>(pwl), ph = static_cast<int>(phl);
+  stats.rasterPixels += static_cast<std::size_t>(pw) * ph;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw) * ph, 0u);
   const cairo_matrix_t cm = Rasterizer::ToCairo(raster);
   Rasterizer::DrawChunked(pixels.data(), pw, pw, ph, [&](cairo_t* cr) {
@@ -406,14 +449,15 @@ TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const di
     cairo_transform(cr, &cm);
     draw(cr);
   });
-  Cut(entry, pixels.data(), pw, pw, ph, ox, oy, smooth);
+  Cut(entry, pixels.data(), pw, pw, ph, ox, oy, smooth, whole);
   return entry;
 }
 
 void SdlRenderer::Cut(TextureCache::Entry& entry, const std::uint32_t* pixels, int stride, int pw, int ph, double ox,
-                      double oy, bool smooth)
+                      double oy, bool smooth, bool whole)
 {
-  const bool tiled = pw > maxSingle || ph > maxSingle;
+  // A piece drawn turned stays whole, or its seams would show.
+  const bool tiled = !(surface && whole && pw <= 65535) && (pw > maxSingle || ph > maxSingle);
   const int tw = tiled ? tileSize : pw, th = tiled ? tileSize : ph;
   const int cols = (pw + tw - 1) / tw, rows = (ph + th - 1) / th;
   if (surface) {
@@ -482,9 +526,9 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
   const auto owner = reinterpret_cast<std::uintptr_t>(data);
   const TextureCache::Entry* entry = cache.Find(TextureCache::Kind::Pixels, owner, version, 0, frame);
   if (!entry) {
-    if (getenv("SCRATCH_LOG")) { auto* o = cache.Peek(TextureCache::Kind::Pixels, owner); fprintf(stderr, "SCRATCH P f=%llu owner=%llu name=%s had=%d size=%dx%d ps=%.2f dataver=%llu m=%.3f,%.3f,%.3f,%.3f\n", (unsigned long long)frame, (unsigned long long)owner, object.name.c_str(), o ? 1 : 0, data->width, data->height, ps, (unsigned long long)data->version, m.a, m.b, m.c, m.d); }
     ++stats.rasterised;
     ++totalRasterised;
+    stats.rasterPixels += static_cast<std::size_t>(data->width) * data->height;
     TextureCache::Entry fresh;
     fresh.version = version;
     fresh.raster = display::Matrix::Scale(ps, ps);

@@ -28,6 +28,11 @@ namespace render {
 /// Without a GPU the fastest way is to skip SDL_Renderer altogether and draw into the window
 /// surface (SDL_GetWindowSurface, then SDL_UpdateWindowSurface): pieces are kept as runs of
 /// transparent, solid and blended pixels, so solid areas are copied and empty ones skipped.
+/// There a piece whose transform changes from frame to frame (a turning sun, a rolling ball)
+/// keeps one raster at its scale and is drawn through a bilinear affine blit; once it holds
+/// still for a few frames it is baked again, for the exact look at rest. New pieces off the
+/// output are rasterised ahead, one a frame after frames with little else to rasterise, so
+/// they do not hold up a screen's first picture.
 class SdlRenderer {
 public:
   struct Stats {
@@ -35,6 +40,8 @@ public:
     int culled = 0;     ///< pieces skipped as off the output
     int rasterised = 0; ///< rasters made this frame
     int hidden = 0;     ///< surface drawing: 32-pixel cells of pieces skipped as covered
+    std::size_t rasterPixels = 0; ///< pixels rasterised this frame
+    int redrawn = 0;    ///< surface drawing: 32-pixel cells composed again (the rest had not changed)
     std::size_t textureBytes = 0;
     std::size_t entries = 0;
   };
@@ -76,11 +83,12 @@ private:
   /// The transform rasters are made with for a piece drawn through `m`, and its key.
   display::Matrix RasterTransform(const display::Matrix& m, std::uint64_t& shape) const;
   bool OffOutput(const display::Rect& bounds, const display::Matrix& m) const;
+  /// `whole`: kept as one piece (where possible), for drawing through affine blits.
   TextureCache::Entry Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
-                                const DrawFn& draw);
+                                const DrawFn& draw, bool whole = false);
   /// Cuts premultiplied pixels into the entry's tiles; pixel (0, 0) lies at (ox, oy) in raster space.
   void Cut(TextureCache::Entry& entry, const std::uint32_t* pixels, int stride, int pw, int ph, double ox, double oy,
-           bool smooth);
+           bool smooth, bool whole = false);
 
   /// Where surface drawing lands: the target, or a staging copy when its format is not ours.
   SDL_Surface* Canvas();
@@ -105,6 +113,13 @@ private:
   };
   std::vector<Piece> pieces;
   std::vector<int> front; // per cell: the last solid piece covering it whole, or -1
+  // What each cell showed last frame (a key of the pieces over it), and those pieces, kept so
+  // their images stay alive and no new image can take an old one's address.
+  std::vector<std::uint64_t> cellKeys, lastCellKeys;
+  std::vector<Piece> shown;
+  bool redrawAll = true;
+  const void* lastPixels = nullptr;
+  std::uint32_t lastClear = 0;
   bool clearPending = false;
   std::uint32_t clearColor = 0;
   SDL_Renderer* renderer = nullptr;
@@ -115,6 +130,11 @@ private:
   Stats stats;
   std::uint64_t frame = 0;
   std::uint64_t totalRasterised = 0;
+  // Off-output pieces rasterised ahead: allowed this frame, and the last frame's raster work
+  // (the first frame counts as busy).
+  static constexpr std::size_t AHEAD_AFTER_PIXELS = std::size_t(1) << 18;
+  int aheadLeft = 0;
+  std::size_t lastRasterPixels = AHEAD_AFTER_PIXELS;
   int outWidth = 0, outHeight = 0;
   int maxSingle = 2048;
   int tileSize = 256;

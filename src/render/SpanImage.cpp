@@ -1,5 +1,7 @@
 #include "render/SpanImage.h"
 
+#include "render/Workers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,54 +13,87 @@ SpanImage SpanImage::Build(const std::uint32_t* src, int stride, int w, int h)
   SpanImage image;
   image.width = std::clamp(w, 0, 65535);
   image.height = std::max(h, 0);
-  image.rowStart.reserve(static_cast<std::size_t>(image.height) + 1);
-  bool opaque = image.width > 0 && image.height > 0;
-  for (int y = 0; y < image.height; ++y) {
-    image.rowStart.push_back(static_cast<std::uint32_t>(image.runs.size()));
-    const std::uint32_t* row = src + static_cast<std::size_t>(y) * stride;
-    int x = 0;
-    while (x < image.width) {
-      const std::uint32_t a = row[x] >> 24;
-      if (a == 0) {
-        opaque = false;
-        ++x;
-        continue;
+  const int W = image.width, H = image.height;
+  if (W == 0 || H == 0) {
+    image.rowStart.assign(static_cast<std::size_t>(H) + 1, 0);
+    return image;
+  }
+  image.blocksW = (W + BLOCK - 1) / BLOCK;
+  image.blocksH = (H + BLOCK - 1) / BLOCK;
+  const int blocksW = image.blocksW;
+  std::vector<std::uint8_t> solid(static_cast<std::size_t>(blocksW) * image.blocksH, 1);
+  image.pixels.resize(static_cast<std::size_t>(W) * H);
+
+  // Large images are scanned in bands of whole block rows on the worker threads.
+  struct Band {
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> rowStart;
+    bool opaque = true;
+  };
+  const bool large = static_cast<long long>(W) * H >= (1 << 17);
+  const int perBand = large ? std::max(1, image.blocksH / (2 * Workers::Count())) : image.blocksH;
+  const int bandCount = (image.blocksH + perBand - 1) / perBand;
+  std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+  auto scan = [&](int b) {
+    Band& band = bands[static_cast<std::size_t>(b)];
+    const int y0 = b * perBand * BLOCK, y1 = std::min(H, (b + 1) * perBand * BLOCK);
+    band.rowStart.reserve(static_cast<std::size_t>(y1 - y0));
+    for (int y = y0; y < y1; ++y) {
+      band.rowStart.push_back(static_cast<std::uint32_t>(band.runs.size()));
+      const std::uint32_t* row = src + static_cast<std::size_t>(y) * stride;
+      std::memcpy(&image.pixels[static_cast<std::size_t>(y) * W], row, static_cast<std::size_t>(W) * 4);
+      std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / BLOCK) * blocksW];
+      int x = 0;
+      while (x < W) {
+        const std::uint32_t a = row[x] >> 24;
+        if (a == 0) {
+          band.opaque = false;
+          blocks[x / BLOCK] = 0;
+          ++x;
+          continue;
+        }
+        const bool isSolid = a == 255;
+        const int start = x;
+        while (x < W && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == isSolid)
+          ++x;
+        if (!isSolid) {
+          band.opaque = false;
+          for (int k = start / BLOCK; k <= (x - 1) / BLOCK; ++k)
+            blocks[k] = 0;
+        }
+        band.runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), isSolid});
       }
-      const bool solid = a == 255;
-      const int start = x;
-      while (x < image.width && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == solid)
-        ++x;
-      if (!solid)
-        opaque = false;
-      image.runs.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid});
     }
+  };
+  if (bandCount > 1)
+    Workers::For(bandCount, scan);
+  else
+    scan(0);
+
+  bool opaque = true;
+  image.rowStart.reserve(static_cast<std::size_t>(H) + 1);
+  for (const Band& band : bands) {
+    const auto offset = static_cast<std::uint32_t>(image.runs.size());
+    for (std::uint32_t r : band.rowStart)
+      image.rowStart.push_back(r + offset);
+    image.runs.insert(image.runs.end(), band.runs.begin(), band.runs.end());
+    opaque = opaque && band.opaque;
   }
   image.rowStart.push_back(static_cast<std::uint32_t>(image.runs.size()));
   image.opaque = opaque;
-  if (image.runs.empty())
+  if (image.runs.empty()) {
+    image.pixels = {};
+    image.blocksW = image.blocksH = 0;
     return image;
-
-  image.blocksW = (image.width + BLOCK - 1) / BLOCK;
-  image.blocksH = (image.height + BLOCK - 1) / BLOCK;
-  std::vector<std::uint8_t> solid(static_cast<std::size_t>(image.blocksW) * image.blocksH, 1);
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint32_t* row = src + static_cast<std::size_t>(y) * stride;
-    std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / BLOCK) * image.blocksW];
-    for (int x = 0; x < image.width; ++x)
-      if ((row[x] >> 24) != 255)
-        blocks[x / BLOCK] = 0;
   }
-  const int sw = image.blocksW + 1;
-  image.solidSums.assign(static_cast<std::size_t>(sw) * (image.blocksH + 1), 0);
-  for (int by = 0; by < image.blocksH; ++by)
-    for (int bx = 0; bx < image.blocksW; ++bx)
-      image.solidSums[static_cast<std::size_t>(by + 1) * sw + bx + 1] =
-        solid[static_cast<std::size_t>(by) * image.blocksW + bx] + image.solidSums[static_cast<std::size_t>(by) * sw + bx + 1] +
-        image.solidSums[static_cast<std::size_t>(by + 1) * sw + bx] - image.solidSums[static_cast<std::size_t>(by) * sw + bx];
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * image.width], src + static_cast<std::size_t>(y) * stride,
-                static_cast<std::size_t>(image.width) * 4);
+
+  const std::size_t sw = static_cast<std::size_t>(blocksW) + 1;
+  std::vector<std::uint32_t>& sums = image.solidSums;
+  sums.assign(sw * (static_cast<std::size_t>(image.blocksH) + 1), 0);
+  for (std::size_t by = 0; by < static_cast<std::size_t>(image.blocksH); ++by)
+    for (std::size_t bx = 0; bx < static_cast<std::size_t>(blocksW); ++bx)
+      sums[(by + 1) * sw + bx + 1] =
+        solid[by * blocksW + bx] + sums[by * sw + bx + 1] + sums[(by + 1) * sw + bx] - sums[by * sw + bx];
   return image;
 }
 
@@ -98,15 +133,6 @@ inline std::uint32_t Fade(std::uint32_t s, std::uint32_t alpha8)
   return rb | ag;
 }
 
-// Per channel a + (b − a) × f / 256 on premultiplied pixels, f in [0, 256].
-inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t f)
-{
-  const std::uint32_t g = 256 - f;
-  const std::uint32_t rb = (((p & 0x00FF00FF) * g + (q & 0x00FF00FF) * f) >> 8) & 0x00FF00FF;
-  const std::uint32_t ag = (((p >> 8) & 0x00FF00FF) * g + ((q >> 8) & 0x00FF00FF) * f) & 0xFF00FF00;
-  return rb | ag;
-}
-
 // Where along a row (continuous x) a coordinate starting at `at0` and moving by `step` per
 // pixel lies strictly inside (lo, hi); false when nowhere.
 inline bool Inside(double at0, double step, double lo, double hi, double& from, double& to)
@@ -139,6 +165,28 @@ void SpanImage::BlitAffine(std::uint32_t* target, int pitch, int left, int top, 
   auto texel = [&](long long i, long long j) -> std::uint32_t {
     return i >= 0 && i < W && j >= 0 && j < H ? px[static_cast<std::size_t>(j) * W + i] : 0u;
   };
+  auto put = [a8](std::uint32_t* d, std::uint32_t s) {
+    if (a8 != 255)
+      s = Fade(s, a8);
+    if ((s >> 24) == 255)
+      *d = s;
+    else if (s != 0)
+      *d = Over(s, *d);
+  };
+  // One sample: the four texels around (fu, fv) in 16.16, mixed with 16-bit lanes in 64 bits.
+  auto sample = [](std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, long long fu,
+                   long long fv) -> std::uint32_t {
+    if (p00 == p10 && p00 == p01 && p00 == p11)
+      return p00; // a flat area, or nothing at all
+    const auto fx = static_cast<std::uint64_t>((fu >> 8) & 0xFF), fy = static_cast<std::uint64_t>((fv >> 8) & 0xFF);
+    constexpr std::uint64_t LANES = 0x00FF00FF00FF00FFull;
+    auto wide = [](std::uint32_t p) {
+      return (p & 0x00FF00FFull) | (static_cast<std::uint64_t>(p & 0xFF00FF00u) << 24);
+    };
+    auto mix = [](std::uint64_t p, std::uint64_t q, std::uint64_t f) { return ((p * (256 - f) + q * f) >> 8) & LANES; };
+    const std::uint64_t r = mix(mix(wide(p00), wide(p10), fx), mix(wide(p01), wide(p11), fx), fy);
+    return static_cast<std::uint32_t>((r & 0x00FF00FFull) | ((r >> 24) & 0xFF00FF00ull));
+  };
   for (int y = top; y < bottom; ++y) {
     // Sample points sit at texel centres, so a texel's own colour lands on its own pixel.
     const double u0 = m.a * 0.5 + m.c * (y + 0.5) + m.tx - 0.5;
@@ -146,39 +194,19 @@ void SpanImage::BlitAffine(std::uint32_t* target, int pitch, int left, int top, 
     double from = left, to = right;
     if (!Inside(u0, m.a, -1, W, from, to) || !Inside(v0, m.b, -1, H, from, to))
       continue;
-    const int x0 = std::max(left, static_cast<int>(std::floor(from)));
-    const int x1 = std::min(right, static_cast<int>(std::ceil(to)) + 1);
+    // Clamped before the cast: a nearly flat transform puts these far outside int range.
+    const int x0 = static_cast<int>(std::max<double>(left, std::floor(from)));
+    const int x1 = static_cast<int>(std::min<double>(right, std::ceil(to) + 1));
     long long fu = std::llround((u0 + m.a * x0) * ONE), fv = std::llround((v0 + m.b * x0) * ONE);
     std::uint32_t* dst = target + static_cast<std::size_t>(y) * pitch;
     for (int x = x0; x < x1; ++x, fu += du, fv += dv) {
       const long long iu = fu >> 16, iv = fv >> 16;
-      if (iu < -1 || iu >= W || iv < -1 || iv >= H)
-        continue;
-      const std::uint32_t fx = static_cast<std::uint32_t>((fu >> 8) & 0xFF);
-      const std::uint32_t fy = static_cast<std::uint32_t>((fv >> 8) & 0xFF);
-      std::uint32_t p00, p10, p01, p11;
       if (iu >= 0 && iu < W - 1 && iv >= 0 && iv < H - 1) {
         const std::uint32_t* t = px + static_cast<std::size_t>(iv) * W + iu;
-        p00 = t[0];
-        p10 = t[1];
-        p01 = t[W];
-        p11 = t[W + 1];
-      } else {
-        p00 = texel(iu, iv);
-        p10 = texel(iu + 1, iv);
-        p01 = texel(iu, iv + 1);
-        p11 = texel(iu + 1, iv + 1);
+        put(dst + x, sample(t[0], t[1], t[W], t[W + 1], fu, fv));
+      } else if (iu >= -1 && iu < W && iv >= -1 && iv < H) {
+        put(dst + x, sample(texel(iu, iv), texel(iu + 1, iv), texel(iu, iv + 1), texel(iu + 1, iv + 1), fu, fv));
       }
-      if ((p00 | p10 | p01 | p11) == 0)
-        continue;
-      std::uint32_t s = Lerp(Lerp(p00, p10, fx), Lerp(p01, p11, fx), fy);
-      if (a8 != 255)
-        s = Fade(s, a8);
-      const std::uint32_t sa = s >> 24;
-      if (sa == 255)
-        dst[x] = s;
-      else if (s != 0)
-        dst[x] = Over(s, dst[x]);
     }
   }
 }

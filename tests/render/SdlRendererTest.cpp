@@ -316,6 +316,133 @@ INSTANTIATE_TEST_SUITE_P(Modes, SdlRendererTest, ::testing::Values(Mode::Baked, 
                                                                              : "Surface");
                          });
 
+// Pixels of the surface that differ from Cairo's own picture of the scene.
+int OffFromCairo(SDL_Surface* surface, const display::DisplayObject& root, std::uint32_t clear)
+{
+  render::SoftwareRenderer cairo(surface->w, surface->h);
+  cairo.Render(root, {}, clear, 1);
+  int off = 0;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      const std::uint32_t a = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+      const std::uint32_t b = cairo.PixelAt(x, y);
+      for (int shift : {0, 8, 16})
+        if (std::abs(Channel(a, shift) - Channel(b, shift)) > 24) {
+          ++off;
+          break;
+        }
+    }
+  return off;
+}
+
+TEST(SdlRendererSurface, TurningContentKeepsItsRasterUntilItHoldsStill)
+{
+  struct Case {
+    const char* name;
+    bool glow;
+  };
+  for (const Case& c : {Case{"plain", false}, Case{"filtered", true}}) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    {
+      render::SdlRenderer renderer(target);
+      auto root = std::make_shared<display::Container>();
+      auto ball = std::make_shared<display::Shape>();
+      ball->graphics.BeginFill(0xFFFFFF);
+      ball->graphics.DrawRect(-20, -20, 40, 40);
+      ball->graphics.EndFill();
+      ball->graphics.BeginFill(0xFF0000, 0.5);
+      ball->graphics.DrawCircle(10, 0, 8);
+      ball->graphics.EndFill();
+      ball->x = 100;
+      ball->y = 50;
+      if (c.glow)
+        ball->filters.push_back({0x00FF00, 1, 6, 6, 2, 1, false, false});
+      root->AddChild(ball);
+      auto frame = [&] {
+        renderer.Clear(0x203040);
+        renderer.Render(*root);
+      };
+      frame();
+      for (int i = 1; i <= 12; ++i) {
+        ball->rotation = i * 7.5;
+        ball->scaleX = ball->scaleY = 1 + i * 0.002; // drifting less than a bucket
+        frame();
+        EXPECT_LT(OffFromCairo(target, *root, 0x203040), 60) << "at " << ball->rotation << " degrees";
+      }
+      // Baked once, then once more at its scale for all the turns.
+      EXPECT_EQ(renderer.TotalRasterised(), 2u);
+      // A corner of the square, turned 90 degrees, lands where the transform says.
+      const auto* px = static_cast<const std::uint32_t*>(target->pixels);
+      ball->rotation = 90;
+      frame();
+      const display::Point tip = ball->LocalMatrix().Apply(display::Point{18, -18});
+      EXPECT_EQ(px[static_cast<int>(tip.y) * target->pitch / 4 + static_cast<int>(tip.x)] & 0xFFFFFF, 0xFFFFFFu);
+      for (int i = 0; i < 20; ++i)
+        frame();
+      // Held still, it is drawn with its whole transform again, exactly as Cairo does.
+      EXPECT_EQ(renderer.TotalRasterised(), 3u);
+      EXPECT_LT(OffFromCairo(target, *root, 0x203040), 20);
+      // A new scale is a new raster.
+      ball->rotation = 95;
+      frame();
+      ball->scaleX = ball->scaleY = 1.5;
+      frame();
+      EXPECT_EQ(renderer.TotalRasterised(), 5u);
+      EXPECT_LT(OffFromCairo(target, *root, 0x203040), 60);
+    }
+    SDL_FreeSurface(target);
+  }
+}
+
+TEST(SdlRendererSurface, OnlyCellsThatChangedAreComposedAgain)
+{
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  {
+    render::SdlRenderer renderer(target);
+    auto root = std::make_shared<display::Container>();
+    auto back = std::make_shared<display::Shape>();
+    back->graphics.BeginFill(0x3C8CFF);
+    back->graphics.DrawRect(0, 40, 200, 60);
+    back->graphics.EndFill();
+    root->AddChild(back);
+    auto mover = std::make_shared<display::Shape>();
+    mover->graphics.BeginFill(0xFF0000, 0.5);
+    mover->graphics.DrawCircle(0, 0, 10);
+    mover->graphics.EndFill();
+    mover->x = 20;
+    mover->y = 50;
+    root->AddChild(mover);
+    auto frame = [&] {
+      renderer.Clear(0x202020);
+      renderer.Render(*root);
+      return renderer.LastFrame().redrawn;
+    };
+    const int cells = 7 * 4;
+    EXPECT_EQ(frame(), cells);
+    EXPECT_EQ(frame(), 0);
+    mover->x = 150; // leaves the cells it was in, enters others
+    const int moved = frame();
+    EXPECT_GT(moved, 0);
+    EXPECT_LE(moved, 8);
+    EXPECT_LT(OffFromCairo(target, *root, 0x202020), 10);
+    root->RemoveChild(mover.get());
+    EXPECT_GT(frame(), 0);
+    EXPECT_LT(OffFromCairo(target, *root, 0x202020), 10);
+    renderer.Clear(0x000000); // a new clear colour repaints everything
+    renderer.Render(*root);
+    EXPECT_EQ(renderer.LastFrame().redrawn, cells);
+    EXPECT_LT(OffFromCairo(target, *root, 0x000000), 10);
+    renderer.SetTarget(target); // so does a new target
+    renderer.Clear(0x000000);
+    renderer.Render(*root);
+    EXPECT_EQ(renderer.LastFrame().redrawn, cells);
+  }
+  SDL_FreeSurface(target);
+}
+
 TEST(SdlRendererSurface, DrawsIntoASurfaceOfAnotherFormat)
 {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 16, SDL_PIXELFORMAT_RGB565);
