@@ -10,6 +10,10 @@
 
 std::unique_ptr<SoundBackend> SoundBackend::Create(const std::string& assetDir, bool silent)
 {
+  // Asked for a driver nobody listens to: don't open (and wait to close) a device at all.
+  const char* wanted = SDL_getenv("SDL_AUDIODRIVER");
+  if (wanted && (std::strcmp(wanted, "dummy") == 0 || std::strcmp(wanted, "disk") == 0))
+    silent = true;
   if (!silent) {
     std::string error;
     auto mixer = SoundMixerBackend::Open(assetDir, &error);
