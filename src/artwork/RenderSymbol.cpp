@@ -76,11 +76,15 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
 
   // Design area (or the symbol's own bounds) scaled to fit and centred.
   // A piece much smaller than the screen (a star, a lever) is shown fitted, with a margin, so
-  // that it can be seen; screens and backdrops keep the design area.
+  // that it can be seen; screen-sized art drawn about its centre (the finale) is put where its
+  // screen puts it, (290, 210); screens and backdrops keep the design area as it is.
   display::Rect area{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT};
   const display::Rect b = symbol->GetBounds(root.get());
   const bool small = b.width < DESIGN_WIDTH / 2.0 && b.height < DESIGN_HEIGHT / 2.0;
-  if (!b.IsEmpty() && (options.fitContent || small)) {
+  if (!small && !options.fitContent && (b.x < -DESIGN_WIDTH / 4.0 || b.y < -DESIGN_HEIGHT / 4.0)) {
+    symbol->x = 290;
+    symbol->y = 210;
+  } else if (!b.IsEmpty() && (options.fitContent || small)) {
     const double margin = options.fitContent ? 0 : std::max(b.width, b.height) * 0.1;
     area = {b.x - margin, b.y - margin, b.width + 2 * margin, b.height + 2 * margin};
   }
