@@ -1,5 +1,6 @@
 #include "shell/BmpText.h"
 
+#include "display/Stage.h"
 #include "render/BitmapClip.h"
 #include "render/Rasterizer.h"
 
@@ -65,6 +66,7 @@ void BmpText::Rasterise()
   const int pw = std::max(1, static_cast<int>(std::ceil(area.width * scale)));
   const int ph = std::max(1, static_cast<int>(std::ceil(area.height * scale)));
   auto data = render::Rasterizer::RasterizeRect(*this, area, scale, pw, ph);
+  rasterScale = scale;
   txt->visible = false;
   bitmap = std::make_shared<display::Bitmap>(data, true);
   bitmap->name = "bitmap";
@@ -74,6 +76,21 @@ void BmpText::Rasterise()
   AddChild(bitmap);
 }
 
-void BmpText::OnAddedToStage() { Rasterise(); }
+void BmpText::OnAddedToStage()
+{
+  Rasterise();
+  // A resized window changes the label's pixel scale: draw it again then, so it stays sharp.
+  listeningStage = GetStage();
+  frameListener = listeningStage->OnEnterFrame([this] {
+    if (bitmap && std::abs(render::BitmapClip::ScaleFor(*this) - rasterScale) > 1e-9)
+      Rasterise();
+  });
+}
 
-void BmpText::OnRemovedFromStage() { Release(); }
+void BmpText::OnRemovedFromStage()
+{
+  if (listeningStage)
+    listeningStage->OffEnterFrame(frameListener);
+  listeningStage = nullptr;
+  Release();
+}

@@ -38,4 +38,7 @@ private:
 
   display::TextFieldPtr txt;
   display::BitmapPtr bitmap;
+  double rasterScale = 0;          // pixel scale of `bitmap`
+  display::ListenerId frameListener = 0;
+  display::Stage* listeningStage = nullptr;
 };

@@ -85,4 +85,17 @@ TEST_F(BmpTextTest, ReleasesItsBitmapOffTheStageAndIsSharpOnABigWindow)
   EXPECT_TRUE(label->Field().visible);
 }
 
+TEST_F(BmpTextTest, IsDrawnAgainWhenTheWindowChangesSize)
+{
+  world.root->AddChild(screen);
+  const double design = label->Field().GetBounds(label.get()).width + 20;
+  const int before = label->GetBitmap()->data->width;
+  world.root->FitTo(1890, 1260);
+  world.stage->Resize(1890, 1260);
+  world.stage->RunFrame();
+  ASSERT_NE(label->GetBitmap(), nullptr);
+  EXPECT_GT(label->GetBitmap()->data->width, before);
+  EXPECT_NEAR(label->GetBitmap()->data->width, design * 3, 3);
+}
+
 } // namespace
