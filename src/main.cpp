@@ -4,6 +4,7 @@
 
 #include "artwork/RenderSymbol.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/BitmapData.h"
 #include "display/Stage.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
@@ -23,6 +24,7 @@
 #include "play/Input.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
+#include "render/Rasterizer.h"
 #include "render/Fonts.h"
 #include "render/Screenshot.h"
 #include "render/SdlRenderer.h"
@@ -55,6 +57,29 @@ int Fail(const std::string& message)
 {
   std::fprintf(stderr, "quillet: %s\n", message.c_str());
   return 1;
+}
+
+// The ball itself, as the window's icon.
+void SetWindowIcon(platform::Window& window)
+{
+  try {
+    const display::DisplayPtr ball = artwork::SymbolLibrary::Game().Create("playerMC");
+    const display::Rect b = ball->GetBounds(ball.get());
+    const double side = std::max(b.width, b.height);
+    if (side <= 0)
+      return;
+    constexpr int SIZE = 64;
+    const display::BitmapDataPtr icon = render::Rasterizer::RasterizeRect(
+      *ball, {b.x + b.width / 2 - side / 2, b.y + b.height / 2 - side / 2, side, side}, SIZE / side, SIZE, SIZE);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+      SDL_SetWindowIcon(window.Handle(), surface);
+      SDL_FreeSurface(surface);
+    }
+  } catch (const std::exception& e) {
+    platform::Log::Format("app", "no window icon: %s", e.what());
+  }
 }
 
 int RenderCommand(const CommandLine& cl)
@@ -235,6 +260,7 @@ int RunGame(const CommandLine& cl)
       SDL_Quit();
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
+    SetWindowIcon(window);
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
       renderer = std::make_unique<render::SdlRenderer>(window.Surface());
