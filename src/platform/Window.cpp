@@ -75,6 +75,11 @@ bool Window::Open(const Options& options)
   if (!renderer) {
     if (!options.software)
       Log::Format(TAG, "no accelerated renderer (%s); drawing in software", SDL_GetError());
+    // SDL's software renderer takes the window's surface, and that surface keeps the way it is
+    // shown: through X11's shared memory, not through a (CPU) OpenGL texture.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11")
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) {
