@@ -51,7 +51,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
     } else if (a == "--level")
       c.level = static_cast<int>(Number(a, value(), 1, 20));
     else if (a == "--frames")
-      c.frames = Number(a, value(), 0, 1LL << 40);
+      c.frames = Number(a, value(), 1, 1LL << 40);
     else if (a == "--replay")
       c.replay = value();
     else if (a == "--record")

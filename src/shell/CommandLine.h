@@ -13,7 +13,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
-  std::optional<bool> fullscreen; ///< --fullscreen / --windowed; unset: the saved choice
+  std::optional<bool> fullscreen; ///< --fullscreen / --windowed; unset: windowed
   int width = 0, height = 0;      ///< --size WxH; 0: fit the desktop
   int level = 0;                  ///< --level N; 0: start at the main menu
   long long frames = -1;          ///< --frames N; -1: run until quit

@@ -21,7 +21,7 @@ TEST(CommandLineTest, ReadsTheFlagsAPlayerOrTestUses)
 TEST(CommandLineTest, RejectsWhatItCannotUse)
 {
   const std::vector<std::vector<std::string>> bad = {
-    {"--level", "0"},  {"--level", "21"},      {"--level"},           {"--frames", "-1"},
+    {"--level", "0"},  {"--level", "21"},      {"--level"},           {"--frames", "0"},
     {"--size", "800"}, {"--size", "10x10"},    {"--bogus"},           {"--render", "symbol:aGame"},
     {"--level", "3x"}, {"--replay", "a", "--record", "b"},
   };
