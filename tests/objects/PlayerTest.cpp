@@ -1,5 +1,6 @@
-#include "GameObjects/Player.h"
+#include "ObjectWorld.h"
 
+#include "GameObjects/Player.h"
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
 #include "Types/PlayerCondition.h"
@@ -55,21 +56,7 @@ public:
   {
   }
 
-  static display::ClipPtr MakeArtwork(display::Point ballAt)
-  {
-    auto g = std::make_shared<display::Clip>();
-    auto frame = std::make_shared<display::Shape>();
-    frame->name = "levelFrame";
-    frame->graphics.BeginFill(0);
-    frame->graphics.DrawRect(-3000, -1000, 6000, 1420);
-    frame->graphics.EndFill();
-    g->AddChild(frame);
-    auto ball = artwork::MakePlayerBall();
-    ball->x = ballAt.x;
-    ball->y = ballAt.y;
-    g->AddChild(ball);
-    return g;
-  }
+  static display::ClipPtr MakeArtwork(display::Point ballAt) { return objtest::TestLevel::MakeArtwork(ballAt, {}); }
 
   // A static box, top-left corner at (x, y) in level pixels, turned by `angle` degrees about it.
   b2Body* Box(double x, double y, double w, double h, double angle = 0, b2BodyType type = b2_staticBody)

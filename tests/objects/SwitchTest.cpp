@@ -35,7 +35,8 @@ protected:
     return *lever;
   }
 
-  Presser& MakePresser(bool state, display::Point ballAt = {0, 300})
+  // `withBase`: a slab under the plate for it to slide on; without one it has nothing below.
+  Presser& MakePresser(bool state, display::Point ballAt = {0, 300}, bool withBase = true)
   {
     Presser* presser = nullptr;
     Make(ballAt,
@@ -48,7 +49,8 @@ protected:
          },
          [&](TestLevel& l) {
            l.Box(-200, 300 + R, 400, 40);
-           l.Box(X - 200, Y + 12, 400, 40);
+           if (withBase)
+             l.Box(X - 200, Y + 12, 400, 40);
            presser = l.CreateObject(std::make_unique<Presser>(l, l.Piece("presser1"), state));
          });
     return *presser;
@@ -139,19 +141,7 @@ TEST_F(SwitchTest, AnEmptyPlateStaysUpAndOnePlacedDownRises)
 TEST_F(SwitchTest, APlateWithNothingUnderItHangsInTheWorld)
 {
   // Its own body lies under the shallowest probe; the slider must not join the plate to itself.
-  Presser* presser = nullptr;
-  Make({0, 300},
-       [](display::Clip& g) {
-         auto clip = artwork::MakePresser();
-         clip->name = "presser1";
-         clip->x = X;
-         clip->y = Y;
-         g.AddChild(clip);
-       },
-       [&](TestLevel& l) {
-         l.Box(-200, 300 + R, 400, 40);
-         presser = l.CreateObject(std::make_unique<Presser>(l, l.Piece("presser1"), false));
-       });
+  Presser* presser = &MakePresser(false, {0, 300}, false);
   ASSERT_NE(presser->joint, nullptr);
   EXPECT_EQ(presser->joint->GetBodyB(), level->ground);
   Frame(30);
