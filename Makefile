@@ -4,7 +4,7 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench clean
+.PHONY: all deps configure build run test debug asan asan-test bench deb clean
 
 all: build
 
@@ -35,6 +35,13 @@ asan-test: asan
 bench:
 	@$(MAKE) build CMAKE_FLAGS=-DQUILLET_BENCH=ON
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The Debian package, made from the build tree: quillet_<version>_<arch>.deb in this directory.
+deb: build
+	@rm -rf $(BUILD)/deb
+	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/deb >/dev/null
+	@mv $(BUILD)/deb/quillet_*.deb .
+	@ls quillet_*.deb
 
 clean:
 	rm -rf build build-debug build-asan

@@ -11,6 +11,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev
   fonts-dejavu-core
   xvfb xauth
+  dpkg-dev lintian appstream
 )
 
 missing=()

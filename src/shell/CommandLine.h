@@ -29,5 +29,6 @@ struct CommandLine {
   bool softwareRender = false;    ///< --software: draw on the CPU into the window
 
   static CommandLine Parse(const std::vector<std::string>& args);
+  /// The text of --help; src/shell/Usage.txt, which the manual page is made from too.
   static std::string Usage();
 };

@@ -1,5 +1,6 @@
 #include "shell/SoundAssets.h"
 
+#include "platform/Paths.h"
 #include "shell/SoundFile.h"
 #include "shell/SoundID.h"
 
@@ -18,16 +19,18 @@ std::string SoundAssets::Directory()
   if (const char* env = std::getenv("QUILLET_SOUND_DIR"); env && *env)
     return env;
   std::error_code ec;
-  const fs::path built = fs::path(QUILLET_BUILD_ASSETS) / "sounds";
-  if (fs::is_directory(built, ec))
+  const std::string buildRoot = platform::Paths::BuildAssetRoot();
+  const fs::path built = buildRoot.empty() ? fs::path() : fs::path(buildRoot) / "sounds";
+  if (!built.empty() && fs::is_directory(built, ec))
     return built.string();
+  fs::path installed;
   if (char* base = SDL_GetBasePath()) {
-    const fs::path installed = fs::path(base) / ".." / "share" / "quillet" / "sounds";
+    installed = (fs::path(base) / ".." / "share" / "quillet" / "sounds").lexically_normal();
     SDL_free(base);
     if (fs::is_directory(installed, ec))
-      return installed.lexically_normal().string();
+      return installed.string();
   }
-  return built.string();
+  return built.empty() ? installed.string() : built.string();
 }
 
 std::string SoundAssets::PathOf(const std::string& dir, const std::string& id)
