@@ -4,7 +4,7 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench deb clean
+.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean
 
 all: build
 
@@ -42,6 +42,10 @@ deb: build
 	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/deb >/dev/null
 	@mv $(BUILD)/deb/quillet_*.deb .
 	@ls quillet_*.deb
+
+# docs/levels/: every level whole and its set piece, drawn again where a level changed.
+gallery: build
+	@cmake --build $(BUILD) --target gallery
 
 clean:
 	rm -rf build build-debug build-asan
