@@ -273,6 +273,8 @@ int RunGame(const CommandLine& cl)
   platform::Storage storage(platform::Paths::DataDir());
   Program::storage = &storage;
   Program::silentSound = headless;
+  Program::progressWritable = !replay && (!headless || !cl.dataDir.empty());
+  Program::requestedLevel = cl.level;
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);
   auto root = std::make_shared<Quillet>(size.width, size.height);
@@ -300,6 +302,15 @@ int RunGame(const CommandLine& cl)
   device.events = &appEvents;
   device.http = &http;
   services::Tovik::SetDevice(device);
+  // Dialogs of the framework are drawn by the game where no native ones exist.
+  services::Tovik::messageCallBack = [&root](const std::string& title, const std::string& message,
+                                             std::vector<services::Tovik::AlertButton> buttons) {
+    std::vector<Dialog::Button> list;
+    for (auto& b : buttons)
+      list.push_back({std::move(b.label), std::move(b.action), b.enabled, b.keepsOpen});
+    if (root)
+      root->ShowDialog(title, message, std::move(list));
+  };
   services::Tovik::SetSettings(LoadSettings(cl));
   if (cl.serverSet)
     services::TovikServer::SetServerRoot(cl.server);
@@ -335,7 +346,11 @@ int RunGame(const CommandLine& cl)
       using T = platform::InputEventType;
       switch (e.type) {
       case T::KeyDown:
-      case T::KeyUp:
+      case T::KeyUp: {
+        // Menus, dialogs and the pause overlay see a key first; what they use is not play's.
+        const bool menuKey = e.type == T::KeyDown && root->HandleKey(e.keyCode, e.confirm);
+        if (menuKey)
+          break;
         if (Program::INPUT)
           Program::INPUT->HandleEvent(e);
         run.RecordKey(e);
@@ -343,6 +358,7 @@ int RunGame(const CommandLine& cl)
             e.keyCode == platform::KEY_BACK)
           quitRequested = true;
         break;
+      }
       case T::TouchBegin:
         if (Program::rocker)
           Program::rocker->HandleEvent(e);
@@ -368,6 +384,7 @@ int RunGame(const CommandLine& cl)
         break;
       case T::PointerMove:
         stage->PointerMove({e.x, e.y});
+        root->PointerMoved();
         break;
       case T::PointerDown:
         stage->PointerDown({e.x, e.y});
@@ -407,6 +424,7 @@ int RunGame(const CommandLine& cl)
     scheduler.RunDue();
     run.AfterTimers();
     stage->RunFrame();
+    root->RefreshFocus();
     // Tweens run on the game clock like timers, so a gliding view finishes even while paused.
     engine::Tween::Main().Advance();
     root->ReleaseRetired();
@@ -428,6 +446,7 @@ int RunGame(const CommandLine& cl)
   });
 
   appEvents.Dispatch(services::AppEvents::Kind::Exit);
+  services::Tovik::messageCallBack = nullptr;
   run.Finish();
   stage->RemoveChildren();
   root.reset();

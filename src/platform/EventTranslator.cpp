@@ -34,6 +34,7 @@ int PadButtonKey(int button)
   case SDL_CONTROLLER_BUTTON_DPAD_UP: return KEY_UP;
   case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KEY_DOWN;
   case SDL_CONTROLLER_BUTTON_A: return KEY_UP;
+  case SDL_CONTROLLER_BUTTON_B: return KEY_ESCAPE;
   case SDL_CONTROLLER_BUTTON_START: return KEY_P;
   default: return KEY_NONE;
   }
@@ -212,6 +213,7 @@ void EventTranslator::PadKey(std::int32_t padId, int keyCode, PadSource source, 
     return;
   InputEvent e = Make(after ? InputEventType::KeyDown : InputEventType::KeyUp, InputSource::Gamepad);
   e.keyCode = keyCode;
+  e.confirm = source == PAD_BUTTON && keyCode == KEY_UP;
   out.push_back(e);
 }
 

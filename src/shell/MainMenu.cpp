@@ -3,6 +3,7 @@
 #include "artwork/MainMenuArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "services/Tovik.h"
 #include "services/helper/TovikAD.h"
 #include "shell/AdHelper.h"
 #include "shell/LevelSelector.h"
@@ -42,7 +43,20 @@ void MainMenu::PanelIn()
     AdHelper::rateApp();
   });
   WireSound();
+  // A button with nowhere to go is shown faded and takes no input.
+  auto& more = artwork::RequireChild<display::Clip>(*m, "more", "m");
+  auto& info = artwork::RequireChild<display::Clip>(*m, "info", "m");
+  for (auto [button, usable] : {std::pair{&more, services::TovikAD::CanShowMoreApps()}, std::pair{&info, AdHelper::CanRate()}}) {
+    button->mouseEnabled = usable;
+    button->alpha = usable ? 1 : 0.45;
+  }
+  focus.Add(artwork::RequireChild<display::Clip>(*m, "start", "m"));
+  focus.Add(more, {}, [&more] { return more.mouseEnabled; });
+  focus.Add(info, {}, [&info] { return info.mouseEnabled; });
+  focus.Add(*sound);
 }
+
+void MainMenu::Back() { services::Tovik::AskToQuit(); }
 
 void MainMenu::ShowSound(int onFrame, int offFrame)
 {

@@ -2,7 +2,12 @@
 
 #include "display/Stage.h"
 
+#include "platform/KeyCodes.h"
+#include "play/Game.h"
 #include "shell/AdHelper.h"
+#include "shell/KeyScreen.h"
+#include "shell/MenuFocus.h"
+#include "shell/PlayScreenKeys.h"
 #include "shell/Bridge.h"
 #include "shell/MainMenu.h"
 #include "shell/Program.h"
@@ -34,10 +39,88 @@ void Quillet::run()
 
 void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 {
+  playKeys.reset();
   if (current) {
     RemoveChild(current.get());
     retired.push_back(std::move(current));
   }
   current = make();
-  AddChild(current);
+  // Dialogs stay above whatever screen comes.
+  AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
+  if (auto* game = dynamic_cast<Game*>(current.get()))
+    playKeys = std::make_unique<PlayScreenKeys>(*game);
+}
+
+void Quillet::ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons)
+{
+  if (MenuFocus* below = ActiveFocus())
+    below->PointerMoved();
+  auto dialog = std::make_shared<Dialog>(title, message, std::move(buttons), [this](Dialog& d) { CloseDialog(d); });
+  dialogs.push_back(dialog);
+  AddChild(dialog);
+}
+
+void Quillet::CloseDialog(Dialog& dialog)
+{
+  for (auto it = dialogs.begin(); it != dialogs.end(); ++it) {
+    if (it->get() == &dialog) {
+      // The dialog is closing from inside its own button handler: free it after the frame.
+      retired.push_back(*it);
+      RemoveChild(it->get());
+      dialogs.erase(it);
+      return;
+    }
+  }
+}
+
+namespace {
+
+KeyScreen* KeysOf(display::DisplayObject* screen, PlayScreenKeys* play)
+{
+  if (play)
+    return play;
+  return dynamic_cast<KeyScreen*>(screen);
+}
+
+} // namespace
+
+MenuFocus* Quillet::ActiveFocus() const
+{
+  if (!dialogs.empty())
+    return &dialogs.back()->Focus();
+  KeyScreen* keys = KeysOf(current.get(), playKeys.get());
+  return keys ? keys->Focus() : nullptr;
+}
+
+bool Quillet::HandleKey(int keyCode, bool confirm)
+{
+  if (!dialogs.empty()) {
+    // A dialog is modal: every key is its own.
+    std::shared_ptr<Dialog> top = dialogs.back();
+    top->HandleKey(keyCode, confirm);
+    return true;
+  }
+  KeyScreen* keys = KeysOf(current.get(), playKeys.get());
+  if (!keys)
+    return false;
+  if (keyCode == platform::KEY_ESCAPE) {
+    keys->Back();
+    return true;
+  }
+  MenuFocus* focus = keys->Focus();
+  return focus && focus->HandleKey(keyCode, confirm);
+}
+
+void Quillet::PointerMoved()
+{
+  for (auto& d : dialogs)
+    d->PointerMoved();
+  if (MenuFocus* focus = ActiveFocus())
+    focus->PointerMoved();
+}
+
+void Quillet::RefreshFocus()
+{
+  if (MenuFocus* focus = ActiveFocus())
+    focus->Refresh();
 }

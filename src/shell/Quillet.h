@@ -1,10 +1,14 @@
 #pragma once
 #include "display/Container.h"
+#include "shell/Dialog.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class MenuFocus;
+class PlayScreenKeys;
 class Program;
 
 /// The root of the game's display tree: fits the 630×420 design area to the screen with two
@@ -28,12 +32,29 @@ public:
   }
 
   display::DisplayObject* screen() const { return current.get(); }
+
+  /// A modal dialog over the screen; a second one stacks over the first.
+  void ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons);
+  Dialog* TopDialog() const { return dialogs.empty() ? nullptr : dialogs.back().get(); }
+  /// A key press for the menus, dialogs and the pause overlay, before play sees it; true when
+  /// it was used here. `confirm` marks the pad's south button.
+  bool HandleKey(int keyCode, bool confirm);
+  /// The pointer moved: focus rings hide.
+  void PointerMoved();
+  /// Once a frame: rings follow buttons that move.
+  void RefreshFocus();
+  /// The focus group the keys work now, if any.
+  MenuFocus* ActiveFocus() const;
   /// Frees screens replaced during the last frame. A screen often replaces itself from inside
   /// its own button handler, so it must outlive that call; the frame loop calls this between frames.
   void ReleaseRetired() { retired.clear(); }
 
 private:
+  void CloseDialog(Dialog& dialog);
+
   display::DisplayPtr current;
   std::vector<display::DisplayPtr> retired;
+  std::vector<std::shared_ptr<Dialog>> dialogs;
+  std::unique_ptr<PlayScreenKeys> playKeys;
   std::unique_ptr<Program> program;
 };
