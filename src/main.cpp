@@ -261,6 +261,7 @@ int RunGame(const CommandLine& cl)
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
     SetWindowIcon(window);
+    Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
       renderer = std::make_unique<render::SdlRenderer>(window.Surface());

@@ -116,7 +116,7 @@ bool MenuFocus::HandleKey(int keyCode, bool confirm)
     if (item.press) {
       item.press();
     } else {
-      display::Event e{display::EventType::Click};
+      display::Event e{display::EventType::Click, nullptr, nullptr, {}};
       e.target = item.target;
       item.target->Dispatch(e);
     }

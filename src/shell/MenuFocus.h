@@ -40,6 +40,8 @@ public:
   /// The pointer moved: the ring hides until the next key.
   void PointerMoved();
   bool RingShown() const { return ringShown; }
+  /// Shows the ring at once (a dialog opened by a key).
+  void Reveal() { ShowRing(focused >= 0); }
   /// Redraws the ring around the focused button, wherever it is now.
   void Refresh();
 

@@ -28,7 +28,12 @@ bool PlayScreenKeys::OverlayShown() const
 
 MenuFocus* PlayScreenKeys::Focus()
 {
-  if (OverlayShown())
+  const bool shown = OverlayShown();
+  // Each pause starts on resume.
+  if (shown && !overlayWasShown)
+    focus.Focus(0);
+  overlayWasShown = shown;
+  if (shown)
     return &focus;
   focus.PointerMoved();
   return nullptr;

@@ -20,4 +20,5 @@ private:
 
   Game& game;
   MenuFocus focus;
+  bool overlayWasShown = false;
 };

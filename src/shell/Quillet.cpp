@@ -53,11 +53,16 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 
 void Quillet::ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons)
 {
-  if (MenuFocus* below = ActiveFocus())
+  bool byKey = inKey;
+  if (MenuFocus* below = ActiveFocus()) {
+    byKey = byKey || below->RingShown();
     below->PointerMoved();
+  }
   auto dialog = std::make_shared<Dialog>(title, message, std::move(buttons), [this](Dialog& d) { CloseDialog(d); });
   dialogs.push_back(dialog);
   AddChild(dialog);
+  if (byKey)
+    dialog->Focus().Reveal();
 }
 
 void Quillet::CloseDialog(Dialog& dialog)
@@ -94,6 +99,11 @@ MenuFocus* Quillet::ActiveFocus() const
 
 bool Quillet::HandleKey(int keyCode, bool confirm)
 {
+  struct InKey {
+    bool& flag;
+    explicit InKey(bool& f) : flag(f) { flag = true; }
+    ~InKey() { flag = false; }
+  } during(inKey);
   if (!dialogs.empty()) {
     // A dialog is modal: every key is its own.
     std::shared_ptr<Dialog> top = dialogs.back();

@@ -56,5 +56,6 @@ private:
   std::vector<display::DisplayPtr> retired;
   std::vector<std::shared_ptr<Dialog>> dialogs;
   std::unique_ptr<PlayScreenKeys> playKeys;
+  bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
 };
