@@ -35,6 +35,8 @@
 #include "services/TovikServer.h"
 #include "shell/CommandLine.h"
 #include "shell/LevelRender.h"
+#include "shell/Options.h"
+#include "shell/OptionsOverlay.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/Replay.h"
@@ -248,12 +250,17 @@ int RunGame(const CommandLine& cl)
 
   render::Fonts::Install();
 
+  platform::Storage storage(platform::Paths::DataDir());
+  // A headless run has no window and never touches the player's options.
+  Options::record = headless ? nullptr : &storage.Open("Options", "/");
+  Options::current = Options::record ? Options::Load(*Options::record) : Options();
+
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
   platform::PixelSize size{cl.width ? cl.width : 630, cl.height ? cl.height : 420};
   if (!headless) {
     platform::Window::Options options;
-    options.fullscreen = cl.fullscreen.value_or(false);
+    options.fullscreen = cl.fullscreen.value_or(Options::current.fullscreen);
     options.size = {cl.width, cl.height};
     options.software = cl.softwareRender;
     if (!window.Open(options)) {
@@ -271,7 +278,6 @@ int RunGame(const CommandLine& cl)
   }
   platform::EventPump pump(headless ? nullptr : &window);
 
-  platform::Storage storage(platform::Paths::DataDir());
   Program::storage = &storage;
   Program::silentSound = headless;
   Program::progressWritable = !replay && (!headless || !cl.dataDir.empty());
@@ -279,7 +285,34 @@ int RunGame(const CommandLine& cl)
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);
   auto root = std::make_shared<Quillet>(size.width, size.height);
+  root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
+  // Lays the game out for the size the window really has (a full screen without a window
+  // manager sends no resize).
+  auto refit = [&] {
+    if (!window.IsOpen())
+      return;
+    const platform::PixelSize s = window.DrawableSize();
+    stage->Resize(s.width, s.height);
+    root->FitTo(s.width, s.height);
+    render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
+    if (window.Surface())
+      renderer->SetTarget(window.Surface());
+    if (Program::rocker)
+      Program::rocker->Layout(s.width, s.height);
+  };
+  Options::apply = [&](const Options& o) {
+    if (Program::SOUND)
+      Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
+    pump.Translator().SetKeyMap(o.KeyMap());
+    if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
+      window.SetFullscreen(o.fullscreen);
+    root->SetKeepShape(o.keepShape);
+    refit();
+  };
+  OptionsOverlay::choosingKey = [&](bool choosing) {
+    pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
+  };
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 
@@ -327,6 +360,8 @@ int RunGame(const CommandLine& cl)
   services::Tovik::channel = services::Tovik::CHANNEL_GOOGLE;
   services::Tovik::Init([&] {
     root->run();
+    if (Options::apply)
+      Options::apply(Options::current);
     if (startLevel) {
       Game::startLevel = startLevel;
       root->showScreen<Game>();
@@ -393,17 +428,9 @@ int RunGame(const CommandLine& cl)
       case T::PointerUp:
         stage->PointerUp({e.x, e.y});
         break;
-      case T::WindowResized: {
-        const platform::PixelSize s = window.DrawableSize();
-        stage->Resize(s.width, s.height);
-        root->FitTo(s.width, s.height);
-        render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
-        if (window.Surface())
-          renderer->SetTarget(window.Surface());
-        if (Program::rocker)
-          Program::rocker->Layout(s.width, s.height);
+      case T::WindowResized:
+        refit();
         break;
-      }
       case T::Activate:
         appEvents.Dispatch(services::AppEvents::Kind::Activate);
         break;
@@ -414,9 +441,12 @@ int RunGame(const CommandLine& cl)
       case T::Quit:
         quitRequested = true;
         break;
-      case T::ToggleFullscreen:
-        window.ToggleFullscreen();
+      case T::ToggleFullscreen: {
+        Options o = Options::current;
+        o.fullscreen = !window.Fullscreen();
+        Options::Change(o);
         break;
+      }
       }
     }
 
@@ -448,6 +478,9 @@ int RunGame(const CommandLine& cl)
 
   appEvents.Dispatch(services::AppEvents::Kind::Exit);
   services::Tovik::messageCallBack = nullptr;
+  Options::apply = nullptr;
+  Options::record = nullptr;
+  OptionsOverlay::choosingKey = nullptr;
   run.Finish();
   stage->RemoveChildren();
   root.reset();

@@ -110,10 +110,12 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
   panel->mouseEnabled = false;
   Style::SoftShadow(panel->graphics, r, 22, 6, 0.35);
   Style::GlossyRoundRect(panel->graphics, r, 22, Style::PURPLE);
-  panel->graphics.NoLine();
-  panel->graphics.BeginFill(Style::INK, 0.28);
-  panel->graphics.DrawRoundRect(r.x + 16, r.y + 58, r.width - 32, r.height - 58 - 66, 14);
-  panel->graphics.EndFill();
+  if (!message.empty()) {
+    panel->graphics.NoLine();
+    panel->graphics.BeginFill(Style::INK, 0.28);
+    panel->graphics.DrawRoundRect(r.x + 16, r.y + 58, r.width - 32, r.height - 58 - 66, 14);
+    panel->graphics.EndFill();
+  }
   root->AddChild(panel);
 
   auto t = Label(title, r.x + 20, r.y + 14, r.width - 40, 36, 22, display::TextFormat::Align::Center);
@@ -124,6 +126,47 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
   m->name = "message";
   root->AddChild(m);
   return root;
+}
+
+display::ClipPtr MakeGearButton()
+{
+  auto b = std::make_shared<MenuButton>();
+  b->name = "options";
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int state = frame - 1;
+    const double lift = state == 2 ? 1.5 : 0;
+    const double r = state == 1 ? 17.5 : 16;
+    const std::uint32_t fill = state == 1 ? Style::Lighter(Style::PURPLE, 0.25) : state == 2 ? Style::Darker(Style::PURPLE, 0.12) : Style::PURPLE;
+    auto face = std::make_shared<display::Shape>();
+    face->name = "face";
+    face->mouseEnabled = false;
+    auto& g = face->graphics;
+    g.NoLine();
+    g.BeginFill(0x000000, 0.2);
+    g.DrawCircle(0, 2.5, r);
+    g.EndFill();
+    g.LineStyle(2.5, Style::WHITE);
+    g.BeginFill(display::Paint::Radial({0, lift}, r, {{0, Style::Lighter(fill, 0.2)}, {1, Style::Darker(fill, 0.15)}},
+                                       {-5, -7 + lift}));
+    g.DrawCircle(0, lift, r);
+    g.EndFill();
+    // The cog: eight teeth around a ring with a hole.
+    g.NoLine();
+    g.BeginFill(Style::WHITE);
+    std::vector<display::Point> cog;
+    for (int i = 0; i < 32; ++i) {
+      const double a = 2 * std::numbers::pi * i / 32;
+      const double rr = (i / 2) % 2 == 0 ? 10.5 : 7.5;
+      cog.push_back({rr * std::cos(a), rr * std::sin(a) + lift});
+    }
+    g.DrawPolygon(cog);
+    g.EndFill();
+    g.BeginFill(fill);
+    g.DrawCircle(0, lift, 3.5);
+    g.EndFill();
+    b->Place(face, frame, frame);
+  }
+  return b;
 }
 
 display::ClipPtr MakeSpinner()

@@ -24,6 +24,9 @@ display::ClipPtr MakeDialogButton(const std::string& label, double width, std::u
 display::ContainerPtr MakeDialogPanel(const std::string& title, const std::string& message, double width,
                                       double height);
 
+/// The round options button with a cog (a MenuButton: up, over, down), 32 px across, centred.
+display::ClipPtr MakeGearButton();
+
 /// A turning ring of dots: the sign that the game is still getting ready.
 display::ClipPtr MakeSpinner();
 

@@ -75,8 +75,20 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
     }
     if (code == KEY_NONE)
       return;
+    int logical = code;
+    if (down) {
+      const auto bound = keyMap.find(code);
+      if (bound != keyMap.end())
+        logical = bound->second;
+      keysHeld[code] = logical;
+    } else if (const auto held = keysHeld.find(code); held != keysHeld.end()) {
+      logical = held->second;
+      keysHeld.erase(held);
+    } else if (const auto bound = keyMap.find(code); bound != keyMap.end()) {
+      logical = bound->second;
+    }
     InputEvent e = Make(down ? InputEventType::KeyDown : InputEventType::KeyUp, InputSource::Keyboard);
-    e.keyCode = code;
+    e.keyCode = logical;
     e.repeat = down && event.key.repeat != 0;
     out.push_back(e);
     return;

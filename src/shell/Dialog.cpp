@@ -23,9 +23,10 @@ double PanelHeight(const std::string& message)
 
 } // namespace
 
-Dialog::Dialog(const std::string& title, const std::string& message, std::vector<Button> list,
-               std::function<void(Dialog&)> close)
-  : buttons(std::move(list)), onClose(std::move(close)), focus(*this)
+void Modal::PointerMoved() { Focus().PointerMoved(); }
+
+Dialog::Dialog(const std::string& title, const std::string& message, std::vector<Button> list)
+  : buttons(std::move(list)), focus(*this)
 {
   name = "dialog";
   const double height = PanelHeight(message);
@@ -59,8 +60,7 @@ void Dialog::Press(std::size_t index)
   if (!b.keepsOpen) {
     closed = true;
     focus.Clear();
-    if (onClose)
-      onClose(*this);
+    Close();
   }
   if (b.action)
     b.action();

@@ -1,6 +1,6 @@
 #pragma once
-#include "display/Container.h"
 #include "shell/MenuFocus.h"
+#include "shell/Modal.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,7 @@
 /// one to three buttons, usable by mouse, touch, keys and pad. A button runs its action and,
 /// unless it keeps the dialog open, closes it first. Escape or the pad's east button picks
 /// the last button when there are two or more (the "Cancel" of a question).
-class Dialog : public display::Container {
+class Dialog final : public Modal {
 public:
   struct Button {
     std::string label;
@@ -20,22 +20,19 @@ public:
     bool keepsOpen = false;
   };
 
-  Dialog(const std::string& title, const std::string& message, std::vector<Button> buttons,
-         std::function<void(Dialog&)> onClose);
+  Dialog(const std::string& title, const std::string& message, std::vector<Button> buttons);
 
   /// Keys while the dialog is up: every key is taken, so nothing reaches the screen below.
-  void HandleKey(int keyCode, bool confirm);
+  void HandleKey(int keyCode, bool confirm) override;
   /// Escape or the east button.
   void Back();
-  void PointerMoved() { focus.PointerMoved(); }
-  MenuFocus& Focus() { return focus; }
+  MenuFocus& Focus() override { return focus; }
   const std::vector<Button>& Buttons() const { return buttons; }
   /// Presses button `index` as a click would.
   void Press(std::size_t index);
 
 private:
   std::vector<Button> buttons;
-  std::function<void(Dialog&)> onClose;
   MenuFocus focus;
   bool closed = false;
 };

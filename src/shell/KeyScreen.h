@@ -11,4 +11,6 @@ public:
   virtual MenuFocus* Focus() = 0;
   /// Escape or the east button: back one screen.
   virtual void Back() = 0;
+  /// A key of the screen's own (the main menu's O); true when used.
+  virtual bool Key(int keyCode) { return false; }
 };

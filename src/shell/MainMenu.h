@@ -19,6 +19,9 @@ public:
   /// The buttons by key and pad, once the panel is in; Escape asks whether to quit.
   MenuFocus* Focus() override { return &focus; }
   void Back() override;
+  /// O opens the options.
+  bool Key(int keyCode) override;
+  void OpenOptions();
 
 private:
   void PanelIn();

@@ -2,6 +2,10 @@
 
 #include "display/Stage.h"
 
+#include "artwork/SymbolLibrary.h"
+#include <algorithm>
+#include <cmath>
+
 #include "platform/KeyCodes.h"
 #include "play/Game.h"
 #include "shell/AdHelper.h"
@@ -22,8 +26,46 @@ Quillet::~Quillet() = default;
 
 void Quillet::FitTo(double screenWidth, double screenHeight)
 {
+  screenW = screenWidth;
+  screenH = screenHeight;
   scaleX = screenWidth / Program::WIDTH;
   scaleY = screenHeight / Program::HEIGHT;
+  x = 0;
+  y = 0;
+  display::Stage* stage = GetStage();
+  const bool uneven = std::abs(scaleX - scaleY) > 1e-6 * std::max(scaleX, scaleY);
+  if (!keepShape || !uneven) {
+    if (bars && bars->Parent())
+      bars->Parent()->RemoveChild(bars.get());
+    return;
+  }
+  const double s = std::min(scaleX, scaleY);
+  scaleX = scaleY = s;
+  x = (screenWidth - Program::WIDTH * s) / 2;
+  y = (screenHeight - Program::HEIGHT * s) / 2;
+  if (!stage)
+    return;
+  // The sky and hills, grown to cover the whole screen, fill the bars on either side.
+  if (!bars) {
+    try {
+      bars = artwork::SymbolLibrary::Game().Create("aBackground_1");
+    } catch (const std::exception&) {
+      return;
+    }
+    bars->mouseEnabled = false;
+  }
+  const double cover = std::max(screenWidth / Program::WIDTH, screenHeight / Program::HEIGHT);
+  bars->scaleX = bars->scaleY = cover;
+  bars->x = (screenWidth - Program::WIDTH * cover) / 2;
+  bars->y = (screenHeight - Program::HEIGHT * cover) / 2;
+  if (bars->Parent() != stage)
+    stage->AddChildAt(bars, 0);
+}
+
+void Quillet::OnAddedToStage()
+{
+  if (screenW > 0)
+    FitTo(screenW, screenH);
 }
 
 void Quillet::run()
@@ -53,19 +95,24 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 
 void Quillet::ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons)
 {
+  ShowModal(std::make_shared<Dialog>(title, message, std::move(buttons)));
+}
+
+void Quillet::ShowModal(std::shared_ptr<Modal> dialog)
+{
   bool byKey = inKey;
   if (MenuFocus* below = ActiveFocus()) {
     byKey = byKey || below->RingShown();
     below->PointerMoved();
   }
-  auto dialog = std::make_shared<Dialog>(title, message, std::move(buttons), [this](Dialog& d) { CloseDialog(d); });
+  dialog->onClose = [this](Modal& m) { CloseModal(m); };
   dialogs.push_back(dialog);
   AddChild(dialog);
   if (byKey)
     dialog->Focus().Reveal();
 }
 
-void Quillet::CloseDialog(Dialog& dialog)
+void Quillet::CloseModal(Modal& dialog)
 {
   for (auto it = dialogs.begin(); it != dialogs.end(); ++it) {
     if (it->get() == &dialog) {
@@ -106,7 +153,7 @@ bool Quillet::HandleKey(int keyCode, bool confirm)
   } during(inKey);
   if (!dialogs.empty()) {
     // A dialog is modal: every key is its own.
-    std::shared_ptr<Dialog> top = dialogs.back();
+    std::shared_ptr<Modal> top = dialogs.back();
     top->HandleKey(keyCode, confirm);
     return true;
   }
@@ -117,6 +164,8 @@ bool Quillet::HandleKey(int keyCode, bool confirm)
     keys->Back();
     return true;
   }
+  if (keys->Key(keyCode))
+    return true;
   MenuFocus* focus = keys->Focus();
   return focus && focus->HandleKey(keyCode, confirm);
 }

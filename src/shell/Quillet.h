@@ -19,8 +19,11 @@ public:
   Quillet(double screenWidth, double screenHeight);
   ~Quillet() override;
 
-  /// Re-fits the design area after the window changed size.
+  /// Re-fits the design area after the window changed size: stretched to the whole screen, or
+  /// with `KeepShape` at its own 3:2 shape in the middle, the bars filled by the backdrop.
   void FitTo(double screenWidth, double screenHeight);
+  void SetKeepShape(bool keep) { keepShape = keep; }
+  bool KeepShape() const { return keepShape; }
   /// Called by the service framework when its start-up is complete.
   void run();
 
@@ -32,10 +35,13 @@ public:
   }
 
   display::DisplayObject* screen() const { return current.get(); }
+  void OnAddedToStage() override;
 
   /// A modal dialog over the screen; a second one stacks over the first.
   void ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons);
-  Dialog* TopDialog() const { return dialogs.empty() ? nullptr : dialogs.back().get(); }
+  /// Any modal (the options) over the screen.
+  void ShowModal(std::shared_ptr<Modal> modal);
+  Modal* TopModal() const { return dialogs.empty() ? nullptr : dialogs.back().get(); }
   /// A key press for the menus, dialogs and the pause overlay, before play sees it; true when
   /// it was used here. `confirm` marks the pad's south button.
   bool HandleKey(int keyCode, bool confirm);
@@ -50,12 +56,15 @@ public:
   void ReleaseRetired() { retired.clear(); }
 
 private:
-  void CloseDialog(Dialog& dialog);
+  void CloseModal(Modal& modal);
 
   display::DisplayPtr current;
   std::vector<display::DisplayPtr> retired;
-  std::vector<std::shared_ptr<Dialog>> dialogs;
+  std::vector<std::shared_ptr<Modal>> dialogs;
   std::unique_ptr<PlayScreenKeys> playKeys;
+  bool keepShape = false;
+  double screenW = 0, screenH = 0;
+  display::DisplayPtr bars; // the backdrop behind the bars of a kept shape
   bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
 };
