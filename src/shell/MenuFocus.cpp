@@ -53,27 +53,35 @@ display::Point MenuFocus::CentreOf(int index) const
   return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-// The closest enabled item whose centre lies within 60 degrees of the direction; sideways
-// distance counts double, so a row is walked before jumping to the next one.
+// In a row (or column) of buttons the arrows walk it: the nearest button that lines up with
+// the focused one wins; only when none does, the nearest one that way, sideways distance
+// counting double, so that every button stays in reach of the pad.
 int MenuFocus::Nearest(double dx, double dy) const
 {
   if (focused < 0)
     return NextInOrder(1);
-  const display::Point from = CentreOf(focused);
+  const display::Rect from = items[static_cast<std::size_t>(focused)].target->GetBounds(&layer);
+  const display::Point a = CentreOf(focused);
   int best = -1;
+  bool bestLinedUp = false;
   double bestScore = std::numeric_limits<double>::max();
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     if (i == focused || !IsEnabled(i))
       continue;
-    const display::Point to = CentreOf(i);
-    const double along = (to.x - from.x) * dx + (to.y - from.y) * dy;
-    const double across = std::abs((to.x - from.x) * dy - (to.y - from.y) * dx);
-    if (along <= 1 || across > along * 1.8)
+    const display::Rect to = items[static_cast<std::size_t>(i)].target->GetBounds(&layer);
+    const display::Point b = CentreOf(i);
+    const double along = (b.x - a.x) * dx + (b.y - a.y) * dy;
+    const double across = std::abs((b.x - a.x) * dy - (b.y - a.y) * dx);
+    if (along <= 1)
       continue;
+    // Lined up: the middle nine tenths of the two buttons overlap, across the direction.
+    const double reach = dx != 0 ? 0.45 * (from.height + to.height) : 0.45 * (from.width + to.width);
+    const bool linedUp = across < reach;
     const double score = along + 2 * across;
-    if (score < bestScore) {
-      bestScore = score;
+    if ((linedUp && !bestLinedUp) || (linedUp == bestLinedUp && score < bestScore)) {
       best = i;
+      bestLinedUp = linedUp;
+      bestScore = score;
     }
   }
   return best;
