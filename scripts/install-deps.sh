@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
   fonts-dejavu-core
+  fonts-droid-fallback
   xvfb xauth
   dpkg-dev lintian appstream
 )

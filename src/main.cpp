@@ -35,6 +35,8 @@
 #include "services/TovikServer.h"
 #include "shell/CommandLine.h"
 #include "shell/LevelRender.h"
+#include "shell/Options.h"
+#include "shell/OptionsOverlay.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/Replay.h"
@@ -248,12 +250,17 @@ int RunGame(const CommandLine& cl)
 
   render::Fonts::Install();
 
+  platform::Storage storage(platform::Paths::DataDir());
+  // A headless run has no window and never touches the player's options.
+  Options::record = headless ? nullptr : &storage.Open("Options", "/");
+  Options::current = Options::record ? Options::Load(*Options::record) : Options();
+
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
   platform::PixelSize size{cl.width ? cl.width : 630, cl.height ? cl.height : 420};
   if (!headless) {
     platform::Window::Options options;
-    options.fullscreen = cl.fullscreen.value_or(false);
+    options.fullscreen = cl.fullscreen.value_or(Options::current.fullscreen);
     options.size = {cl.width, cl.height};
     options.software = cl.softwareRender;
     if (!window.Open(options)) {
@@ -261,6 +268,7 @@ int RunGame(const CommandLine& cl)
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
     SetWindowIcon(window);
+    Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
       renderer = std::make_unique<render::SdlRenderer>(window.Surface());
@@ -270,13 +278,41 @@ int RunGame(const CommandLine& cl)
   }
   platform::EventPump pump(headless ? nullptr : &window);
 
-  platform::Storage storage(platform::Paths::DataDir());
   Program::storage = &storage;
   Program::silentSound = headless;
+  Program::progressWritable = !replay && (!headless || !cl.dataDir.empty());
+  Program::requestedLevel = cl.level;
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);
   auto root = std::make_shared<Quillet>(size.width, size.height);
+  root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
+  // Lays the game out for the size the window really has (a full screen without a window
+  // manager sends no resize).
+  auto refit = [&] {
+    if (!window.IsOpen())
+      return;
+    const platform::PixelSize s = window.DrawableSize();
+    stage->Resize(s.width, s.height);
+    root->FitTo(s.width, s.height);
+    render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
+    if (window.Surface())
+      renderer->SetTarget(window.Surface());
+    if (Program::rocker)
+      Program::rocker->Layout(s.width, s.height);
+  };
+  Options::apply = [&](const Options& o) {
+    if (Program::SOUND)
+      Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
+    pump.Translator().SetKeyMap(o.KeyMap());
+    if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
+      window.SetFullscreen(o.fullscreen);
+    root->SetKeepShape(o.keepShape);
+    refit();
+  };
+  OptionsOverlay::choosingKey = [&](bool choosing) {
+    pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
+  };
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 
@@ -300,6 +336,15 @@ int RunGame(const CommandLine& cl)
   device.events = &appEvents;
   device.http = &http;
   services::Tovik::SetDevice(device);
+  // Dialogs of the framework are drawn by the game where no native ones exist.
+  services::Tovik::messageCallBack = [&root](const std::string& title, const std::string& message,
+                                             std::vector<services::Tovik::AlertButton> buttons) {
+    std::vector<Dialog::Button> list;
+    for (auto& b : buttons)
+      list.push_back({std::move(b.label), std::move(b.action), b.enabled, b.keepsOpen});
+    if (root)
+      root->ShowDialog(title, message, std::move(list));
+  };
   services::Tovik::SetSettings(LoadSettings(cl));
   if (cl.serverSet)
     services::TovikServer::SetServerRoot(cl.server);
@@ -315,6 +360,8 @@ int RunGame(const CommandLine& cl)
   services::Tovik::channel = services::Tovik::CHANNEL_GOOGLE;
   services::Tovik::Init([&] {
     root->run();
+    if (Options::apply)
+      Options::apply(Options::current);
     if (startLevel) {
       Game::startLevel = startLevel;
       root->showScreen<Game>();
@@ -335,7 +382,11 @@ int RunGame(const CommandLine& cl)
       using T = platform::InputEventType;
       switch (e.type) {
       case T::KeyDown:
-      case T::KeyUp:
+      case T::KeyUp: {
+        // Menus, dialogs and the pause overlay see a key first; what they use is not play's.
+        const bool menuKey = e.type == T::KeyDown && root->HandleKey(e.keyCode, e.confirm);
+        if (menuKey)
+          break;
         if (Program::INPUT)
           Program::INPUT->HandleEvent(e);
         run.RecordKey(e);
@@ -343,6 +394,7 @@ int RunGame(const CommandLine& cl)
             e.keyCode == platform::KEY_BACK)
           quitRequested = true;
         break;
+      }
       case T::TouchBegin:
         if (Program::rocker)
           Program::rocker->HandleEvent(e);
@@ -368,6 +420,7 @@ int RunGame(const CommandLine& cl)
         break;
       case T::PointerMove:
         stage->PointerMove({e.x, e.y});
+        root->PointerMoved();
         break;
       case T::PointerDown:
         stage->PointerDown({e.x, e.y});
@@ -375,17 +428,9 @@ int RunGame(const CommandLine& cl)
       case T::PointerUp:
         stage->PointerUp({e.x, e.y});
         break;
-      case T::WindowResized: {
-        const platform::PixelSize s = window.DrawableSize();
-        stage->Resize(s.width, s.height);
-        root->FitTo(s.width, s.height);
-        render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
-        if (window.Surface())
-          renderer->SetTarget(window.Surface());
-        if (Program::rocker)
-          Program::rocker->Layout(s.width, s.height);
+      case T::WindowResized:
+        refit();
         break;
-      }
       case T::Activate:
         appEvents.Dispatch(services::AppEvents::Kind::Activate);
         break;
@@ -396,9 +441,12 @@ int RunGame(const CommandLine& cl)
       case T::Quit:
         quitRequested = true;
         break;
-      case T::ToggleFullscreen:
-        window.ToggleFullscreen();
+      case T::ToggleFullscreen: {
+        Options o = Options::current;
+        o.fullscreen = !window.Fullscreen();
+        Options::Change(o);
         break;
+      }
       }
     }
 
@@ -407,6 +455,7 @@ int RunGame(const CommandLine& cl)
     scheduler.RunDue();
     run.AfterTimers();
     stage->RunFrame();
+    root->RefreshFocus();
     // Tweens run on the game clock like timers, so a gliding view finishes even while paused.
     engine::Tween::Main().Advance();
     root->ReleaseRetired();
@@ -428,6 +477,10 @@ int RunGame(const CommandLine& cl)
   });
 
   appEvents.Dispatch(services::AppEvents::Kind::Exit);
+  services::Tovik::messageCallBack = nullptr;
+  Options::apply = nullptr;
+  Options::record = nullptr;
+  OptionsOverlay::choosingKey = nullptr;
   run.Finish();
   stage->RemoveChildren();
   root.reset();

@@ -103,6 +103,11 @@ void Game::SetupHud()
   if (pauseShow) {
     pauseShow->visible = false;
     moreButton = pauseShow->ChildByName("moreGames");
+    // Nowhere to go (a desktop without a configured page): faded, and it takes no input.
+    if (moreButton && !services::TovikAD::CanShowMoreApps()) {
+      moreButton->mouseEnabled = false;
+      moreButton->alpha = 0.45;
+    }
   }
   const bool on = Program::SOUND && Program::SOUND->ON();
   if (soundButton) {

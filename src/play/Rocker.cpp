@@ -65,11 +65,13 @@ void Rocker::Layout(double screenWidth, double screenHeight)
   }
 }
 
+bool Rocker::touchScreen = true;
+
 void Rocker::SetVisible(bool value)
 {
   visible = value;
   for (auto& b : buttons) {
-    b->visible = value;
+    b->visible = value && touchScreen;
     if (value && surface && b->Parent() == surface)
       surface->SetChildIndex(b.get(), surface->NumChildren() - 1);
   }
@@ -87,6 +89,10 @@ void Rocker::TouchBegin(std::int64_t touchId, double x, double y)
 {
   if (!visible)
     return;
+  if (!touchScreen) {
+    touchScreen = true;
+    SetVisible(true);
+  }
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     if (!buttons[i]->HitTestPoint({x, y}, nullptr, true))
       continue;

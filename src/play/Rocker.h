@@ -46,6 +46,10 @@ public:
   /// The scale given to every button by the last layout.
   double ButtonScale() const { return scale; }
 
+  /// Whether the device has a touch screen. Without one the arrows stay out of sight (they
+  /// would cover the corners of the level) until the first touch arrives.
+  static bool touchScreen;
+
   /// Forgets the touches in progress (tests).
   static void ResetForTests();
 

@@ -1,5 +1,7 @@
 #include "shell/Program.h"
 
+#include "platform/Log.h"
+
 #include "display/Clip.h"
 #include "platform/Storage.h"
 #include "play/Game.h"
@@ -21,6 +23,8 @@ SoundManager* Program::SOUND = nullptr;
 Game* Program::GAME = nullptr;
 Rocker* Program::rocker = nullptr;
 platform::Storage* Program::storage = nullptr;
+bool Program::progressWritable = true;
+int Program::requestedLevel = 0;
 bool Program::silentSound = false;
 
 Program::Program(Quillet* root, display::Container* surface)
@@ -34,6 +38,12 @@ Program::Program(Quillet* root, display::Container* surface)
   if (storage) {
     levelSave = &storage->Open("Quillet", "/");
     LoadProgress(*levelSave, currentLevel, Game::score);
+    const char* why = !progressWritable ? "this kind of run" : requestedLevel > currentLevel ? "a level the saved progress has not reached" : nullptr;
+    if (why) {
+      // Watching a replay or trying a later level plays as usual, but is not the player's progress.
+      platform::Log::Format("progress", "playing %s: progress is not saved in this run", why);
+      levelSave = nullptr;
+    }
   } else {
     // A tool or a test: a fresh start kept in memory, never the player's own save.
     levelSave = nullptr;
@@ -113,4 +123,6 @@ void Program::ResetForTests()
   rocker = nullptr;
   storage = nullptr;
   silentSound = false;
+  progressWritable = true;
+  requestedLevel = 0;
 }

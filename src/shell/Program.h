@@ -45,6 +45,11 @@ public:
   /// (headless runs and tests). Without a storage, progress lives in memory only.
   static platform::Storage* storage;
   static bool silentSound;
+  /// Whether this run may write the player's progress (not while watching a replay, nor in a
+  /// headless run without its own data dir), and the level it was asked to open (--level):
+  /// a level beyond the saved progress is played without writing progress either.
+  static bool progressWritable;
+  static int requestedLevel;
 
   /// Repairs and applies a saved-progress record: the level clamped to 1..21, each best score
   /// outside 0..5000 (or missing) read as 0. Writes nothing.

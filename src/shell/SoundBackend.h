@@ -18,6 +18,8 @@ public:
   /// Master output volume of all sound, music included, 0..1.
   virtual void SetGlobalVolume(double volume) = 0;
   virtual double GlobalVolume() const = 0;
+  /// The player's own levels for music and effects, 0..1, under the global volume.
+  virtual void SetMix(double music, double effects) {}
   /// True when sound reaches a real device.
   virtual bool Audible() const = 0;
 

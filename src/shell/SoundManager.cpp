@@ -58,3 +58,5 @@ void SoundManager::SetON(bool value)
 void SoundManager::SetGlobalVolume(double volume) { backend->SetGlobalVolume(volume); }
 
 double SoundManager::GlobalVolume() const { return backend->GlobalVolume(); }
+
+void SoundManager::SetMix(double music, double effects) { backend->SetMix(music, effects); }

@@ -32,6 +32,8 @@ public:
   /// Master volume 0..1 of all sound (background, advertisements); independent of ON.
   void SetGlobalVolume(double volume);
   double GlobalVolume() const;
+  /// The player's music and effects levels, 0..1, under the global volume and the switch.
+  void SetMix(double music, double effects);
 
   /// The selected music's identifier, empty when none.
   const std::string& Loop() const { return loop; }

@@ -202,7 +202,7 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id
     platform::Log::Format("sound", "cannot play music \"%s\": %s", id.c_str(), Mix_GetError());
     return nullptr;
   }
-  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME + 0.5));
+  ApplyVolumes();
   auto channel = std::make_shared<SoundChannel>(id);
   channel->SetHalt([serial] {
     if (musicSerial.load() == serial) {
@@ -216,9 +216,20 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id
 
 void SoundMixerBackend::SetGlobalVolume(double v)
 {
-  volume = v < 0 ? 0 : v > 1 ? 1 : v;
-  const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5);
-  // The master volume leaves music alone.
-  Mix_MasterVolume(level);
-  Mix_VolumeMusic(level);
+  volume = std::clamp(v, 0.0, 1.0);
+  ApplyVolumes();
+}
+
+void SoundMixerBackend::SetMix(double music, double effects)
+{
+  musicLevel = std::clamp(music, 0.0, 1.0);
+  effectsLevel = std::clamp(effects, 0.0, 1.0);
+  ApplyVolumes();
+}
+
+void SoundMixerBackend::ApplyVolumes()
+{
+  // The master volume leaves music alone, so music has its own.
+  Mix_MasterVolume(static_cast<int>(volume * effectsLevel * MIX_MAX_VOLUME + 0.5));
+  Mix_VolumeMusic(static_cast<int>(volume * musicLevel * MIX_MAX_VOLUME + 0.5));
 }

@@ -22,12 +22,14 @@ public:
   std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override;
   void SetGlobalVolume(double volume) override;
   double GlobalVolume() const override { return volume; }
+  void SetMix(double music, double effects) override;
   bool Audible() const override { return true; }
 
   /// Most effects that sound at once; past this the oldest gives way (and reports its end).
   static constexpr int MAX_VOICES = 256;
 
 private:
+  void ApplyVolumes();
   SoundMixerBackend(std::string assetDir, bool ownsAudio);
 
   static void ChannelDone(int voice);
@@ -44,6 +46,8 @@ private:
   std::string dir;
   bool ownsAudio;
   double volume = 1;
+  double musicLevel = 1;
+  double effectsLevel = 1;
   std::uint64_t startCount = 0;
   std::map<std::string, Mix_Chunk*> chunks;
   std::vector<Voice> voices;

@@ -19,6 +19,8 @@
 #include "play/Input.h"
 #include "play/Rocker.h"
 #include "services/AppConfig.h"
+#include "services/ServicesState.h"
+#include "services/Tovik.h"
 #include "shell/Program.h"
 #include "shell/SoundBackend.h"
 #include "shell/SoundChannel.h"
@@ -497,8 +499,24 @@ TEST_F(GameTest, TheResetButtonShowsOverAndPressedAndAClickStillRestarts)
   EXPECT_EQ(levelsMade, made + 1);
 }
 
+TEST_F(GameTest, MoreGamesWithNowhereToGoIsFadedAndDead)
+{
+  services::ServicesState::Reset();
+  Game& g = Open(3);
+  g.Pause();
+  Frame();
+  auto* more = dynamic_cast<display::Clip*>(g.moreButton);
+  ASSERT_NE(more, nullptr);
+  EXPECT_LT(more->alpha, 1);
+  stage.PointerMove(At(*more));
+  EXPECT_EQ(more->CurrentLabel(), "up");
+}
+
 TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
 {
+  services::ServiceSettings pages;
+  pages.desktopMoreGames = "https://web/more";
+  services::Tovik::SetSettings(pages);
   Game& g = Open(3);
   g.Pause();
   Frame();
@@ -508,6 +526,7 @@ TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
   EXPECT_EQ(more->CurrentLabel(), "over");
   stage.PointerMove({300, 380});
   EXPECT_EQ(more->CurrentLabel(), "up");
+  services::ServicesState::Reset();
 
   // The resume button sits where the pause button was, so the pointer is already over it.
   const display::Point at = At(*Hud("startButton"));
