@@ -21,7 +21,7 @@
 #include "platform/Storage.h"
 #include "platform/Window.h"
 #include "play/Game.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
 #include "render/Rasterizer.h"
@@ -39,10 +39,10 @@
 #include "shell/OptionsOverlay.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 #include "shell/RunReport.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundManager.h"
 
 #include <SDL.h>
 

@@ -6,9 +6,10 @@
 #include "engine/LevelFile.h"
 #include "engine/Tween.h"
 #include "display/Stage.h"
-#include "play/Input.h"
-#include "shell/Program.h"
-#include "shell/Replay.h"
+#include "Types/ViewSize.h"
+#include "platform/Input.h"
+#include "platform/Replay.h"
+#include "sound/SoundManager.h"
 
 #include <cmath>
 #include <sstream>
@@ -47,8 +48,9 @@ LevelRunner::LevelRunner(int number, int checkPoint) : number(number)
   platform::Scheduler::SetMain(&scheduler);
   engine::Tween::Main().Clear();
   objects::RegisterLevelObjects();
-  Input::ResetForTests();
   input = std::make_unique<Input>();
+  previousInput = Input::current;
+  Input::current = input.get();
   Level::ResetSeries();
   LevelRegistry::ResetSeries();
   Level::checkPoint = checkPoint;
@@ -56,8 +58,9 @@ LevelRunner::LevelRunner(int number, int checkPoint) : number(number)
   current = LevelRegistry::Create(number);
   if (!current)
     throw std::runtime_error("no level class is registered for level " + std::to_string(number));
+  current->host = this;
   starsTotal = StarsIn(number);
-  stage = std::make_unique<display::Stage>(Program::WIDTH, Program::HEIGHT);
+  stage = std::make_unique<display::Stage>(VIEW_WIDTH, VIEW_HEIGHT);
   // Joining the stage builds the level, as it does on the play screen.
   stage->AddChild(current->graphic);
   current->Build();
@@ -68,10 +71,18 @@ LevelRunner::~LevelRunner()
   current.reset();
   stage.reset();
   engine::Tween::Main().Clear();
-  Input::ResetForTests();
+  if (Input::current == input.get())
+    Input::current = previousInput;
   scheduler.Clear();
   platform::Scheduler::SetMain(nullptr);
 }
+
+std::shared_ptr<SoundChannel> LevelRunner::PlaySound(std::string_view id)
+{
+  return SoundManager::current ? SoundManager::current->Play(std::string(id)) : nullptr;
+}
+
+void LevelRunner::ChangeScore(int points) { Level::score += points; }
 
 void LevelRunner::Press(int code) { input->keyCodePress(code); }
 void LevelRunner::Release(int code) { input->keyCodeRelease(code); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/LevelHost.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
@@ -18,8 +19,9 @@ class Replay;
 /// tick, due timers, clip timelines, camera tweens, then Level::Update. A runner starts a new
 /// series of attempts (no points, no stars taken, no level flags), at checkpoint `checkPoint`
 /// (0: the level's start). Only one runner may exist at a time, and none while a game runs:
-/// it replaces the main scheduler and leaves none installed when it goes.
-class LevelRunner {
+/// it replaces the main scheduler and leaves none installed when it goes. The runner is its
+/// level's host: sounds go to SoundManager::current if there is one, points to Level::score.
+class LevelRunner : public LevelHost {
 public:
   struct Result {
     int level = 0;
@@ -39,6 +41,9 @@ public:
   ~LevelRunner();
   LevelRunner(const LevelRunner&) = delete;
   LevelRunner& operator=(const LevelRunner&) = delete;
+
+  std::shared_ptr<SoundChannel> PlaySound(std::string_view id) override;
+  void ChangeScore(int points) override;
 
   /// Key changes for the next Step() (game key codes, 0..221).
   void Press(int code);
@@ -63,6 +68,7 @@ private:
   platform::Scheduler scheduler{clock};
   std::unique_ptr<display::Stage> stage;
   std::unique_ptr<Input> input;
+  Input* previousInput = nullptr;
   std::unique_ptr<Level> current;
   std::int64_t frame = 0;
   int starsTotal = 0;

@@ -2,12 +2,12 @@
 
 #include "artwork/SymbolLibrary.h"
 #include "display/Container.h"
-#include "play/Input.h"
-#include "shell/Program.h"
+#include "platform/Input.h"
 
 #include <algorithm>
 
 std::map<std::int64_t, int> Rocker::touches;
+Rocker* Rocker::current = nullptr;
 
 namespace {
 
@@ -36,6 +36,8 @@ Rocker::Rocker(display::Container* surface, double screenWidth, double screenHei
 
 Rocker::~Rocker()
 {
+  if (current == this)
+    current = nullptr;
   for (auto& b : buttons)
     if (b)
       b->RemoveFromParent();
@@ -96,8 +98,8 @@ void Rocker::TouchBegin(std::int64_t touchId, double x, double y)
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     if (!buttons[i]->HitTestPoint({x, y}, nullptr, true))
       continue;
-    if (Program::INPUT)
-      Program::INPUT->keyCodePress(CODES[i]);
+    if (Input::current)
+      Input::current->keyCodePress(CODES[i]);
     touches[touchId] = CODES[i];
     return;
   }
@@ -110,8 +112,8 @@ void Rocker::TouchEnd(std::int64_t touchId)
     return;
   const int code = it->second;
   touches.erase(it);
-  if (Program::INPUT)
-    Program::INPUT->keyCodeRelease(code);
+  if (Input::current)
+    Input::current->keyCodeRelease(code);
 }
 
 void Rocker::ResetForTests() { touches.clear(); }

@@ -7,7 +7,7 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 GameFinish::GameFinish() : display::Clip(LAST_FRAME)
 {

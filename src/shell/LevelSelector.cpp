@@ -11,7 +11,7 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <algorithm>
 #include <numeric>

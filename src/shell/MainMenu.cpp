@@ -13,8 +13,8 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 MainMenu::MainMenu() : display::Clip(INTRO_END)
 {

@@ -4,24 +4,25 @@
 
 #include "display/Clip.h"
 #include "platform/Storage.h"
+#include "platform/Input.h"
 #include "play/Game.h"
-#include "play/Input.h"
+#include "play/Progress.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
 #include "shell/Quillet.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundManager.h"
 
 #include <algorithm>
 
-int Program::currentLevel = 1;
-platform::StorageRecord* Program::levelSave = nullptr;
+int& Program::currentLevel = Progress::currentLevel;
+platform::StorageRecord*& Program::levelSave = Progress::levelSave;
 Quillet* Program::ROOT = nullptr;
-Input* Program::INPUT = nullptr;
-SoundManager* Program::SOUND = nullptr;
-Game* Program::GAME = nullptr;
-Rocker* Program::rocker = nullptr;
+Input*& Program::INPUT = Input::current;
+SoundManager*& Program::SOUND = SoundManager::current;
+Game*& Program::GAME = Game::current;
+Rocker*& Program::rocker = Rocker::current;
 platform::Storage* Program::storage = nullptr;
 bool Program::progressWritable = true;
 int Program::requestedLevel = 0;
@@ -87,17 +88,7 @@ void Program::LoadProgress(const platform::StorageRecord& record, int& level, st
   }
 }
 
-void Program::SaveLevel(int level)
-{
-  level = std::clamp(level, 1, 21);
-  if (level < currentLevel)
-    return;
-  currentLevel = level;
-  if (levelSave) {
-    levelSave->Set("currentLevel", currentLevel);
-    levelSave->Flush(100);
-  }
-}
+void Program::SaveLevel(int level) { Progress::SaveLevel(level); }
 
 void Program::Deactivated()
 {

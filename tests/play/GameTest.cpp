@@ -16,16 +16,16 @@
 #include "platform/Scheduler.h"
 #include "platform/StorageRecord.h"
 #include "play/Background.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "play/Rocker.h"
 #include "services/AppConfig.h"
 #include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "shell/Program.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -92,10 +92,19 @@ protected:
     Input::ResetForTests();
     Rocker::ResetForTests();
     services::AppConfig::ResetForTests();
+    // The tiny levels keep the rules their numbers' level classes state (backdrop, music).
+    std::array<Scenery, 21> scenery{};
+    for (int n = 1; n <= 20; ++n)
+      scenery[n] = Background::SceneryOf(n);
     LevelRegistry::ResetForTests();
     for (int n = 1; n <= 20; ++n)
       LevelRegistry::Register(
-        n, [this, n] { ++levelsMade; return std::make_unique<TinyLevel>(n); }, [this] { ++seriesResets; });
+        n, [this, n, s = scenery[n]] {
+          ++levelsMade;
+          auto level = std::make_unique<TinyLevel>(n);
+          level->scenery = s;
+          return level;
+        }, [this] { ++seriesResets; });
     Game::score.fill(0);
     Game::startLevel = 1;
     Level::ResetSeries();

@@ -8,10 +8,10 @@
 
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
 #include "Types/PlayerCondition.h"
 #include "engine/Level.h"
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <box2d/box2d.h>
 

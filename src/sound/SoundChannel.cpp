@@ -1,4 +1,4 @@
-#include "shell/SoundChannel.h"
+#include "sound/SoundChannel.h"
 
 void SoundChannel::Stop()
 {

@@ -1,4 +1,4 @@
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 const std::vector<const char*>& SoundID::All()
 {

@@ -1,7 +1,8 @@
 #pragma once
-#include "shell/SoundBackend.h"
+#include "sound/SoundBackend.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,13 @@ public:
   /// Opens the device (starting SDL's audio subsystem if needed); null with `error` set on failure.
   static std::unique_ptr<SoundMixerBackend> Open(const std::string& assetDir, std::string* error);
   ~SoundMixerBackend() override;
+
+  /// Where an installed game keeps its sounds (share/quillet/sounds beside the binary).
+  static std::string InstalledAssetDir();
+  /// Whether the audio driver asked for (`opened` false) or in use plays to nobody.
+  static bool NobodyListens(bool opened);
+  /// Decodes every identifier's asset in `dir`; see SoundAssets::Check.
+  static int CheckAssets(std::ostream& out, const std::string& dir);
 
   std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override;
   std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override;

@@ -1,10 +1,10 @@
-#include "shell/SoundSilentBackend.h"
+#include "sound/SoundSilentBackend.h"
 
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundFile.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundFile.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/SoundBackend.h"
+#include "sound/SoundBackend.h"
 
 #include <map>
 #include <vector>

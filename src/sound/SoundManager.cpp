@@ -1,12 +1,18 @@
-#include "shell/SoundManager.h"
+#include "sound/SoundManager.h"
 
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
 
 SoundManager::SoundManager(std::unique_ptr<SoundBackend> backend) : backend(std::move(backend)) {}
 
-SoundManager::~SoundManager() = default;
+SoundManager* SoundManager::current = nullptr;
+
+SoundManager::~SoundManager()
+{
+  if (current == this)
+    current = nullptr;
+}
 
 bool SoundManager::PlaysOnce(const std::string& id)
 {

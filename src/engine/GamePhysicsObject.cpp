@@ -1,5 +1,6 @@
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 
+#include "Types/Angle.h"
 #include "engine/Level.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ void GamePhysicsObject::Update()
   clip->x = p.x * Level::PHYS_SCALE;
   clip->y = p.y * Level::PHYS_SCALE;
   // Artwork rotation is kept within one turn, as the display tree reports it.
-  double degrees = std::remainder(static_cast<double>(body->GetAngle()) * 180.0 / 3.141592653589793, 360.0);
+  double degrees = std::remainder(RadToDeg(static_cast<double>(body->GetAngle())), 360.0);
   if (degrees <= -180.0)
     degrees += 360.0;
   clip->rotation = degrees;

@@ -1,4 +1,4 @@
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <cstdio>
 #include <fstream>

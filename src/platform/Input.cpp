@@ -1,7 +1,6 @@
-#include "play/Input.h"
+#include "platform/Input.h"
 
-std::array<bool, Input::KEY_COUNT> Input::keys{};
-std::array<Input::Holders, Input::KEY_COUNT> Input::holders{};
+Input* Input::current = nullptr;
 
 namespace {
 
@@ -10,6 +9,12 @@ bool InTable(int keyCode) { return keyCode >= 0 && keyCode < Input::KEY_COUNT; }
 } // namespace
 
 Input::Input() = default;
+
+Input::~Input()
+{
+  if (current == this)
+    current = nullptr;
+}
 
 void Input::keyCodePress(int keyCode)
 {
@@ -55,12 +60,20 @@ void Input::HandleEvent(const platform::InputEvent& event)
   }
 }
 
-bool Input::isKeyPressed(int keyCode) { return InTable(keyCode) && keys[keyCode]; }
+bool Input::Held(int keyCode) const { return InTable(keyCode) && keys[keyCode]; }
+
+void Input::Clear()
+{
+  keys.fill(false);
+  holders.fill({});
+}
+
+bool Input::isKeyPressed(int keyCode) { return current && current->Held(keyCode); }
 
 bool Input::isKeyDown(int keyCode) { return isKeyPressed(keyCode); }
 
 void Input::ResetForTests()
 {
-  keys.fill(false);
-  holders.fill({});
+  if (current)
+    current->Clear();
 }

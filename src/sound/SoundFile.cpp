@@ -1,4 +1,4 @@
-#include "shell/SoundFile.h"
+#include "sound/SoundFile.h"
 
 #include <cstdint>
 #include <cstring>

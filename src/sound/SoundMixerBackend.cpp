@@ -1,14 +1,20 @@
-#include "shell/SoundMixerBackend.h"
+#include "sound/SoundMixerBackend.h"
 
+#include "Types/SoundID.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundChannel.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
 #include <array>
 #include <atomic>
 #include <climits>
@@ -232,4 +238,86 @@ void SoundMixerBackend::ApplyVolumes()
   // The master volume leaves music alone, so music has its own.
   Mix_MasterVolume(static_cast<int>(volume * effectsLevel * MIX_MAX_VOLUME + 0.5));
   Mix_VolumeMusic(static_cast<int>(volume * musicLevel * MIX_MAX_VOLUME + 0.5));
+}
+
+std::string SoundMixerBackend::InstalledAssetDir()
+{
+  char* base = SDL_GetBasePath();
+  if (!base)
+    return {};
+  const std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "quillet" / "sounds";
+  SDL_free(base);
+  return installed.lexically_normal().string();
+}
+
+bool SoundMixerBackend::NobodyListens(bool opened)
+{
+  // Asked for, or given, a driver that plays in real time with nobody listening.
+  const char* driver = opened ? SDL_GetCurrentAudioDriver() : SDL_getenv("SDL_AUDIODRIVER");
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+}
+
+int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
+{
+  bool ownAudio = false;
+  bool ownMixer = false;
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        out << "[sound] cannot start the audio subsystem: " << SDL_GetError() << "\n";
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        return static_cast<int>(SoundID::All().size());
+      }
+      ownAudio = true;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      out << "[sound] cannot open the mixer: " << Mix_GetError() << "\n";
+      if (ownAudio) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+      }
+      return static_cast<int>(SoundID::All().size());
+    }
+    ownMixer = true;
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+
+  int bad = 0;
+  for (const char* id : SoundID::All()) {
+    const std::string path = SoundAssets::PathOf(dir, id);
+    if (path.empty()) {
+      out << "missing      " << id << " (no " << id << ".ogg or .wav in " << dir << ")\n";
+      ++bad;
+      continue;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      out << "undecodable  " << path << ": " << Mix_GetError() << "\n";
+      ++bad;
+      continue;
+    }
+    const double decodedMs = frameBytes > 0 ? 1000.0 * chunk->alen / frameBytes / freq : 0;
+    Mix_FreeChunk(chunk);
+    if (decodedMs <= 0 || SoundFile::DurationMs(path) <= 0) {
+      out << "empty        " << path << "\n";
+      ++bad;
+      continue;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "ok           %-16s %7.2f s  %s\n", id, decodedMs / 1000.0, path.c_str());
+    out << line;
+  }
+  out << (SoundID::All().size() - bad) << " of " << SoundID::All().size() << " sounds ok\n";
+
+  if (ownMixer)
+    Mix_CloseAudio();
+  if (ownAudio) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  return bad;
 }

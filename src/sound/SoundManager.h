@@ -15,7 +15,11 @@ public:
   static constexpr int LOOP_FOREVER = 2147483647;
 
   explicit SoundManager(std::unique_ptr<SoundBackend> backend);
+  /// The current manager stops being it.
   ~SoundManager();
+
+  /// The manager the game plays through (Program::SOUND names it too); none: silence.
+  static SoundManager* current;
 
   /// Plays the named sound. Returns its channel, or none when nothing new starts: the switch
   /// is off, the music asked for is already selected, or the asset is missing.

@@ -1,4 +1,4 @@
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 GameObject::GameObject(Level& level, display::ClipPtr clip) : clip(std::move(clip)), levelIn(&level) {}
 

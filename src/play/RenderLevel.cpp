@@ -1,4 +1,4 @@
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
 
 #include "Levels/LevelRunner.h"
 #include "artwork/Style.h"
@@ -8,7 +8,7 @@
 #include "render/BitmapClip.h"
 #include "render/Fonts.h"
 #include "render/SoftwareRenderer.h"
-#include "shell/Program.h"
+#include "Types/ViewSize.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,8 +70,8 @@ void RenderLevelToPng(int number, const std::string& path, int width, int height
 
   // The picture's scale is known before the level is built, so its static pieces are
   // rasterised sharp at that scale.
-  double scale = std::min(width / double(Program::WIDTH), height / double(Program::HEIGHT));
-  display::Rect area{0, 0, double(Program::WIDTH), double(Program::HEIGHT)};
+  double scale = std::min(width / double(VIEW_WIDTH), height / double(VIEW_HEIGHT));
+  display::Rect area{0, 0, double(VIEW_WIDTH), double(VIEW_HEIGHT)};
   std::optional<RasterScale> raster;
   if (view) {
     raster.emplace(scale);
@@ -89,7 +89,7 @@ void RenderLevelToPng(int number, const std::string& path, int width, int height
   auto root = std::make_shared<display::Container>();
   std::unique_ptr<Background> backdrop;
   if (view) {
-    backdrop = std::make_unique<Background>(number);
+    backdrop = std::make_unique<Background>(level.scenery);
     level.graphic->x = -view->x;
     level.graphic->y = -view->y;
     backdrop->Update(level.graphic.get());
@@ -103,7 +103,7 @@ void RenderLevelToPng(int number, const std::string& path, int width, int height
     parent->RemoveChild(level.graphic.get());
   root->AddChild(level.graphic);
 
-  const double w = view ? Program::WIDTH : area.width, h = view ? Program::HEIGHT : area.height;
+  const double w = view ? VIEW_WIDTH : area.width, h = view ? VIEW_HEIGHT : area.height;
   root->scaleX = root->scaleY = scale;
   root->x = (width - w * scale) / 2;
   root->y = (height - h * scale) / 2;
