@@ -9,3 +9,16 @@ foreach(replay ${game_replays})
     PASS_REGULAR_EXPRESSION "\"status\":\"win\""
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
+
+# The level runner must play exactly the game the binary plays, or a replay made by the one
+# could fail in the other.
+foreach(replay ${game_replays})
+  get_filename_component(name ${replay} NAME_WE)
+  string(REGEX REPLACE "^level_0*" "" number ${name})
+  add_test(NAME same_game.${name}
+           COMMAND ${CMAKE_COMMAND} -DLEVEL_PLAY=$<TARGET_FILE:level-play> -DQUILLET=$<TARGET_FILE:quillet>
+                   -DREPLAY=${replay} -DLEVEL=${number} -DDATA=${CMAKE_BINARY_DIR}/replay-data/same_${name}
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
+  set_tests_properties(same_game.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endforeach()
