@@ -143,10 +143,15 @@ void LevelRunner::Step()
   ++frame;
 }
 
+void LevelRunner::Follow(const Replay* r)
+{
+  replay = r;
+  next = 0;
+}
+
 LevelRunner::Result LevelRunner::Play(const Replay& r, std::int64_t maxFrames)
 {
-  replay = &r;
-  next = 0;
+  Follow(&r);
   const std::int64_t lastInput = r.events.empty() ? 0 : r.events.back().frame;
   while (!decision && frame < maxFrames && (!playOn || frame <= lastInput + TAIL_FRAMES))
     Step();

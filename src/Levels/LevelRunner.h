@@ -65,6 +65,10 @@ public:
   /// Feeds `replay` (its key changes at their frames) and steps until the run is over,
   /// `maxFrames` have run, or (playing on) TAIL_FRAMES after the replay's last key change.
   Result Play(const Replay& replay, std::int64_t maxFrames);
+  /// Feeds `replay`'s key changes at their frames from the next Step() on, as the game feeds
+  /// a replay (those of frame 0 reach the level in frame 1); events appended later are fed
+  /// too. None stops feeding. The replay must outlive its use.
+  void Follow(const Replay* replay);
   /// The outcome as decided (the figures when the timer decided it), or the run so far.
   Result Current() const;
 
