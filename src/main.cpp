@@ -6,6 +6,7 @@
 #include "artwork/SymbolLibrary.h"
 #include "display/BitmapData.h"
 #include "display/Stage.h"
+#include "Levels/LevelCheck.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
 #include "engine/FrameStep.h"
@@ -302,6 +303,9 @@ int main(int argc, char** argv)
     platform::Scheduler scheduler(clock);
     platform::Scheduler::SetMain(&scheduler);
     return RenderCommand(cl);
+  }
+  if (cl.checkLevel) {
+    return CheckLevels(*cl.checkLevel, std::cout) == 0 ? 0 : 1;
   }
   if (cl.checkAssets)
     return SoundAssets::Check(std::cout) == 0 ? 0 : 1;

@@ -41,6 +41,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.softwareRender = true;
     else if (a == "--check-assets")
       c.checkAssets = true;
+    else if (a == "--check-level") {
+      c.checkLevel = 0;
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
+        c.checkLevel = static_cast<int>(Number(a, args[++i], 1, 20));
+    }
     else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');
@@ -103,6 +108,7 @@ std::string CommandLine::Usage()
          "  --out FILE           the PNG that --render writes\n"
          "  --screenshot FILE    save the last frame shown as a PNG when the run ends\n"
          "  --check-assets       load every sound and report any that is missing\n"
+         "  --check-level [N]    report what level N (or every level) asks for and lacks\n"
          "  --help               show this help\n"
          "  --version            show the version\n"
          "\n"
