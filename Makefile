@@ -4,7 +4,7 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean
+.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays
 
 all: build
 
@@ -22,6 +22,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Re-makes every replay from its route file (tests/replays/**/*.route).
+replays: build
+	@for r in $$(find tests/replays -name '*.route' | sort); do ./$(BUILD)/level-route $$r || exit 1; done
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug

@@ -8,7 +8,7 @@
 // timed, and played again when the window is used up.
 #include "Levels/LevelRunner.h"
 #include "engine/Level.h"
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <benchmark/benchmark.h>
 

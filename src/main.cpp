@@ -6,15 +6,15 @@
 #include "artwork/SymbolLibrary.h"
 #include "display/BitmapData.h"
 #include "display/Stage.h"
+#include "Levels/LevelCheck.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
-#include "engine/Tween.h"
+#include "engine/FrameStep.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/FrameLoop.h"
 #include "platform/HttpClient.h"
-#include "platform/KeyCodes.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
@@ -40,7 +40,8 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
-#include "shell/RunReport.h"
+#include "shell/EventRouter.h"
+#include "shell/RunControl.h"
 #include "sound/SoundAssets.h"
 #include "sound/SoundManager.h"
 
@@ -48,7 +49,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -86,8 +86,8 @@ void SetWindowIcon(platform::Window& window)
 
 int RenderCommand(const CommandLine& cl)
 {
-  const int w = cl.width ? cl.width : 630;
-  const int h = cl.height ? cl.height : 420;
+  const int w = cl.width ? cl.width : Program::WIDTH;
+  const int h = cl.height ? cl.height : Program::HEIGHT;
   try {
     if (cl.render.rfind("level:", 0) == 0) {
       // A whole level is wide: without --size, give it room.
@@ -118,106 +118,21 @@ services::ServiceSettings LoadSettings(const CommandLine& cl)
   return settings;
 }
 
-// What one run is doing beyond plain play: feeding a replay, recording, tracing, and for
-// headless level runs, ending at the first win or loss with a summary line.
-class RunControl {
-public:
-  explicit RunControl(const CommandLine& cl) : cl(cl)
+// The game's own points of the frame: events through the router, the run's replay and
+// outcome, and the screens the root retired.
+struct GameFrame : engine::FrameStep::Hooks {
+  platform::EventPump& pump;
+  EventRouter& router;
+  RunControl& run;
+  Quillet& root;
+  GameFrame(platform::EventPump& pump, EventRouter& router, RunControl& run, Quillet& root)
+    : pump(pump), router(router), run(run), root(root)
   {
-    if (!cl.trace.empty()) {
-      trace.open(cl.trace, std::ios::trunc);
-      if (!trace)
-        platform::Log::Format("run", "cannot write the trace %s", cl.trace.c_str());
-    }
   }
-
-  void UseReplay(Replay r) { replay = std::move(r); }
-
-  /// Key changes due in this frame of play, pressed into the input table.
-  void FeedReplay()
-  {
-    if (!replay || !Program::INPUT || !Program::GAME)
-      return;
-    while (next < replay->events.size() && replay->events[next].frame <= playFrame) {
-      const Replay::Event& e = replay->events[next++];
-      if (e.down)
-        Program::INPUT->keyCodePress(e.code);
-      else
-        Program::INPUT->keyCodeRelease(e.code);
-    }
-  }
-
-  void RecordKey(const platform::InputEvent& e)
-  {
-    if (cl.record.empty() || e.repeat || !Program::GAME || e.keyCode < 0 || e.keyCode >= Input::KEY_COUNT)
-      return;
-    if (!recording) {
-      recording = true;
-      recorded.level = Program::GAME->levelId;
-    }
-    recorded.Record(playFrame, e.type == platform::InputEventType::KeyDown, e.keyCode);
-  }
-
-  /// After the timers of this frame: a level decided by its timer still holds its series.
-  void AfterTimers()
-  {
-    const Level* level = CurrentLevel();
-    if (level && level->status != 0)
-      Decide(level);
-  }
-
-  /// After the frame ran. Returns false when the run is over.
-  bool AfterFrame()
-  {
-    if (Program::GAME) {
-      if (const Level* level = CurrentLevel()) {
-        if (level->status == 2)
-          Decide(level);
-        if (trace)
-          trace << RunReport::Trace(*level, playFrame) << '\n';
-        lastLevel = Program::GAME->levelId;
-      }
-      ++playFrame;
-    }
-    return !(endAtDecision() && decided);
-  }
-
-  /// The summary of a headless level run, printed when the run ends.
-  void Finish()
-  {
-    if (!cl.record.empty() && recording && !recorded.Save(cl.record))
-      platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
-    if (!cl.headless || !(cl.level || replay))
-      return;
-    if (!decided)
-      summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, 0, playFrame);
-    std::printf("%s\n", summary.c_str());
-    std::fflush(stdout);
-  }
-
-private:
-  bool endAtDecision() const { return cl.headless && (cl.level || replay); }
-
-  static const Level* CurrentLevel() { return Program::GAME ? Program::GAME->level.get() : nullptr; }
-
-  void Decide(const Level* level)
-  {
-    if (decided)
-      return;
-    decided = true;
-    summary = RunReport::Summary(level, level->number, level->status, playFrame + 1);
-  }
-
-  const CommandLine& cl;
-  std::optional<Replay> replay;
-  std::size_t next = 0;
-  Replay recorded;
-  bool recording = false;
-  long long playFrame = 0;
-  int lastLevel = 0;
-  bool decided = false;
-  std::string summary;
-  std::ofstream trace;
+  void Events() override { router.Route(pump.Poll()); }
+  void FeedReplay() override { run.FeedReplay(); }
+  void AfterTimers() override { run.AfterTimers(); }
+  void ReleaseRetired() override { root.ReleaseRetired(); }
 };
 
 int RunGame(const CommandLine& cl)
@@ -257,7 +172,7 @@ int RunGame(const CommandLine& cl)
 
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
-  platform::PixelSize size{cl.width ? cl.width : 630, cl.height ? cl.height : 420};
+  platform::PixelSize size{cl.width ? cl.width : Program::WIDTH, cl.height ? cl.height : Program::HEIGHT};
   if (!headless) {
     platform::Window::Options options;
     options.fullscreen = cl.fullscreen.value_or(Options::current.fullscreen);
@@ -287,32 +202,6 @@ int RunGame(const CommandLine& cl)
   auto root = std::make_shared<Quillet>(size.width, size.height);
   root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
-  // Lays the game out for the size the window really has (a full screen without a window
-  // manager sends no resize).
-  auto refit = [&] {
-    if (!window.IsOpen())
-      return;
-    const platform::PixelSize s = window.DrawableSize();
-    stage->Resize(s.width, s.height);
-    root->FitTo(s.width, s.height);
-    render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
-    if (window.Surface())
-      renderer->SetTarget(window.Surface());
-    if (Program::rocker)
-      Program::rocker->Layout(s.width, s.height);
-  };
-  Options::apply = [&](const Options& o) {
-    if (Program::SOUND)
-      Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
-    pump.Translator().SetKeyMap(o.KeyMap());
-    if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
-      window.SetFullscreen(o.fullscreen);
-    root->SetKeepShape(o.keepShape);
-    refit();
-  };
-  OptionsOverlay::choosingKey = [&](bool choosing) {
-    pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
-  };
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 
@@ -330,7 +219,6 @@ int RunGame(const CommandLine& cl)
     if (Program::SOUND)
       Program::SOUND->SetGlobalVolume(v);
   };
-  bool quitRequested = false;
   device.quit = [] { platform::AppServices::RequestQuit(); };
   device.openLink = [](const std::string& link) { platform::AppServices::OpenLink(link); };
   device.events = &appEvents;
@@ -374,92 +262,28 @@ int RunGame(const CommandLine& cl)
   platform::FrameLoop loop(loopOptions);
   long long frame = 0;
   bool screenshotTaken = false;
-  std::optional<std::int64_t> pointerTouch;
+
+  EventRouter router(*stage, *root, window, renderer.get(), appEvents);
+  router.onKey = [&run](const platform::InputEvent& e) { run.RecordKey(e); };
+  GameFrame hooks(pump, router, run, *root);
+  engine::FrameStep step(*clock, scheduler, *stage);
+  Options::apply = [&](const Options& o) {
+    if (Program::SOUND)
+      Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
+    pump.Translator().SetKeyMap(o.KeyMap());
+    if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
+      window.SetFullscreen(o.fullscreen);
+    root->SetKeepShape(o.keepShape);
+    router.Resized();
+  };
+  OptionsOverlay::choosingKey = [&](bool choosing) {
+    pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
+  };
 
   loop.Run([&]() -> bool {
-    bool keepGoing = true;
-    for (const platform::InputEvent& e : pump.Poll()) {
-      using T = platform::InputEventType;
-      switch (e.type) {
-      case T::KeyDown:
-      case T::KeyUp: {
-        // Menus, dialogs and the pause overlay see a key first; what they use is not play's.
-        const bool menuKey = e.type == T::KeyDown && root->HandleKey(e.keyCode, e.confirm);
-        if (menuKey)
-          break;
-        if (Program::INPUT)
-          Program::INPUT->HandleEvent(e);
-        run.RecordKey(e);
-        if (e.type == T::KeyDown && !e.repeat && !appEvents.DispatchKeyDown(e.keyCode) &&
-            e.keyCode == platform::KEY_BACK)
-          quitRequested = true;
-        break;
-      }
-      case T::TouchBegin:
-        if (Program::rocker)
-          Program::rocker->HandleEvent(e);
-        // A finger that misses the arrows works the buttons, like the mouse.
-        if (!Rocker::Holds(e.touchId) && !pointerTouch) {
-          pointerTouch = e.touchId;
-          stage->PointerMove({e.x, e.y});
-          stage->PointerDown({e.x, e.y});
-        }
-        break;
-      case T::TouchMove:
-        if (pointerTouch == e.touchId)
-          stage->PointerMove({e.x, e.y});
-        break;
-      case T::TouchEnd:
-        if (Program::rocker)
-          Program::rocker->HandleEvent(e);
-        if (pointerTouch == e.touchId) {
-          stage->PointerUp({e.x, e.y});
-          stage->PointerMove({-1, -1});
-          pointerTouch.reset();
-        }
-        break;
-      case T::PointerMove:
-        stage->PointerMove({e.x, e.y});
-        root->PointerMoved();
-        break;
-      case T::PointerDown:
-        stage->PointerDown({e.x, e.y});
-        break;
-      case T::PointerUp:
-        stage->PointerUp({e.x, e.y});
-        break;
-      case T::WindowResized:
-        refit();
-        break;
-      case T::Activate:
-        appEvents.Dispatch(services::AppEvents::Kind::Activate);
-        break;
-      case T::Deactivate:
-        Program::Deactivated();
-        appEvents.Dispatch(services::AppEvents::Kind::Deactivate);
-        break;
-      case T::Quit:
-        quitRequested = true;
-        break;
-      case T::ToggleFullscreen: {
-        Options o = Options::current;
-        o.fullscreen = !window.Fullscreen();
-        Options::Change(o);
-        break;
-      }
-      }
-    }
-
-    run.FeedReplay();
-    clock->Tick();
-    scheduler.RunDue();
-    run.AfterTimers();
-    stage->RunFrame();
+    step.Run(hooks);
     root->RefreshFocus();
-    // Tweens run on the game clock like timers, so a gliding view finishes even while paused.
-    engine::Tween::Main().Advance();
-    root->ReleaseRetired();
-    keepGoing = run.AfterFrame() && !quitRequested && !platform::AppServices::QuitRequested();
+    const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
 
     if (renderer) {
       renderer->Clear(0x000000);
@@ -519,6 +343,9 @@ int main(int argc, char** argv)
     platform::Scheduler scheduler(clock);
     platform::Scheduler::SetMain(&scheduler);
     return RenderCommand(cl);
+  }
+  if (cl.checkLevel) {
+    return CheckLevels(*cl.checkLevel, std::cout) == 0 ? 0 : 1;
   }
   if (cl.checkAssets)
     return SoundAssets::Check(std::cout) == 0 ? 0 : 1;

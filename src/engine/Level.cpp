@@ -1,4 +1,5 @@
 #include "engine/Level.h"
+#include "engine/LevelLint.h"
 
 #include "Types/Angle.h"
 #include "Types/GeomType.h"
@@ -302,7 +303,15 @@ b2Fixture* Level::CreateFixture(b2Body* body, const Material& material, int geom
     if (geometry.polygons.empty())
       return nullptr;
     b2Fixture* first = nullptr;
-    for (const std::vector<b2Vec2>& piece : engine::PhysicsPieces(geometry.polygons.front(), PHYS_SCALE)) {
+    int dropped = 0;
+    const auto pieces = engine::PhysicsPieces(geometry.polygons.front(), PHYS_SCALE, &dropped);
+    if (dropped > 0 && engine::LevelLint::Active()) {
+      const BodyData* data = DataOf(body);
+      const std::string owner = data && data->clip ? "'" + data->clip->name + "'" : "a body";
+      engine::LevelLint::Active()->Note("the outline of " + owner + " lost " + std::to_string(dropped) +
+                                        " piece(s) the physics world cannot take");
+    }
+    for (const std::vector<b2Vec2>& piece : pieces) {
       b2PolygonShape shape;
       shape.Set(piece.data(), static_cast<int32>(piece.size()));
       def.shape = &shape;
@@ -681,6 +690,12 @@ bool Level::HasPiece(std::string_view name) const { return graphic && graphic->C
 display::ClipPtr Level::Piece(std::string_view name) const
 {
   display::DisplayPtr child = graphic ? graphic->SharedChildByName(name) : nullptr;
+  if (!child && engine::LevelLint::Active()) {
+    engine::LevelLint::Active()->Note("no piece '" + std::string(name) + "' in the map");
+    auto standIn = std::make_shared<display::Clip>();
+    standIn->name = std::string(name);
+    return standIn;
+  }
   if (!child)
     throw engine::LevelError("level " + std::to_string(number) + ": the artwork has no child '" + std::string(name) + "'");
   auto clip = std::dynamic_pointer_cast<display::Clip>(child);
@@ -697,7 +712,14 @@ engine::PolygonList Level::Outline(std::string_view name) const
   if (!symbol)
     throw engine::LevelError("level " + std::to_string(number) + ": no level file to read the outline of '" +
                              std::string(name) + "' from");
-  return symbol->Outline(name);
+  try {
+    return symbol->Outline(name);
+  } catch (const engine::LevelError& e) {
+    if (!engine::LevelLint::Active())
+      throw;
+    engine::LevelLint::Active()->Note(e.what());
+    return {};
+  }
 }
 
 engine::Circle Level::CircleOf(std::string_view name) const
@@ -706,5 +728,12 @@ engine::Circle Level::CircleOf(std::string_view name) const
   if (!symbol)
     throw engine::LevelError("level " + std::to_string(number) + ": no level file to read the circle of '" +
                              std::string(name) + "' from");
-  return symbol->CircleOf(name);
+  try {
+    return symbol->CircleOf(name);
+  } catch (const engine::LevelError& e) {
+    if (!engine::LevelLint::Active())
+      throw;
+    engine::LevelLint::Active()->Note(e.what());
+    return {};
+  }
 }

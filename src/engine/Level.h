@@ -91,6 +91,14 @@ public:
   /// One frame: step, objects, ropes, camera, loss test.
   virtual void Update();
 
+  /// What the level does when nobody plays, as its tests and the level lint expect it.
+  struct IdleRules {
+    bool ballRests = true;    ///< the ball comes to rest on land
+    bool ballSurvives = true; ///< nothing kills a ball that waits
+    bool hasExit = true;      ///< an exit flag ends the level
+  };
+  virtual IdleRules Idle() const { return {}; }
+
   // ---- construction calls ----
 
   /// Body for artwork piece `clip` (a child of `graphic`) at its position and rotation.

@@ -43,6 +43,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.softwareRender = true;
     else if (a == "--check-assets")
       c.checkAssets = true;
+    else if (a == "--check-level") {
+      c.checkLevel = 0;
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
+        c.checkLevel = static_cast<int>(Number(a, args[++i], 1, 20));
+    }
     else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');

@@ -3,7 +3,7 @@
 // (DIR/level_NN_piece.png); with --index also writes DIR/README.md, the page that shows them.
 // The view is centred on the map's rectangle named `gallery`; a map without one is shown at
 // the middle of the bottom of its frame. All levels when no number is given.
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
 #include "shell/Program.h"

@@ -247,6 +247,8 @@ int Run(const Options& o)
       std::fprintf(stderr, "level-play: %s is a replay of level %d, not %d\n", o.replay.c_str(), loaded.level, o.level);
       return 1;
     }
+    // A loss plays on in the same series, as in the game.
+    runner.PlayOn(true);
     result = runner.Play(loaded, o.frames);
   }
   if (runner.HasNaN()) {
