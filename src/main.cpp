@@ -84,8 +84,8 @@ void SetWindowIcon(platform::Window& window)
 
 int RenderCommand(const CommandLine& cl)
 {
-  const int w = cl.width ? cl.width : 630;
-  const int h = cl.height ? cl.height : 420;
+  const int w = cl.width ? cl.width : Program::WIDTH;
+  const int h = cl.height ? cl.height : Program::HEIGHT;
   try {
     if (cl.render.rfind("level:", 0) == 0) {
       // A whole level is wide: without --size, give it room.
@@ -250,7 +250,7 @@ int RunGame(const CommandLine& cl)
 
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
-  platform::PixelSize size{cl.width ? cl.width : 630, cl.height ? cl.height : 420};
+  platform::PixelSize size{cl.width ? cl.width : Program::WIDTH, cl.height ? cl.height : Program::HEIGHT};
   if (!headless) {
     platform::Window::Options options;
     options.fullscreen = cl.fullscreen.value_or(false);
@@ -263,9 +263,9 @@ int RunGame(const CommandLine& cl)
     SetWindowIcon(window);
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
-      renderer = std::make_unique<render::SdlRenderer>(window.Surface());
+      renderer = render::SdlRenderer::For(window.Surface());
     else
-      renderer = std::make_unique<render::SdlRenderer>(window.Renderer());
+      renderer = render::SdlRenderer::For(window.Renderer());
     size = window.DrawableSize();
   }
   platform::EventPump pump(headless ? nullptr : &window);

@@ -3,7 +3,7 @@
 #include "display/Clip.h"
 #include "display/Stage.h"
 #include "render/Fonts.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -93,7 +93,7 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
   root->x = (options.width - area.width * scale) / 2 - area.x * scale;
   root->y = (options.height - area.height * scale) / 2 - area.y * scale;
 
-  render::SoftwareRenderer renderer(options.width, options.height);
+  render::CairoImageRenderer renderer(options.width, options.height);
   renderer.Render(*stage, {}, options.background, options.backgroundAlpha);
   if (!renderer.WritePng(path))
     throw std::runtime_error("could not write the picture to '" + path + "'");
