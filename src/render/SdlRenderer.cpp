@@ -9,7 +9,6 @@
 #include "render/Rasterizer.h"
 #include "render/SdlSoftwareRenderer.h"
 #include "render/SurfaceRenderer.h"
-#include "render/Workers.h"
 
 #include <algorithm>
 #include <cmath>
