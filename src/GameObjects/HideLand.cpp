@@ -11,7 +11,7 @@
 HideLand::HideLand(Level& level, display::ClipPtr clip, b2Body* body) : GamePhysicsObject(level, std::move(clip), body)
 {
   if (this->clip)
-    Program::BitmapClip(this->clip.get());
+    level.RasterisePiece(this->clip.get(), {});
   if (body)
     level.SetSensor(body, true);
 }

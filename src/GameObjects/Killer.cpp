@@ -7,7 +7,7 @@
 Killer::Killer(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
   if (this->clip)
-    Program::BitmapClip(this->clip.get());
+    level.RasterisePiece(this->clip.get(), {});
 }
 
 void Killer::Update()

@@ -11,7 +11,9 @@
 #include "engine/LevelSymbol.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/PolygonShapes.h"
+#include "engine/LevelFile.h"
 #include "engine/Tween.h"
+#include "render/Rasterizer.h"
 #include "shell/Program.h"
 
 #include <algorithm>
@@ -248,12 +250,22 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
   if (clip && bodyType == b2_staticBody) {
     // Pieces of a level file look the same in every attempt, so their raster can be reused.
     const bool fromFile = Symbol() != nullptr && !clip->name.empty() && clip->Parent() == graphic.get();
-    Program::BitmapClip(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
+    RasterisePiece(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
   }
   if (makeObject)
     CreateObject(std::make_unique<GamePhysicsObject>(*this, clip, body));
   DataOf(body)->clip = clip;
   return body;
+}
+
+void Level::RasterisePiece(display::Clip* clip, const std::string& cacheKey)
+{
+  try {
+    Program::BitmapClip(clip, cacheKey);
+  } catch (const render::RasterTooLarge& e) {
+    const std::string source = Symbol() ? Symbol()->File().source : "level " + std::to_string(number);
+    throw engine::LevelError(source + ": object '" + (clip ? clip->name : std::string()) + "': " + e.what());
+  }
 }
 
 b2Body* Level::CreateBody2(display::Point position, double angle, b2BodyType bodyType, const Material& material,

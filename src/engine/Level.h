@@ -153,6 +153,9 @@ public:
   engine::PolygonList Outline(std::string_view name) const;
   /// Kind-1 geometry of an ellipse piece of the level file.
   engine::Circle CircleOf(std::string_view name) const;
+  /// Turns a static piece into one bitmap (Program::BitmapClip); a piece too large to
+  /// rasterise throws engine::LevelError naming the level file and the piece.
+  void RasterisePiece(display::Clip* clip, const std::string& cacheKey);
   /// `graphic` as a level symbol, or none when the artwork was built otherwise (tests).
   engine::LevelSymbol* Symbol() const;
 

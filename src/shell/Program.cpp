@@ -34,6 +34,12 @@ Program::Program(Quillet* root, display::Container* surface)
   if (storage) {
     levelSave = &storage->Open("Quillet", "/");
     LoadProgress(*levelSave, currentLevel, Game::score);
+    // Written back: only our two fields, and only as we read them, whatever else the file held.
+    levelSave->Own({"currentLevel", "score"});
+    if (levelSave->Has("currentLevel"))
+      levelSave->Set("currentLevel", currentLevel);
+    if (levelSave->Has("score"))
+      levelSave->Set("score", nlohmann::json(Game::score));
   } else {
     // A tool or a test: a fresh start kept in memory, never the player's own save.
     levelSave = nullptr;
