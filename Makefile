@@ -4,7 +4,12 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench clean
+.PHONY: all deps configure build run test debug asan asan-test bench clean fuzz fuzz-build fuzz-short
+
+# The fuzzing build: clang, libFuzzer, ASan and UBSan, in a directory of its own.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CI_SECONDS ?= 20
 
 all: build
 
@@ -20,8 +25,20 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-test: build
+# CI: the suite, then every fuzz target for $(FUZZ_CI_SECONDS) s, all targets at once.
+test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
+
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+
+fuzz: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+fuzz-short: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug
@@ -37,4 +54,4 @@ bench:
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan $(FUZZ_BUILD)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quillet need.
+# Installs the Debian 12 packages that building, running and testing Quillet need
+# (clang and its runtime for the fuzzing build: libFuzzer, ASan, UBSan).
 # Idempotent: when everything is present it only checks and exits.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev
   fonts-dejavu-core
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
