@@ -183,6 +183,8 @@ public:
   /// The summary of a headless level run, printed when the run ends.
   void Finish()
   {
+    if (recording)
+      recorded.Stamp();
     if (!cl.record.empty() && recording && !recorded.Save(cl.record))
       platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
     if (!cl.headless || !(cl.level || replay))
@@ -225,6 +227,8 @@ int RunGame(const CommandLine& cl)
   if (!cl.replay.empty()) {
     try {
       replay = Replay::Load(cl.replay);
+      if (const std::string warning = replay->MapWarning(); !warning.empty())
+        platform::Log::Format("replay", "%s: %s", cl.replay.c_str(), warning.c_str());
     } catch (const Replay::Error& e) {
       return Fail(e.what());
     }

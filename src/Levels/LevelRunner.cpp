@@ -90,7 +90,8 @@ void LevelRunner::Step()
   ++frame;
 }
 
-LevelRunner::Result LevelRunner::Play(const Replay& replay, std::int64_t maxFrames)
+LevelRunner::Result LevelRunner::Play(const Replay& replay, std::int64_t maxFrames,
+                                      const std::function<void()>& afterFrame)
 {
   std::size_t next = 0;
   while (frame < maxFrames && current->status == LevelStatus::PLAY) {
@@ -102,12 +103,17 @@ LevelRunner::Result LevelRunner::Play(const Replay& replay, std::int64_t maxFram
         Release(e.code);
     }
     Step();
+    if (afterFrame)
+      afterFrame();
   }
   // A pending win or loss is decided by its timer; let it run out.
   for (int wait = 0; wait < 60 && current->status == LevelStatus::PLAY &&
                      (current->winTimer.Running() || current->loseTimer.Running());
-       ++wait)
+       ++wait) {
     Step();
+    if (afterFrame)
+      afterFrame();
+  }
   return Current();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +47,8 @@ public:
   /// One frame. Does nothing once the level's outcome is decided.
   void Step();
   /// Feeds `replay` (its key changes at their frames) and steps until the level is won or
-  /// lost, or `maxFrames` have run.
-  Result Play(const Replay& replay, std::int64_t maxFrames);
+  /// lost, or `maxFrames` have run. `afterFrame`, when given, runs after every frame stepped.
+  Result Play(const Replay& replay, std::int64_t maxFrames, const std::function<void()>& afterFrame = {});
   Result Current() const;
 
   Level& level() const { return *current; }

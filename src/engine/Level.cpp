@@ -258,6 +258,45 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
   return body;
 }
 
+namespace {
+
+// FNV-1a over the exact bits: a change in the last bit of one float is a different state.
+struct Fnv {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  void Add(const void* data, std::size_t n)
+  {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ p[i]) * 0x100000001b3ull;
+  }
+  void Add(float v)
+  {
+    if (v == 0)
+      v = 0; // -0 and +0 are one state
+    Add(&v, sizeof v);
+  }
+  void Add(std::int64_t v) { Add(&v, sizeof v); }
+};
+
+} // namespace
+
+std::uint64_t Level::StateHash() const
+{
+  Fnv fnv;
+  if (world)
+    for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+      fnv.Add(b->GetPosition().x);
+      fnv.Add(b->GetPosition().y);
+      fnv.Add(b->GetAngle());
+      fnv.Add(b->GetLinearVelocity().x);
+      fnv.Add(b->GetLinearVelocity().y);
+      fnv.Add(b->GetAngularVelocity());
+    }
+  fnv.Add(static_cast<std::int64_t>(status));
+  fnv.Add(static_cast<std::int64_t>(score));
+  return fnv.h;
+}
+
 void Level::RasterisePiece(display::Clip* clip, const std::string& cacheKey)
 {
   try {

@@ -10,6 +10,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ public:
   /// AddChild that attached it: the play screen calls Build() first, inside its own catch.
   void Build();
   bool Built() const { return built; }
+  /// A 64-bit hash of the world's state: every body's position, angle and velocities (bit for
+  /// bit, in the world's body order), the level's status and the score. Two runs that agree
+  /// on it at every frame played the same.
+  std::uint64_t StateHash() const;
 
   /// One frame: step, objects, ropes, camera, loss test.
   virtual void Update();

@@ -241,6 +241,9 @@ std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const s
     throw LevelError(source + ": not a Tiled map (no 'layers')");
   auto file = std::make_shared<LevelFile>();
   file->source = source;
+  file->hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : text)
+    file->hash = (file->hash ^ c) * 0x100000001b3ull;
   try {
     file->width = Number(doc, "width", 0, source) * Number(doc, "tilewidth", 1, source);
     file->height = Number(doc, "height", 0, source) * Number(doc, "tileheight", 1, source);
@@ -297,6 +300,13 @@ void LevelFile::ClearCache()
 {
   std::lock_guard<std::mutex> lock(TheCache().lock);
   TheCache().files.clear();
+}
+
+std::string LevelFile::HashText() const
+{
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 const LevelObject* LevelFile::Find(std::string_view name) const

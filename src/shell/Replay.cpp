@@ -1,5 +1,8 @@
 #include "shell/Replay.h"
 
+#include "engine/LevelError.h"
+#include "engine/LevelFile.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,8 +34,15 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
   while (std::getline(in, raw)) {
     ++lineNo;
     const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#')
+    if (line.empty())
       continue;
+    if (line[0] == '#') {
+      const std::string comment = Trim(line.substr(1));
+      for (auto [tag, field] : {std::pair{"quillet-version:", &replay.gameVersion}, std::pair{"map-hash:", &replay.mapHash}})
+        if (comment.rfind(tag, 0) == 0)
+          *field = Trim(comment.substr(std::string(tag).size()));
+      continue;
+    }
     std::istringstream words(line);
     if (!header) {
       std::string magic, levelWord, extra;
@@ -81,9 +91,41 @@ std::string Replay::Serialise() const
 {
   std::ostringstream out;
   out << "quillet-replay " << VERSION << " level " << level << "\n";
+  if (!gameVersion.empty())
+    out << "# quillet-version: " << gameVersion << "\n";
+  if (!mapHash.empty())
+    out << "# map-hash: " << mapHash << "\n";
   for (const Event& e : events)
     out << e.frame << (e.down ? " down " : " up ") << e.code << "\n";
   return out.str();
+}
+
+void Replay::Stamp()
+{
+  gameVersion = QUILLET_VERSION;
+  try {
+    mapHash = engine::LevelFile::Load(engine::LevelFile::PathOf(level))->HashText();
+  } catch (const engine::LevelError&) {
+    mapHash.clear();
+  }
+}
+
+std::string Replay::MapWarning() const
+{
+  if (mapHash.empty())
+    return {};
+  std::string now;
+  try {
+    now = engine::LevelFile::Load(engine::LevelFile::PathOf(level))->HashText();
+  } catch (const engine::LevelError& e) {
+    return std::string("this replay of level ") + std::to_string(level) + " was recorded on map " + mapHash +
+           ", and the level's map cannot be read now: " + e.what();
+  }
+  if (now == mapHash)
+    return {};
+  return "this replay of level " + std::to_string(level) + " was recorded on map " + mapHash +
+         (gameVersion.empty() ? std::string() : " (game " + gameVersion + ")") + ", but the level's map is now " + now +
+         ": it may not play as recorded";
 }
 
 bool Replay::Save(const std::string& path) const

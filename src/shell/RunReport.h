@@ -10,7 +10,8 @@ public:
   /// {"level":N,"status":"win"|"lose"|"play","frames":F,"score":S,"checkPoint":C,
   ///  "takenStars":[...],"player":{"x":..,"y":..,"live":..,"fall":..}}
   static std::string Summary(const Level* level, int levelNumber, int status, long long frames);
-  /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S}
+  /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S,
+  ///  "hash":"16 hex digits of Level::StateHash"}
   static std::string Trace(const Level& level, long long frame);
   static const char* StatusName(int status);
 };

@@ -235,6 +235,7 @@ int Run(const Options& o)
       runner.Step();
     }
     result = runner.Current();
+    replay.Stamp();
     if (!o.record.empty() && !replay.Save(o.record)) {
       std::fprintf(stderr, "level-play: could not write %s\n", o.record.c_str());
       return 2;
@@ -243,6 +244,8 @@ int Run(const Options& o)
     if (o.replay.empty())
       Usage("give --replay FILE or --auto");
     const Replay loaded = Replay::Load(o.replay);
+    if (const std::string warning = loaded.MapWarning(); !warning.empty())
+      std::fprintf(stderr, "level-play: warning: %s: %s\n", o.replay.c_str(), warning.c_str());
     if (loaded.level != o.level) {
       std::fprintf(stderr, "level-play: %s is a replay of level %d, not %d\n", o.replay.c_str(), loaded.level, o.level);
       return 1;
