@@ -4,12 +4,14 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench clean fuzz fuzz-build fuzz-short
+.PHONY: all deps configure build run test debug asan asan-test bench clean fuzz fuzz-build fuzz-short soak soak-short
 
 # The fuzzing build: clang, libFuzzer, ASan and UBSan, in a directory of its own.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CI_SECONDS ?= 20
+SOAK_FRAMES ?= 100000
+SOAK_CI_FRAMES ?= 3000
 
 all: build
 
@@ -25,20 +27,28 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-# CI: the suite, then every fuzz target for $(FUZZ_CI_SECONDS) s, all targets at once.
+# CI: a short soak and every fuzz target for $(FUZZ_CI_SECONDS) s (all at once), then the suite.
 test: build fuzz-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
 	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	@cmake --build $(FUZZ_BUILD) --target fuzz_targets level-soak -j $(JOBS)
 
 fuzz: fuzz-build
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
 
 fuzz-short: fuzz-build
 	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
+
+# The sanitizer build of the fuzzing targets plays the soak too.
+soak: fuzz-build
+	@bash scripts/soak.sh $(SOAK_FRAMES) $(FUZZ_BUILD)
+
+soak-short: fuzz-build
+	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug
