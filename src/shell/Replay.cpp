@@ -2,6 +2,7 @@
 
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
+#include "platform/BoundedInput.h"
 
 #include <cstdio>
 #include <fstream>
@@ -79,12 +80,18 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
 
 Replay Replay::Load(const std::string& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  // A day of play at 60 frames a second with a key change every frame stays well below this.
+  constexpr std::size_t MAX_BYTES = std::size_t(256) << 20;
+  std::string text, why;
+  switch (platform::BoundedInput::ReadFile(path, MAX_BYTES, text, why)) {
+  case platform::BoundedInput::Read::Missing:
     throw Error(path + ":0: cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  case platform::BoundedInput::Read::Failed:
+    throw Error(path + ":0: cannot read the file (" + why + ")");
+  case platform::BoundedInput::Read::Ok:
+    break;
+  }
+  return Parse(text, path);
 }
 
 std::string Replay::Serialise() const

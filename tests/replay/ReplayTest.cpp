@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +63,10 @@ TEST(ReplayTest, SaveThenLoad)
   EXPECT_EQ(back.level, 7);
   EXPECT_EQ(back.events, r.events);
   EXPECT_THROW(Replay::Load((dir / "missing.replay").string()), Replay::Error);
+  // A FIFO is refused at once rather than waited on.
+  std::filesystem::remove(dir / "fifo.replay");
+  ASSERT_EQ(::mkfifo((dir / "fifo.replay").c_str(), 0644), 0);
+  EXPECT_THROW(Replay::Load((dir / "fifo.replay").string()), Replay::Error);
   std::filesystem::remove_all(dir);
 }
 
