@@ -28,6 +28,9 @@ constexpr double MAX_COORDINATE = 1'000'000; // pixels, either way from the map'
 constexpr std::size_t MAX_OBJECTS = 5'000;
 constexpr std::size_t MAX_POLYGON_POINTS = 1'000;
 constexpr std::size_t MAX_PROPERTIES = 100;
+// Every piece may become a bitmap: what they cover together bounds a level's raster memory
+// (about 17 times the largest shipped level's 1.9 million px²).
+constexpr double MAX_TOTAL_AREA = 32'000'000; // px²
 
 struct Cache {
   std::mutex lock;
@@ -252,6 +255,24 @@ std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const s
     ReadLayers(doc["layers"], {0, 0}, *file, 0);
   } catch (const json::exception& e) {
     throw LevelError(source + ": malformed map (" + e.what() + ")");
+  }
+  double area = 0;
+  for (const LevelObject& o : file->objects) {
+    double w = o.width, h = o.height;
+    if (!o.outline.empty()) {
+      double x0 = o.outline[0].x, x1 = x0, y0 = o.outline[0].y, y1 = y0;
+      for (const display::Point& p : o.outline) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+      w = x1 - x0, h = y1 - y0;
+    }
+    // The frame only bounds the view; it is never drawn.
+    if (o.name != "levelFrame" && o.shape != LevelObject::Shape::Point)
+      area += std::abs(w * h);
+    if (area > MAX_TOTAL_AREA)
+      throw LevelError(Describe(source, o.name) + ": with it the map's pieces cover more than " +
+                       std::to_string(static_cast<long long>(MAX_TOTAL_AREA)) + " px²");
   }
   for (const char* required : {"levelFrame", "playerMC"})
     if (!file->Find(required))

@@ -91,6 +91,9 @@ TEST_F(HostileMap, NumbersOutOfRangeAreLevelErrorsNamingTheFileAndTheObject)
     {"back1", [](json& o) { o["polygon"] = json::array(); for (int i = 0; i < 1001; ++i) o["polygon"].push_back({{"x", i % 7}, {"y", i}}); },
      "object 'back1': the polygon has 1001 points"},
     {"back1", [](json& o) { o["properties"][0]["value"] = 1e300; o["properties"][0]["type"] = "float"; }, "object 'back1': property 'look'"},
+    // Within every limit one by one, too much to draw together.
+    {"back1", [](json& o) { o["polygon"] = {{{"x", 0}, {"y", 0}}, {{"x", 6000}, {"y", 0}}, {{"x", 6000}, {"y", 6000}}}; },
+     "the map's pieces cover more than"},
   };
   for (const Case& c : cases) {
     map = Shipped();
@@ -101,13 +104,22 @@ TEST_F(HostileMap, NumbersOutOfRangeAreLevelErrorsNamingTheFileAndTheObject)
   }
 }
 
-// One decor vertex a million pixels away asked for a 4.2 GB bitmap; it is refused by name.
-TEST_F(HostileMap, APieceTooLargeToRasteriseIsRefusedByName)
+// One decor vertex a million pixels away asked for a 4.2 GB bitmap; such a map is refused by
+// name, and so is a piece that fits the map's limits but not a raster's.
+TEST_F(HostileMap, PiecesTooLargeToDrawAreRefusedByName)
 {
   json& back1 = Object("back1");
   back1["polygon"].push_back({{"x", 1000000 - back1["x"].get<double>()}, {"y", 1000000 - back1["y"].get<double>()}});
-  const std::string message = Build();
-  EXPECT_NE(message.find("level_01.tmj: object 'back1': piece 'back1' measures"), std::string::npos) << message;
+  std::string message = Build();
+  EXPECT_NE(message.find("level_01.tmj: object 'back1': with it the map's pieces cover more than"), std::string::npos)
+    << message;
+
+  map = Shipped();
+  Object("back1")["polygon"] = {{{"x", 0}, {"y", 0}}, {{"x", 5000}, {"y", 0}}, {{"x", 5000}, {"y", 5000}}, {{"x", 0}, {"y", 5000}}};
+  message = Build();
+  EXPECT_NE(message.find("level_01.tmj: object 'back1': piece 'back1' measures 5000 x 5000 px, more than the"),
+            std::string::npos)
+    << message;
 }
 
 TEST_F(HostileMap, TheShippedMapStillBuilds) { EXPECT_EQ(Build(), "(built)"); }
