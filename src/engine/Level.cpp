@@ -13,7 +13,7 @@
 #include "engine/PolygonShapes.h"
 #include "engine/LevelFile.h"
 #include "engine/Tween.h"
-#include "render/Rasterizer.h"
+#include "render/RasterTooLarge.h"
 #include "shell/Program.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 #include "display/DisplayObject.h"
 #include "display/Geometry.h"
 #include "display/GlowFilter.h"
+#include "render/RasterTooLarge.h"
 
 #include <cairo.h>
 
 #include <cstddef>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace display {
@@ -18,11 +18,6 @@ class Graphics;
 
 namespace render {
 
-/// A raster that would pass Rasterizer::MAX_PIXELS; the message gives the size asked for.
-class RasterTooLarge : public std::length_error {
-public:
-  explicit RasterTooLarge(const std::string& what) : std::length_error(what) {}
-};
 
 /// Cairo drawing of scene subtrees. Every Draw call draws in cr's current user space, which the
 /// caller sets up; nothing here touches SDL. Glow blur is given in the glowing object's own
