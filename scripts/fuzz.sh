@@ -46,7 +46,9 @@ run_one() {
   rm -f "$artifacts"/*
   local dirs=("$corpus" "$SRC/tests/fuzz/regressions/$input")
   while read -r d; do [ -n "$d" ] && dirs+=("$d"); done < <(seeds "$input")
-  "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2560 -max_len=1048576 \
+  local dict=()
+  case "$input" in save|level|config|settings) dict=(-dict="$SRC/tests/fuzz/dicts/json.dict") ;; esac
+  "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2560 -max_len=1048576 "${dict[@]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "${dirs[@]}" > "$log" 2>&1
   local rc=$?
   local execs
