@@ -4,7 +4,14 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays
+.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays fuzz fuzz-build fuzz-short soak soak-short
+
+# The fuzzing build: clang, libFuzzer, ASan and UBSan, in a directory of its own.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CI_SECONDS ?= 20
+SOAK_FRAMES ?= 100000
+SOAK_CI_FRAMES ?= 3000
 
 all: build
 
@@ -20,12 +27,16 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-# The CI run: warnings as errors, the layering check, every suite, then the suites that play
-# the game (engine, objects, levels, replays) again under the sanitizers.
+# The CI run: the layering check, a build with warnings as errors, a short soak and every
+# fuzz target for $(FUZZ_CI_SECONDS) s (all at once) in the clang build, every suite, then the
+# suites that play the game (engine, objects, levels, replays) again under the sanitizers.
 SANITIZED_SUITES = test_engine test_objects test_levels level-play quillet
 test:
 	@python3 scripts/check-layers
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
+	@$(MAKE) fuzz-build
+	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
+	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"
 	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_SUITES)
@@ -36,6 +47,23 @@ test:
 # Re-makes every replay from its route file (tests/replays/**/*.route).
 replays: build
 	@for r in $$(find tests/replays -name '*.route' | sort); do ./$(BUILD)/level-route $$r || exit 1; done
+
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzz_targets level-soak -j $(JOBS)
+
+fuzz: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_BUILD)
+
+fuzz-short: fuzz-build
+	@bash scripts/fuzz.sh $(FUZZ_CI_SECONDS) $(FUZZ_BUILD)
+
+# The sanitizer build of the fuzzing targets plays the soak too.
+soak: fuzz-build
+	@bash scripts/soak.sh $(SOAK_FRAMES) $(FUZZ_BUILD)
+
+soak-short: fuzz-build
+	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug
@@ -62,4 +90,4 @@ gallery: build
 	@cmake --build $(BUILD) --target gallery
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan $(FUZZ_BUILD)

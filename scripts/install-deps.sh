@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quillet need.
+# Installs the Debian 12 packages that building, running and testing Quillet need
+# (clang and its runtime for the fuzzing build: libFuzzer, ASan, UBSan).
 # Idempotent: when everything is present it only checks and exits.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ PACKAGES=(
   fonts-droid-fallback
   xvfb xauth xdotool
   dpkg-dev lintian appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 // every layer.
 
 #include "artwork/RenderSymbol.h"
+#include "engine/ReplayStamp.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/BitmapData.h"
 #include "display/Stage.h"
@@ -142,6 +143,8 @@ int RunGame(const CommandLine& cl)
   if (!cl.replay.empty()) {
     try {
       replay = Replay::Load(cl.replay);
+      if (const std::string warning = engine::ReplayMapWarning(*replay); !warning.empty())
+        platform::Log::Format("replay", "%s: %s", cl.replay.c_str(), warning.c_str());
     } catch (const Replay::Error& e) {
       return Fail(e.what());
     }

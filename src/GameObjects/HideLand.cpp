@@ -9,7 +9,7 @@
 HideLand::HideLand(Level& level, display::ClipPtr clip, b2Body* body) : GamePhysicsObject(level, std::move(clip), body)
 {
   if (this->clip)
-    level.Rasterise(*this->clip);
+    level.RasterisePiece(this->clip.get(), {});
   if (body)
     level.SetSensor(body, true);
 }

@@ -6,7 +6,7 @@
 Killer::Killer(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
   if (this->clip)
-    level.Rasterise(*this->clip);
+    level.RasterisePiece(this->clip.get(), {});
 }
 
 void Killer::Update()

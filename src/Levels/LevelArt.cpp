@@ -33,6 +33,6 @@ void LevelArt::RasteriseDecor(Level& level)
     const std::string name = "back" + std::to_string(n);
     if (!level.HasPiece(name))
       break;
-    level.Rasterise(*level.Piece(name), "level" + std::to_string(level.number) + "/" + name);
+    level.RasterisePiece(level.Piece(name).get(), "level" + std::to_string(level.number) + "/" + name);
   }
 }

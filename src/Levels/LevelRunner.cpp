@@ -160,17 +160,23 @@ void LevelRunner::Follow(const Replay* r)
   next = 0;
 }
 
-LevelRunner::Result LevelRunner::Play(const Replay& r, std::int64_t maxFrames)
+LevelRunner::Result LevelRunner::Play(const Replay& r, std::int64_t maxFrames, const std::function<void()>& afterFrame)
 {
   Follow(&r);
   const std::int64_t lastInput = r.events.empty() ? 0 : r.events.back().frame;
-  while (!decision && frame < maxFrames && (!playOn || frame <= lastInput + TAIL_FRAMES))
+  while (!decision && frame < maxFrames && (!playOn || frame <= lastInput + TAIL_FRAMES)) {
     Step();
+    if (afterFrame)
+      afterFrame();
+  }
   // Without playing on, a pending win or loss is decided by its timer; let it run out.
   for (int wait = 0; wait < 60 && !decision && !playOn &&
                      (current->winTimer.Running() || current->loseTimer.Running());
-       ++wait)
+       ++wait) {
     Step();
+    if (afterFrame)
+      afterFrame();
+  }
   replay = nullptr;
   return Current();
 }

@@ -70,7 +70,8 @@ public:
   bool Over() const { return decision.has_value(); }
   /// Feeds `replay` (its key changes at their frames) and steps until the run is over,
   /// `maxFrames` have run, or (playing on) TAIL_FRAMES after the replay's last key change.
-  Result Play(const Replay& replay, std::int64_t maxFrames);
+  /// `afterFrame`, when given, runs after every frame stepped.
+  Result Play(const Replay& replay, std::int64_t maxFrames, const std::function<void()>& afterFrame = {});
   /// Feeds `replay`'s key changes at their frames from the next Step() on, as the game feeds
   /// a replay (those of frame 0 reach the level in frame 1); events appended later are fed
   /// too. None stops feeding. The replay must outlive its use.

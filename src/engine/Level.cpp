@@ -15,9 +15,11 @@
 #include "engine/LevelSymbol.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/PolygonShapes.h"
+#include "engine/LevelFile.h"
 #include "engine/Tween.h"
 #include "display/Clip.h"
 #include "render/BitmapClip.h"
+#include "render/RasterTooLarge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,12 +266,63 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
   if (clip && bodyType == b2_staticBody) {
     // Pieces of a level file look the same in every attempt, so their raster can be reused.
     const bool fromFile = Symbol() != nullptr && !clip->name.empty() && clip->Parent() == graphic.get();
-    Rasterise(*clip, fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
+    RasterisePiece(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
   }
   if (makeObject)
     CreateObject(std::make_unique<GamePhysicsObject>(*this, clip, body));
   DataOf(body)->clip = clip;
   return body;
+}
+
+namespace {
+
+// FNV-1a over the exact bits: a change in the last bit of one float is a different state.
+struct Fnv {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  void Add(const void* data, std::size_t n)
+  {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i)
+      h = (h ^ p[i]) * 0x100000001b3ull;
+  }
+  void Add(float v)
+  {
+    if (v == 0)
+      v = 0; // -0 and +0 are one state
+    Add(&v, sizeof v);
+  }
+  void Add(std::int64_t v) { Add(&v, sizeof v); }
+};
+
+} // namespace
+
+std::uint64_t Level::StateHash() const
+{
+  Fnv fnv;
+  if (world)
+    for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+      fnv.Add(b->GetPosition().x);
+      fnv.Add(b->GetPosition().y);
+      fnv.Add(b->GetAngle());
+      fnv.Add(b->GetLinearVelocity().x);
+      fnv.Add(b->GetLinearVelocity().y);
+      fnv.Add(b->GetAngularVelocity());
+    }
+  fnv.Add(static_cast<std::int64_t>(status));
+  fnv.Add(static_cast<std::int64_t>(score));
+  return fnv.h;
+}
+
+void Level::RasterisePiece(display::Clip* clip, const std::string& cacheKey)
+{
+  if (!clip)
+    return;
+  try {
+    Rasterise(*clip, cacheKey);
+  } catch (const render::RasterTooLarge& e) {
+    const std::string source = Symbol() ? Symbol()->File().source : "level " + std::to_string(number);
+    throw engine::LevelError(source + ": object '" + (clip ? clip->name : std::string()) + "': " + e.what());
+  }
 }
 
 b2Body* Level::CreateBody2(display::Point position, double angle, b2BodyType bodyType, const Material& material,

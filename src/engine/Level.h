@@ -12,6 +12,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,10 @@ public:
   /// AddChild that attached it: the play screen calls Build() first, inside its own catch.
   void Build();
   bool Built() const { return built; }
+  /// A 64-bit hash of the world's state: every body's position, angle and velocities (bit for
+  /// bit, in the world's body order), the level's status and the score. Two runs that agree
+  /// on it at every frame played the same.
+  std::uint64_t StateHash() const;
 
   /// One frame: step, objects, ropes, camera, loss test.
   virtual void Update();
@@ -214,6 +219,9 @@ public:
   engine::PolygonList Outline(std::string_view name) const;
   /// Kind-1 geometry of an ellipse piece of the level file.
   engine::Circle CircleOf(std::string_view name) const;
+  /// Turns a static piece into one bitmap (Program::BitmapClip); a piece too large to
+  /// rasterise throws engine::LevelError naming the level file and the piece.
+  void RasterisePiece(display::Clip* clip, const std::string& cacheKey);
   /// `graphic` as a level symbol, or none when the artwork was built otherwise (tests).
   engine::LevelSymbol* Symbol() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ConvexDecomposition.h"
 #include "engine/LevelError.h"
+#include "platform/BoundedInput.h"
 #include "platform/Paths.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,15 @@ using nlohmann::json;
 constexpr double PI = 3.141592653589793;
 // Points closer than this (pixels) are one point: half the physics linear slop at 30 px/m.
 constexpr double WELD_PX = 0.075;
+// Limits on what a map may say, so that every number is safe for Box2D's floats and the
+// rasteriser, and the work of one level stays bounded. The shipped levels stay far inside.
+constexpr double MAX_COORDINATE = 1'000'000; // pixels, either way from the map's origin
+constexpr std::size_t MAX_OBJECTS = 5'000;
+constexpr std::size_t MAX_POLYGON_POINTS = 1'000;
+constexpr std::size_t MAX_PROPERTIES = 100;
+// Every piece may become a bitmap: what they cover together bounds a level's raster memory
+// (about 17 times the largest shipped level's 1.9 million px²).
+constexpr double MAX_TOTAL_AREA = 32'000'000; // px²
 
 struct Cache {
   std::mutex lock;
@@ -47,7 +57,15 @@ double Number(const json& j, const char* key, double fallback, const std::string
   const double v = it->get<double>();
   if (!std::isfinite(v))
     throw LevelError(where + ": '" + key + "' is not finite");
+  if (std::abs(v) > MAX_COORDINATE)
+    throw LevelError(where + ": '" + key + "' is " + std::to_string(v) + ", beyond the limit of +-1000000");
   return v;
+}
+
+void CheckReach(double v, const char* what, const std::string& where)
+{
+  if (!(std::abs(v) <= MAX_COORDINATE))
+    throw LevelError(where + ": its " + what + " is " + std::to_string(v) + " px from the map's origin, beyond +-1000000");
 }
 
 std::string Text(const json& j, const char* key)
@@ -60,6 +78,8 @@ LevelProperty ReadProperty(const std::string& type, const json& value)
 {
   LevelProperty p;
   p.type = type;
+  if (value.is_number() && !(std::abs(value.get<double>()) <= MAX_COORDINATE))
+    throw LevelError("its value " + value.dump() + " is beyond the limit of +-1000000");
   if (value.is_boolean()) {
     p.number = value.get<bool>() ? 1 : 0;
     p.text = value.get<bool>() ? "true" : "false";
@@ -78,7 +98,7 @@ LevelProperty ReadProperty(const std::string& type, const json& value)
       p.type = "string";
     std::istringstream s(p.text);
     double n = 0;
-    if (s >> n)
+    if (s >> n && std::abs(n) <= MAX_COORDINATE)
       p.number = n;
   } else {
     p.text = value.dump();
@@ -93,18 +113,30 @@ void ReadProperties(const json& j, LevelObject& object, const std::string& where
   const auto it = j.find("properties");
   if (it == j.end() || it->is_null())
     return;
+  if (it->size() > MAX_PROPERTIES)
+    throw LevelError(where + ": more than " + std::to_string(MAX_PROPERTIES) + " properties");
   if (it->is_array()) {
     for (const json& entry : *it) {
       if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
         throw LevelError(where + ": a property without a name");
       const json value = entry.contains("value") ? entry["value"] : json();
-      object.properties[entry["name"].get<std::string>()] = ReadProperty(Text(entry, "type"), value);
+      const std::string name = entry["name"].get<std::string>();
+      try {
+        object.properties[name] = ReadProperty(Text(entry, "type"), value);
+      } catch (const LevelError& e) {
+        throw LevelError(where + ": property '" + name + "': " + e.what());
+      }
     }
   } else if (it->is_object()) {
     // The map form of Tiled before 1.2, types beside it.
     const json types = j.contains("propertytypes") ? j["propertytypes"] : json::object();
-    for (const auto& [key, value] : it->items())
-      object.properties[key] = ReadProperty(types.contains(key) ? Text(types, key.c_str()) : std::string(), value);
+    for (const auto& [key, value] : it->items()) {
+      try {
+        object.properties[key] = ReadProperty(types.contains(key) ? Text(types, key.c_str()) : std::string(), value);
+      } catch (const LevelError& e) {
+        throw LevelError(where + ": property '" + key + "': " + e.what());
+      }
+    }
   } else {
     throw LevelError(where + ": 'properties' is neither a list nor a table");
   }
@@ -127,6 +159,8 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
   o.width = Number(j, "width", 0, where);
   o.height = Number(j, "height", 0, where);
   o.origin = {x, y};
+  CheckReach(x, "x", where);
+  CheckReach(y, "y", where);
 
   if (j.value("point", false)) {
     o.shape = LevelObject::Shape::Point;
@@ -141,10 +175,15 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
     const json& points = j.contains("polygon") ? j["polygon"] : j["polyline"];
     if (!points.is_array())
       throw LevelError(where + ": the polygon is not a list of points");
+    if (points.size() > MAX_POLYGON_POINTS)
+      throw LevelError(where + ": the polygon has " + std::to_string(points.size()) + " points, more than " +
+                       std::to_string(MAX_POLYGON_POINTS));
     for (const json& p : points) {
       if (!p.is_object())
         throw LevelError(where + ": a polygon point is not an {x, y} pair");
       o.outline.push_back({Number(p, "x", 0, where), Number(p, "y", 0, where)});
+      CheckReach(x + o.outline.back().x, "polygon point x", where);
+      CheckReach(y + o.outline.back().y, "polygon point y", where);
     }
     if (ShoelaceSum(o.outline) < 0)
       std::reverse(o.outline.begin(), o.outline.end());
@@ -178,6 +217,8 @@ void ReadLayers(const json& layers, display::Point offset, LevelFile& file, int 
     } else if (type == "objectgroup" && layer.contains("objects")) {
       if (!layer["objects"].is_array())
         throw LevelError(where + ": 'objects' is not a list");
+      if (file.objects.size() + layer["objects"].size() > MAX_OBJECTS)
+        throw LevelError(where + ": the map holds more than " + std::to_string(MAX_OBJECTS) + " objects");
       for (const json& object : layer["objects"])
         file.objects.push_back(ReadObject(object, at, file.source));
     }
@@ -194,22 +235,44 @@ const LevelProperty* LevelObject::Property(std::string_view key) const
 
 std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const std::string& source)
 {
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    throw LevelError(source + ": not a JSON file (" + e.what() + ")");
-  }
+  std::string why;
+  std::optional<json> parsed = platform::BoundedInput::ParseJson(text, platform::BoundedInput::LEVEL_MAP, why);
+  if (!parsed)
+    throw LevelError(source + ": not a JSON file (" + why + ")");
+  json doc = std::move(*parsed);
   if (!doc.is_object() || !doc.contains("layers"))
     throw LevelError(source + ": not a Tiled map (no 'layers')");
   auto file = std::make_shared<LevelFile>();
   file->source = source;
+  file->hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : text)
+    file->hash = (file->hash ^ c) * 0x100000001b3ull;
   try {
     file->width = Number(doc, "width", 0, source) * Number(doc, "tilewidth", 1, source);
     file->height = Number(doc, "height", 0, source) * Number(doc, "tileheight", 1, source);
+    CheckReach(file->width, "width", source);
+    CheckReach(file->height, "height", source);
     ReadLayers(doc["layers"], {0, 0}, *file, 0);
   } catch (const json::exception& e) {
     throw LevelError(source + ": malformed map (" + e.what() + ")");
+  }
+  double area = 0;
+  for (const LevelObject& o : file->objects) {
+    double w = o.width, h = o.height;
+    if (!o.outline.empty()) {
+      double x0 = o.outline[0].x, x1 = x0, y0 = o.outline[0].y, y1 = y0;
+      for (const display::Point& p : o.outline) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+      w = x1 - x0, h = y1 - y0;
+    }
+    // The frame only bounds the view; it is never drawn.
+    if (o.name != "levelFrame" && o.shape != LevelObject::Shape::Point)
+      area += std::abs(w * h);
+    if (area > MAX_TOTAL_AREA)
+      throw LevelError(Describe(source, o.name) + ": with it the map's pieces cover more than " +
+                       std::to_string(static_cast<long long>(MAX_TOTAL_AREA)) + " px²");
   }
   for (const char* required : {"levelFrame", "playerMC"})
     if (!file->Find(required))
@@ -229,14 +292,16 @@ std::shared_ptr<const LevelFile> LevelFile::Load(const std::string& path)
     if (it != cache.files.end())
       return it->second;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string text, why;
+  switch (platform::BoundedInput::ReadFile(path, platform::BoundedInput::LEVEL_MAP.maxBytes, text, why)) {
+  case platform::BoundedInput::Read::Missing:
     throw LevelError(path + ": level file missing or unreadable");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad())
-    throw LevelError(path + ": level file unreadable");
-  std::shared_ptr<const LevelFile> file = Parse(text.str(), path);
+  case platform::BoundedInput::Read::Failed:
+    throw LevelError(path + ": level file unreadable (" + why + ")");
+  case platform::BoundedInput::Read::Ok:
+    break;
+  }
+  std::shared_ptr<const LevelFile> file = Parse(text, path);
   std::lock_guard<std::mutex> lock(cache.lock);
   cache.files[path] = file;
   return file;
@@ -258,6 +323,13 @@ void LevelFile::ClearCache()
 {
   std::lock_guard<std::mutex> lock(TheCache().lock);
   TheCache().files.clear();
+}
+
+std::string LevelFile::HashText() const
+{
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 const LevelObject* LevelFile::Find(std::string_view name) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,10 @@ public:
   const LevelObject* Find(std::string_view name) const;
 
   std::string source;
+  /// FNV-1a 64 of the file's bytes: which map a replay was recorded on.
+  std::uint64_t hash = 0;
+  /// `hash` as 16 hex digits.
+  std::string HashText() const;
   double width = 0, height = 0; ///< map size in pixels
   std::vector<LevelObject> objects;
 };

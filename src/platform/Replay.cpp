@@ -1,5 +1,7 @@
 #include "platform/Replay.h"
 
+#include "platform/BoundedInput.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -31,8 +33,15 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
   while (std::getline(in, raw)) {
     ++lineNo;
     const std::string line = Trim(raw);
-    if (line.empty() || line[0] == '#')
+    if (line.empty())
       continue;
+    if (line[0] == '#') {
+      const std::string comment = Trim(line.substr(1));
+      for (auto [tag, field] : {std::pair{"quillet-version:", &replay.gameVersion}, std::pair{"map-hash:", &replay.mapHash}})
+        if (comment.rfind(tag, 0) == 0)
+          *field = Trim(comment.substr(std::string(tag).size()));
+      continue;
+    }
     std::istringstream words(line);
     if (!header) {
       std::string magic, levelWord, extra;
@@ -69,18 +78,28 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
 
 Replay Replay::Load(const std::string& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  // A day of play at 60 frames a second with a key change every frame stays well below this.
+  constexpr std::size_t MAX_BYTES = std::size_t(256) << 20;
+  std::string text, why;
+  switch (platform::BoundedInput::ReadFile(path, MAX_BYTES, text, why)) {
+  case platform::BoundedInput::Read::Missing:
     throw Error(path + ":0: cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  case platform::BoundedInput::Read::Failed:
+    throw Error(path + ":0: cannot read the file (" + why + ")");
+  case platform::BoundedInput::Read::Ok:
+    break;
+  }
+  return Parse(text, path);
 }
 
 std::string Replay::Serialise() const
 {
   std::ostringstream out;
   out << "quillet-replay " << VERSION << " level " << level << "\n";
+  if (!gameVersion.empty())
+    out << "# quillet-version: " << gameVersion << "\n";
+  if (!mapHash.empty())
+    out << "# map-hash: " << mapHash << "\n";
   for (const Event& e : events)
     out << e.frame << (e.down ? " down " : " up ") << e.code << "\n";
   return out.str();

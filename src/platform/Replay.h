@@ -8,11 +8,14 @@
 /// the first frame of play). Plain text, one change a line:
 ///
 ///     quillet-replay 1 level 3
-///     # comments and blank lines are allowed
+///     # quillet-version: 1.0.0
+///     # map-hash: 5be4c0a9e8d1f2a3
+///     # other comments and blank lines are allowed
 ///     12 down 39
 ///     40 up 39
 ///
-/// Key codes are the game's (0..221); frames never go backwards.
+/// Key codes are the game's (0..221); frames never go backwards. The two tagged comments, which
+/// older replays lack, name the game that recorded it and the level map it was recorded on.
 class Replay {
 public:
   static constexpr int VERSION = 1;
@@ -31,6 +34,8 @@ public:
 
   int level = 1;
   std::vector<Event> events;
+  std::string gameVersion; ///< empty when the file does not say
+  std::string mapHash;     ///< the hash of the map it was recorded on (engine::StampReplay), or empty
 
   /// Reads and checks a replay; throws Error("FILE:LINE: what is wrong").
   static Replay Load(const std::string& path);
@@ -40,4 +45,5 @@ public:
   bool Save(const std::string& path) const;
 
   void Record(std::int64_t frame, bool down, int code) { events.push_back({frame, down, code}); }
+
 };

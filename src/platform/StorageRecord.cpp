@@ -1,5 +1,6 @@
 #include "platform/StorageRecord.h"
 
+#include "platform/BoundedInput.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -27,8 +28,6 @@ namespace platform {
 namespace {
 
 constexpr const char* TAG = "storage";
-// A save record is a few hundred bytes; anything this large is not ours.
-constexpr off_t MAX_RECORD_BYTES = 16 * 1024 * 1024;
 constexpr int BAD_SLOTS = 10;
 
 std::string SafeFileName(std::string_view name)
@@ -42,47 +41,6 @@ std::string SafeFileName(std::string_view name)
   if (out.empty() || out[0] == '.')
     out.insert(out.begin(), '_');
   return out;
-}
-
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult ReadWhole(const std::string& path, std::string& text, std::string& why)
-{
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR)
-      return ReadResult::Missing;
-    why = std::strerror(errno);
-    return ReadResult::Failed;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MAX_RECORD_BYTES) {
-    why = S_ISREG(st.st_mode) ? "too large" : "not a regular file";
-    ::close(fd);
-    return ReadResult::Failed;
-  }
-  text.clear();
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0) {
-      why = std::strerror(errno);
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    if (n == 0)
-      break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (static_cast<off_t>(text.size()) > MAX_RECORD_BYTES) {
-      why = "too large";
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-  }
-  ::close(fd);
-  return ReadResult::Ok;
 }
 
 bool WriteAll(int fd, const std::string& text)
@@ -143,6 +101,8 @@ void StorageRecord::Set(std::string_view key, nlohmann::json value) { data[std::
 
 void StorageRecord::Remove(std::string_view key) { data.erase(std::string(key)); }
 
+void StorageRecord::Own(std::vector<std::string> keys) { owned = std::move(keys); }
+
 void StorageRecord::Reload()
 {
   data = nlohmann::json::object();
@@ -167,25 +127,25 @@ void StorageRecord::Load()
 
   std::string text;
   std::string why;
-  switch (ReadWhole(file, text, why)) {
-  case ReadResult::Missing:
+  switch (BoundedInput::ReadFile(file, BoundedInput::RECORD.maxBytes, text, why)) {
+  case BoundedInput::Read::Missing:
     return;
-  case ReadResult::Failed:
+  case BoundedInput::Read::Failed:
     KeepAside(("unreadable: " + why).c_str());
     return;
-  case ReadResult::Ok:
+  case BoundedInput::Read::Ok:
     break;
   }
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded()) {
-    KeepAside(text.empty() ? "empty" : "not valid JSON (truncated or damaged)");
+  std::optional<nlohmann::json> parsed = BoundedInput::ParseJson(text, BoundedInput::RECORD, why);
+  if (!parsed) {
+    KeepAside(text.empty() ? "empty" : why.c_str());
     return;
   }
-  if (!parsed.is_object()) {
+  if (!parsed->is_object()) {
     KeepAside("not a JSON object");
     return;
   }
-  data = std::move(parsed);
+  data = std::move(*parsed);
 }
 
 void StorageRecord::KeepAside(const char* why)
@@ -212,7 +172,15 @@ void StorageRecord::KeepAside(const char* why)
 bool StorageRecord::Flush(std::size_t minBytes)
 {
   (void)minBytes;
-  const std::string text = data.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+  nlohmann::json written = nlohmann::json::object();
+  if (owned.empty()) {
+    written = data;
+  } else {
+    for (const std::string& key : owned)
+      if (auto it = data.find(key); it != data.end())
+        written[key] = *it;
+  }
+  const std::string text = written.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
   const std::string tmp = file + ".tmp." + std::to_string(::getpid());
 
   const char* failedStep = nullptr;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,7 +15,8 @@ namespace platform {
 /// rename, fsync of the directory), so the file always holds an old or a new complete record.
 /// A file that cannot be read or is not a JSON object loads as an empty record and is moved
 /// aside as `<name>.bad` (then `<name>.1.bad` ... `<name>.9.bad`; earlier copies are kept and
-/// the last slot holds the newest once all are used). Nothing here throws.
+/// the last slot holds the newest once all are used), and so is one larger than 1 MB or nested
+/// deeper than 32 levels. Nothing here throws.
 class StorageRecord {
 public:
   /// Loads the record at once; `dir` empty means Paths::DataDir().
@@ -36,6 +38,10 @@ public:
   /// Every value, a JSON object.
   const nlohmann::json& Data() const { return data; }
 
+  /// Limits what Flush writes to these keys, the fields the game owns; whatever else a file
+  /// brought stays readable in memory but is not written back. Empty (the default): all.
+  void Own(std::vector<std::string> keys);
+
   /// Writes the record to disk. Returns false when it could not (logged once until a write
   /// works again); the values in memory stay as they are. `minBytes` is the space the caller
   /// expects to need; the write itself finds out whether the disk has it.
@@ -52,6 +58,7 @@ private:
   std::string dir;
   std::string file;
   nlohmann::json data = nlohmann::json::object();
+  std::vector<std::string> owned;
   LogOnce writeFailure{"storage"};
 };
 

@@ -47,8 +47,19 @@ display::Container& BitmapClip::Apply(display::Container& clip, const std::strin
     if (!(w > 0 && h > 0))
       return clip;
     entry.rect = {r.x, r.y, w, h};
-    const int pw = std::max(1, static_cast<int>(std::lround(w * scale)));
-    const int ph = std::max(1, static_cast<int>(std::lround(h * scale)));
+    const double cap = static_cast<double>(Rasterizer::MAX_PIXELS);
+    if (w * h > cap)
+      throw RasterTooLarge("piece '" + clip.name + "' measures " + std::to_string(static_cast<long long>(w)) + " x " +
+                           std::to_string(static_cast<long long>(h)) + " px, more than the " +
+                           std::to_string(Rasterizer::MAX_PIXELS) + " px a piece may cover");
+    // A large piece on a dense screen: fewer pixels rather than a raster past the cap.
+    const double fit = std::min(scale, std::sqrt(cap / (w * h)) * 0.999);
+    int pw = std::max(1, static_cast<int>(std::lround(w * fit)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * fit)));
+    if (static_cast<double>(pw) * ph > cap) {
+      pw = std::max(1, static_cast<int>(std::floor(w * fit)));
+      ph = std::max(1, static_cast<int>(std::floor(h * fit)));
+    }
     // The exact ratio keeps the bitmap's design size equal to the rect's.
     entry.data = Rasterizer::RasterizeRect(clip, entry.rect, pw / w, pw, ph);
     entry.data->pixelScale = pw / w;

@@ -13,7 +13,9 @@ class BitmapClip {
 public:
   /// Rasterises `clip` in place and returns it. With a `cacheKey` naming the content
   /// ("level3/land1"), a raster made earlier at the same scale is reused. A clip with nothing
-  /// measurable (an empty rect) is left as it is.
+  /// measurable (an empty rect) is left as it is. A piece whose raster would pass
+  /// Rasterizer::MAX_PIXELS is drawn at a lower scale that fits; one that passes it even at one
+  /// bitmap pixel per design pixel throws RasterTooLarge.
   static display::Container& Apply(display::Container& clip, const std::string& cacheKey = {});
 
   /// Pixel scale used for `clip`: its concatenated scale on the stage times the pixel density,

@@ -364,6 +364,9 @@ display::BitmapDataPtr Rasterizer::RasterizeRect(const display::DisplayObject& o
 {
   pw = std::clamp(pw, 0, MAX_SURFACE);
   ph = std::clamp(ph, 0, MAX_SURFACE);
+  if (static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) > MAX_PIXELS)
+    throw RasterTooLarge("a raster of " + std::to_string(pw) + " x " + std::to_string(ph) + " px is more than the " +
+                         std::to_string(MAX_PIXELS) + " px one raster may have");
   auto data = std::make_shared<display::BitmapData>(pw, ph, pixelScale);
   if (data->pixels.size() != static_cast<std::size_t>(pw) * ph)
     data->pixels.assign(static_cast<std::size_t>(pw) * ph, 0u);

@@ -3,9 +3,11 @@
 #include "display/DisplayObject.h"
 #include "display/Geometry.h"
 #include "display/GlowFilter.h"
+#include "render/RasterTooLarge.h"
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -16,12 +18,16 @@ class Graphics;
 
 namespace render {
 
+
 /// Cairo drawing of scene subtrees. Every Draw call draws in cr's current user space, which the
 /// caller sets up; nothing here touches SDL. Glow blur is given in the glowing object's own
 /// pixels, so a glow looks the same at every raster scale. Large rasters are drawn in chunks on
 /// several threads at once (DrawChunked), so display::Painter::Paint must only read.
 class Rasterizer {
 public:
+  /// The most pixels one raster may have (64 MB of ARGB32), whatever the content asks.
+  static constexpr std::size_t MAX_PIXELS = std::size_t(16) << 20;
+
   /// Draws `object` as its parent shows it: own transform, visibility, alpha (as one group)
   /// and filters, then its content and descendants.
   static void DrawObject(cairo_t* cr, const display::DisplayObject& object);
@@ -40,6 +46,7 @@ public:
 
   /// Rasterises `rect` of the object's own space (content and descendants, with its filters
   /// when `withFilters`) into a new transparent bitmap of pw × ph pixels at `pixelScale`.
+  /// Throws RasterTooLarge when pw × ph passes MAX_PIXELS.
   static display::BitmapDataPtr RasterizeRect(const display::DisplayObject& object, const display::Rect& rect,
                                               double pixelScale, int pw, int ph, bool withFilters = false);
   /// Rasterises the whole content at `pixelScale`; `bounds` (if given) receives the rect drawn.

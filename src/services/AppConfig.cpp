@@ -1,5 +1,6 @@
 #include "services/AppConfig.h"
 
+#include "platform/BoundedInput.h"
 #include "services/Tovik.h"
 #include "services/TovikServer.h"
 
@@ -45,12 +46,14 @@ void AppConfig::SetAnswer(const std::string& answer)
   config = json::object();
   if (answer.empty())
     return;
-  json parsed = json::parse(answer, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Tovik::ErrorLog("[config] the configuration answer is not a JSON object; using the defaults");
+  std::string why;
+  std::optional<json> parsed = platform::BoundedInput::ParseJson(answer, platform::BoundedInput::DOCUMENT, why);
+  if (!parsed || !parsed->is_object()) {
+    Tovik::ErrorLog("[config] the configuration answer is not a JSON object" + (parsed ? std::string() : " (" + why + ")") +
+                    "; using the defaults");
     return;
   }
-  config = std::move(parsed);
+  config = std::move(*parsed);
 }
 
 const json& AppConfig::Config() { return config; }

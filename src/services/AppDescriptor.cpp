@@ -1,7 +1,6 @@
 #include "services/AppDescriptor.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/BoundedInput.h"
 
 namespace services {
 
@@ -42,16 +41,14 @@ AppDescriptor AppDescriptor::Parse(const std::string& xml, std::string* error)
 
 AppDescriptor AppDescriptor::Load(const std::string& path, std::string* error)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text, why;
+  if (platform::BoundedInput::ReadFile(path, platform::BoundedInput::DOCUMENT.maxBytes, text, why) !=
+      platform::BoundedInput::Read::Ok) {
     if (error)
-      *error = path + ": cannot be read";
+      *error = path + ": cannot be read" + (why.empty() ? std::string() : " (" + why + ")");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string why;
-  AppDescriptor d = Parse(text.str(), &why);
+  AppDescriptor d = Parse(text, &why);
   if (!why.empty() && error)
     *error = path + ": " + why;
   return d;

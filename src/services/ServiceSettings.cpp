@@ -1,9 +1,8 @@
 #include "services/ServiceSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/BoundedInput.h"
 
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace services {
 
@@ -77,11 +76,15 @@ ServiceSettings ServiceSettings::Parse(const std::string& text, std::vector<std:
 {
   ServiceSettings s;
   Reader r{problems};
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    r.Note("not a JSON object");
+  std::string why;
+  const std::optional<json> parsed = platform::BoundedInput::ParseJson(text, platform::BoundedInput::DOCUMENT, why);
+  if (!parsed || !parsed->is_object()) {
+    // A broken limit is worth naming; a plain syntax error is not.
+    const bool limit = !parsed && (why.rfind("nested", 0) == 0 || why.rfind("larger", 0) == 0);
+    r.Note(limit ? "not a JSON object: " + why : "not a JSON object");
     return s;
   }
+  const json& root = *parsed;
   r.Text(root, "serverRoot", "", s.serverRoot);
   while (!s.serverRoot.empty() && s.serverRoot.back() == '/')
     s.serverRoot.pop_back();
@@ -102,16 +105,15 @@ ServiceSettings ServiceSettings::Parse(const std::string& text, std::vector<std:
 
 ServiceSettings ServiceSettings::Load(const std::string& path, std::vector<std::string>* problems)
 {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text, why;
+  if (platform::BoundedInput::ReadFile(path, platform::BoundedInput::DOCUMENT.maxBytes, text, why) !=
+      platform::BoundedInput::Read::Ok) {
     if (problems)
-      problems->push_back(path + ": cannot be read");
+      problems->push_back(path + ": cannot be read" + (why.empty() ? std::string() : " (" + why + ")"));
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<std::string> found;
-  ServiceSettings s = Parse(text.str(), &found);
+  ServiceSettings s = Parse(text, &found);
   if (problems)
     for (auto& p : found)
       problems->push_back(path + ": " + p);

@@ -39,6 +39,12 @@ Program::Program(Quillet* root, display::Container* surface)
   if (storage) {
     levelSave = &storage->Open("Quillet", "/");
     LoadProgress(*levelSave, currentLevel, Game::score);
+    // Written back: only our two fields, and only as we read them, whatever else the file held.
+    levelSave->Own({"currentLevel", "score"});
+    if (levelSave->Has("currentLevel"))
+      levelSave->Set("currentLevel", currentLevel);
+    if (levelSave->Has("score"))
+      levelSave->Set("score", nlohmann::json(Game::score));
     const char* why = !progressWritable ? "this kind of run" : requestedLevel > currentLevel ? "a level the saved progress has not reached" : nullptr;
     if (why) {
       // Watching a replay or trying a later level plays as usual, but is not the player's progress.

@@ -1,4 +1,5 @@
 #include "shell/RunControl.h"
+#include "engine/ReplayStamp.h"
 
 #include "engine/Level.h"
 #include "platform/Log.h"
@@ -97,6 +98,8 @@ bool RunControl::AfterFrame()
 
 void RunControl::Finish()
 {
+  if (recording)
+    engine::StampReplay(recorded);
   if (!cl.record.empty() && recording && !recorded.Save(cl.record))
     platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
   if (!headlessLevelRun())

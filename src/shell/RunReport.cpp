@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -70,5 +71,8 @@ std::string RunReport::Trace(const Level& level, long long frame)
   }
   j["status"] = StatusName(level.status);
   j["score"] = Level::score;
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(level.StateHash()));
+  j["hash"] = hash;
   return j.dump();
 }

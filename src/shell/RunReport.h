@@ -12,7 +12,8 @@ public:
   /// `end` says why the run ended: "win", "replay ended", "frames", "time limit" or "quit".
   static std::string Summary(const Level* level, int levelNumber, int status, long long frames, int attempts = 1,
                              const std::string& end = "win");
-  /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S}
+  /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S,
+  ///  "hash":"16 hex digits of Level::StateHash"}
   static std::string Trace(const Level& level, long long frame);
   static const char* StatusName(int status);
 };

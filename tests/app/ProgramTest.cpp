@@ -108,6 +108,27 @@ TEST_F(ProgramTest, MakingTheProgramLoadsTheSavedRecordAndHidesTheTouchArrows)
   platform::Scheduler::SetMain(nullptr);
 }
 
+TEST_F(ProgramTest, TheSaveWrittenBackHoldsOnlyTheProgressAsRead)
+{
+  platform::FixedClock clock;
+  platform::Scheduler scheduler(clock);
+  platform::Scheduler::SetMain(&scheduler);
+  WriteRecord(R"({"currentLevel": 4, "score": [120, "x", 9], "stranger": {"a": [[[1]]]}})");
+  platform::Storage storage(dir.string());
+  Program::storage = &storage;
+  Program::silentSound = true;
+  Quillet root(630, 420);
+  display::Container surface;
+  {
+    Program program(&root, &surface);
+    Program::SaveLevel(5);
+  }
+  std::ifstream in(dir / "Quillet.json");
+  nlohmann::json want = {{"currentLevel", 5}, {"score", {120, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+  EXPECT_EQ(nlohmann::json::parse(in), want);
+  platform::Scheduler::SetMain(nullptr);
+}
+
 TEST_F(ProgramTest, WithoutAStorageProgressStaysInMemoryAndTheUsersSaveIsLeftAlone)
 {
   platform::FixedClock clock;

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 
@@ -39,6 +42,8 @@ void WriteText(const std::string& path, const std::string& text)
 {
   std::ofstream(path, std::ios::binary) << text;
 }
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 struct StorageRecordTest : ::testing::Test {
   TempDir tmp;
@@ -106,6 +111,12 @@ TEST_F(StorageRecordTest, BrokenFilesLoadEmptyAndAreKeptAside)
     "5",
     "",                                      // empty
     std::string("\0\xff\xfe{", 4),           // binary junk
+    // Nested 100,000 deep the save on a win overflowed the stack; 10,000 deep it was
+    // written back as 100 MB, which the next start refused.
+    "{\"currentLevel\": 5, \"junk\": " + Nested(100000) + "}",
+    "{\"currentLevel\": 5, \"junk\": " + Nested(10000) + "}",
+    "{\"currentLevel\": 5, \"junk\": " + Nested(32) + "}",
+    "{\"currentLevel\": 5, \"junk\": \"" + std::string(1 << 20, 'x') + "\"}", // over 1 MB
   };
   for (const std::string& text : cases) {
     TempDir dir;
@@ -121,6 +132,36 @@ TEST_F(StorageRecordTest, BrokenFilesLoadEmptyAndAreKeptAside)
     EXPECT_EQ(StorageRecord("Quillet", dir.path).Get("currentLevel"), 2);
     EXPECT_EQ(ReadText(dir / "Quillet.bad"), text);
   }
+}
+
+TEST_F(StorageRecordTest, OnlyTheOwnedFieldsAreWrittenBack)
+{
+  WriteText(tmp / "Quillet.json", "{\"currentLevel\": 5, \"junk\": " + Nested(31) + ", \"more\": \"" +
+                                      std::string(100000, 'x') + "\"}");
+  StorageRecord record("Quillet", tmp.path);
+  EXPECT_EQ(record.Get("currentLevel"), 5);
+  record.Own({"currentLevel", "score"});
+  record.Set("score", json::array({10, 20}));
+  ASSERT_TRUE(record.Flush());
+  EXPECT_EQ(json::parse(ReadText(tmp / "Quillet.json")), json::parse(R"({"currentLevel": 5, "score": [10, 20]})"));
+  EXPECT_FALSE(fs::exists(tmp / "Quillet.bad"));
+}
+
+// A FIFO in place of the save blocked the start for ever; it is refused at once and kept aside.
+TEST_F(StorageRecordTest, AFifoIsNotWaitedForButKeptAside)
+{
+  ASSERT_EQ(::mkfifo((tmp / "Quillet.json").c_str(), 0644), 0);
+  auto load = std::async(std::launch::async, [&] { return StorageRecord("Quillet", tmp.path).Data(); });
+  if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Let the blocked reader go so the test can end.
+    const int fd = ::open((tmp / "Quillet.json").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+      ::close(fd);
+    FAIL() << "opening the save blocked on a FIFO";
+  }
+  EXPECT_TRUE(load.get().empty());
+  EXPECT_TRUE(fs::is_fifo(tmp / "Quillet.bad"));
+  EXPECT_EQ(log.Count("storage"), 1);
 }
 
 TEST_F(StorageRecordTest, AnUnreadableFileLoadsEmptyAndIsKeptAside)

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "render/CairoImageRenderer.h"
+#include "render/Rasterizer.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,33 @@ TEST_F(BitmapClipTest, EmptyClipIsLeftAsItIs)
   render::BitmapClip::Apply(*clip);
   ASSERT_EQ(clip->NumChildren(), 1);
   EXPECT_EQ(clip->ChildAt(0), line.get());
+}
+
+// No raster passes the cap: a large piece on a dense screen gets fewer pixels, one too large
+// at a pixel per design pixel is refused with its size, and nothing is allocated for it.
+TEST_F(BitmapClipTest, RastersStayWithinTheCap)
+{
+  render::BitmapClip::SetRasterScale(4);
+  auto wide = std::make_shared<display::Clip>(1);
+  wide->AddChild(Box(0, 0, 3000, 2000, 0x3C8CFF, false)); // 6 M px, 96 M px at 4x
+  render::BitmapClip::Apply(*wide);
+  auto* bitmap = dynamic_cast<display::Bitmap*>(wide->ChildAt(0));
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_LE(bitmap->data->pixels.size(), render::Rasterizer::MAX_PIXELS);
+  EXPECT_GT(bitmap->data->pixels.size(), render::Rasterizer::MAX_PIXELS * 9 / 10);
+  EXPECT_NEAR(bitmap->data->width / bitmap->data->pixelScale, 3000, 1); // still its design size
+
+  render::BitmapClip::SetRasterScale(1);
+  auto huge = std::make_shared<display::Clip>(1);
+  huge->name = "huge";
+  huge->AddChild(Box(0, 0, 1000000, 1000000, 0x3C8CFF, false));
+  try {
+    render::BitmapClip::Apply(*huge);
+    ADD_FAILURE() << "a piece of 1000000 x 1000000 px was rasterised";
+  } catch (const render::RasterTooLarge& e) {
+    EXPECT_STREQ(e.what(), "piece 'huge' measures 1000000 x 1000000 px, more than the 16777216 px a piece may cover");
+  }
+  EXPECT_THROW(render::Rasterizer::RasterizeRect(*huge, {0, 0, 8000, 8000}, 1, 8000, 8000), render::RasterTooLarge);
 }
 
 } // namespace

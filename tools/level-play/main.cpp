@@ -7,6 +7,7 @@
 //   level-play --render level:N[@X,Y] --out FILE.png [--size WxH]
 
 #include "GameObjects/Player.h"
+#include "engine/ReplayStamp.h"
 #include "Levels/LevelRunner.h"
 #include "play/RenderLevel.h"
 #include "Types/PlayerCondition.h"
@@ -235,6 +236,7 @@ int Run(const Options& o)
       runner.Step();
     }
     result = runner.Current();
+    engine::StampReplay(replay);
     if (!o.record.empty() && !replay.Save(o.record)) {
       std::fprintf(stderr, "level-play: could not write %s\n", o.record.c_str());
       return 2;
@@ -243,6 +245,8 @@ int Run(const Options& o)
     if (o.replay.empty())
       Usage("give --replay FILE or --auto");
     const Replay loaded = Replay::Load(o.replay);
+    if (const std::string warning = engine::ReplayMapWarning(loaded); !warning.empty())
+      std::fprintf(stderr, "level-play: warning: %s: %s\n", o.replay.c_str(), warning.c_str());
     if (loaded.level != o.level) {
       std::fprintf(stderr, "level-play: %s is a replay of level %d, not %d\n", o.replay.c_str(), loaded.level, o.level);
       return 1;

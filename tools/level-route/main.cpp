@@ -9,6 +9,7 @@
 // message names the file, the line and what was awaited), 2 for bad arguments.
 
 #include "GameObjects/Button.h"
+#include "engine/ReplayStamp.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "engine/Level.h"
@@ -336,6 +337,7 @@ int main(int argc, char** argv)
     std::string name = path.substr(path.find_last_of('/') + 1);
     std::ostringstream text;
     Replay replay = player.replay;
+    engine::StampReplay(replay);
     std::string body = replay.Serialise();
     // The header line first, then where the replay comes from.
     const auto eol = body.find('\n');

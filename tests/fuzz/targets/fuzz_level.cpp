@@ -1,0 +1,57 @@
+// A level map through everything a level does with it: loading, building the world and the
+// artwork, then 40 frames of play with the right key held. The input is two digits naming the
+// level whose script runs, then the map.
+#include "Levels/LevelRunner.h"
+#include "engine/LevelError.h"
+#include "engine/LevelFile.h"
+#include "platform/Paths.h"
+#include "render/BitmapClip.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+std::string root;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+  root = base + "/quillet-fuzz-level-" + std::to_string(::getpid());
+  std::filesystem::create_directories(root + "/levels");
+  platform::Paths::SetAssetRoot(root);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  if (size < 2 || data[0] < '0' || data[0] > '9' || data[1] < '0' || data[1] > '9')
+    return -1;
+  const int number = 1 + ((data[0] - '0') * 10 + (data[1] - '0') + 19) % 20;
+  char name[32];
+  std::snprintf(name, sizeof name, "/levels/level_%02d.tmj", number);
+  std::ofstream(root + name, std::ios::binary).write(reinterpret_cast<const char*>(data + 2), size - 2);
+  engine::LevelFile::ClearCache();
+  render::BitmapClip::Cache().Clear();
+  try {
+    LevelRunner runner(number);
+    runner.Press(39);
+    for (int i = 0; i < 40; ++i)
+      runner.Step();
+    if (runner.HasNaN())
+      std::abort();
+  } catch (const engine::LevelError&) {
+    // A broken map must be refused this way and no other.
+  }
+  std::filesystem::remove(root + name);
+  return 0;
+}
