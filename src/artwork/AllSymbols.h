@@ -41,5 +41,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 /// `aLever`, `aLeverBase`, `aPresser`, `aPresserBase`, `aPlatform`, `aCabine`, `aWheel`,
 /// `aWheelOut` (SwitchArt.cpp).
 void RegisterSwitchSymbols(SymbolLibrary& library);
+/// The balk `aBalk` and the shuttle plank `aShuttle` of the hills (HillsArt.cpp).
+void RegisterHillsSymbols(SymbolLibrary& library);
 
 } // namespace artwork
