@@ -22,6 +22,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
   RegisterHillsSymbols(library);
+  RegisterMillSymbols(library);
 }
 
 } // namespace artwork

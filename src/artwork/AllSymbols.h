@@ -43,5 +43,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 void RegisterSwitchSymbols(SymbolLibrary& library);
 /// The balk `aBalk` and the shuttle plank `aShuttle` of the hills (HillsArt.cpp).
 void RegisterHillsSymbols(SymbolLibrary& library);
+/// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
+void RegisterMillSymbols(SymbolLibrary& library);
 
 } // namespace artwork
