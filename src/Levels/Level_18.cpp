@@ -3,7 +3,10 @@
 #include "Levels/LevelArt.h"
 #include "Types/Materials.h"
 
-Level_18::Level_18() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_18::Level_18() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  camera.followY = false;
+}
 
 void Level_18::init()
 {

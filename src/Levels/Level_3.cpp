@@ -12,7 +12,10 @@
 
 #include <cmath>
 
-Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  scenery.noFront = true;
+}
 
 void Level_3::init()
 {
