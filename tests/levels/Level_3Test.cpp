@@ -162,18 +162,18 @@ TEST(Level3, DownTheHalvesMakeOneWayOverTheStream)
     const double r = c.rotation * PI / 180;
     return display::Point{c.x - along * std::sin(r) * -1, c.y - along * std::cos(r)};
   };
-  EXPECT_NEAR(tip(*near, 150).x, 1680, 2);
-  EXPECT_NEAR(tip(*far, 150).x, 1680, 2);
+  EXPECT_NEAR(tip(*near, 150).x, 2110, 2);
+  EXPECT_NEAR(tip(*far, 150).x, 2110, 2);
   // A ball rolled from the near bank crosses with one hop up onto the far half.
   Player& ball = *level.player;
-  Put(ball.body, 1500, 346);
+  Put(ball.body, 1930, 346);
   runner.Press(KEY_RIGHT);
   for (int i = 0; i < 25; ++i)
     runner.Step();
   runner.Press(38);
   for (int i = 0; i < 60 && level.status == LevelStatus::PLAY; ++i)
     runner.Step();
-  EXPECT_GT(ball.clip->x, 1830);
+  EXPECT_GT(ball.clip->x, 2260);
   EXPECT_LT(ball.clip->y, 330) << "on the far bank, not in the water";
 }
 
@@ -238,6 +238,41 @@ TEST(Level3, TheAxeSwingsOnForMinutes)
   EXPECT_GT(early, 65);
   EXPECT_GT(late, 60);
   EXPECT_LT(late, 80);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Level3, TheBallAloneOnThePlateFindsTheBridgeStandingAgain)
+{
+  // The stream is too far from the plate to make it across on the ball's weight alone: the
+  // halves rise as fast as they fell, so a ball that ran for them meets a standing plank and
+  // never ends up in the water, where the standing halves would hold it.
+  LevelRunner runner(3);
+  Level_3& level = Of(runner);
+  const b2Vec2 plate = level.button1->body->GetPosition();
+  Put(level.player->body, plate.x * 30, plate.y * 30 - 25);
+  for (int i = 0; i < 110; ++i)
+    runner.Step();
+  ASSERT_NEAR(level.bridge1->Position(), 90, 1) << "the plate held long enough to lower them";
+  runner.Press(KEY_RIGHT);
+  runner.Press(38);
+  double angleAtBank = -1, furthest = 0, lowest = 0;
+  for (int i = 0; i < 30 * 6; ++i) {
+    if (i == 20)
+      runner.Release(38);
+    runner.Step();
+    if (angleAtBank < 0 && level.player->clip->x > 1930)
+      angleAtBank = level.bridge1->Position();
+    furthest = std::max(furthest, level.player->clip->x);
+    if (level.player->clip->x > 1700)
+      lowest = std::max(lowest, level.player->clip->y);
+  }
+  ASSERT_GE(angleAtBank, 0) << "the ball got to the bank";
+  EXPECT_LT(angleAtBank, 30) << "steeper than the ball can climb";
+  EXPECT_LT(furthest, 1960);
+  EXPECT_LT(lowest, 360) << "the ball went into the stream";
 }
 
 } // namespace

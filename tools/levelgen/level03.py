@@ -15,7 +15,10 @@ sys.path.insert(0, os.path.dirname(__file__))
 from tmj import Map, bush, ellipse_pts, flower, pebbles, sign, smooth, stars  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels", "level_03.tmj")
-W = 3200
+# The stream lies far enough from the plate that a ball which only stood on the plate finds
+# the bridge halves standing again when it gets there (they rise as fast as they fell).
+DX = 430
+W = 3200 + DX
 G = 360
 BOTTOM = 470
 
@@ -29,12 +32,12 @@ BOX_X, BOX_W, BOX_H = 1300, 56, 50
 PLATE_PIT = (1400, 1470)
 PLATE_FLOOR = 418
 # The stream and its bridge halves, each BRIDGE_L long, hinged on the bank edges.
-STREAM = (1530, 1830)
+STREAM = (1530 + DX, 1830 + DX)
 BRIDGE_L, BRIDGE_T = 150, 16
 FAR_BANK = 320
 WATER_Y = 392
 # The axe.
-AXE_X, AXE_Y, AXE_L = 2250, 190, 120
+AXE_X, AXE_Y, AXE_L = 2250 + DX, 190, 120
 AXE_START = 75   # degrees clockwise from hanging straight down: raised to the left
 
 
@@ -92,8 +95,10 @@ def build():
     m.back(decor, [(AXE_X - 124, AXE_Y - 24), (AXE_X + 124, AXE_Y - 24), (AXE_X + 124, AXE_Y - 8), (AXE_X - 124, AXE_Y - 8)],
            (AXE_X, AXE_Y - 16), look="wood")
     sign(m, decor, AXE_X - 172, G, "danger")
-    bush(m, decor, 2700, G, 100, 34)
-    bush(m, decor, 3120, G, 80, 28)
+    bush(m, decor, 2700 + DX, G, 100, 34)
+    bush(m, decor, 3120 + DX, G, 80, 28)
+    bush(m, decor, 1640, G, 90, 30)
+    sign(m, decor, 1800, G, "arrow")
 
     # ---- land ----
     # land1: the start to the gears' pit.
@@ -111,7 +116,7 @@ def build():
     # land3: the far bank, higher than the near one, the axe's ground and the way to the exit.
     land3 = [(STREAM[1], FAR_BANK), (STREAM[1] + 150, FAR_BANK)] + \
         smooth([(STREAM[1] + 150, FAR_BANK), (STREAM[1] + 200, 340), (STREAM[1] + 240, G), (STREAM[1] + 280, G)], 4)[1:] + \
-        smooth([(2560, G), (2620, 350), (2680, 346), (2740, 350), (2800, G)], 4) + \
+        smooth([(2560 + DX, G), (2620 + DX, 350), (2680 + DX, 346), (2740 + DX, 350), (2800 + DX, G)], 4) + \
         [(W, G), (W, BOTTOM), (STREAM[1] - 2, BOTTOM), (STREAM[1] - 2, 462), (STREAM[1], 440), (STREAM[1] - 2, 400)]
     m.poly(terrain, "land3", land3, (STREAM[1], FAR_BANK), look="grass")
 
@@ -141,8 +146,9 @@ def build():
     # ---- front: pebbles, flowers, the plate and its housing, the stream ----
     pebbles(m, front, 20, PIT[0] - 10, seed=2)
     pebbles(m, front, PIT[1] + 40, PLATE_PIT[0] - 10, seed=4)
+    pebbles(m, front, PLATE_PIT[1] + 10, STREAM[0] - 10, seed=5)
     pebbles(m, front, STREAM[1] + 20, W, seed=6)
-    for fx in (120, 140, 600, 1010, 1030, 1960, 1985, 2500, 2900, 2925):
+    for fx in (120, 140, 600, 1010, 1030, 1700, 1720, 1960 + DX, 1985 + DX, 2500 + DX, 2900 + DX, 2925 + DX):
         fy = (FAR_BANK if STREAM[1] < fx < STREAM[1] + 150 else G) - 8
         flower(m, front, fx, fy, *(("#FFFFFFFF", "#FFB9BCCB") if fx % 2 else ("#FFFF9CC2", "#FFCF6A92")))
     plate_x, plate_y = (PLATE_PIT[0] + PLATE_PIT[1]) / 2, PLATE_FLOOR - 6
@@ -154,17 +160,18 @@ def build():
     # ---- flags and stars ----
     m.point(goals, "checkPoint1", 1050, G - 14, "aCheckPoint")
     m.point(goals, "checkPoint2", STREAM[1] + 75, FAR_BANK - 14, "aCheckPoint")
-    m.point(goals, "exit", 3060, G - 14, "aExit")
+    m.point(goals, "exit", 3060 + DX, G - 14, "aExit")
     stars(m, goals, "silverStar", [
         (250, 340), (300, 340), (350, 340),          # by the mill
         (520, 322),                                  # on the bump
         (GEAR1_X, 312), (GEAR2_X, 312),              # over the gears
         (1120, 340), (1170, 340),                    # the box's run
         (1435, 360),                                 # over the plate's pit
-        (1600, 336), (1760, 296),                    # along the bridge
-        (2010, 300), (2130, 340),                    # down from the far bank
+        (1600, 340), (1750, 340), (1900, 340),       # on to the stream
+        (1600 + DX, 336), (1760 + DX, 296),          # along the bridge
+        (2010 + DX, 300), (2130 + DX, 340),          # down from the far bank
         (AXE_X - 60, 340), (AXE_X + 80, 294),        # under the axe and the hop past it
-        (2680, 322), (2850, 340),                    # the way out
+        (2680 + DX, 322), (2850 + DX, 340),          # the way out
     ])
     stars(m, goals, "goldStar", [
         ((GEAR1_X + GEAR2_X) / 2, 236),   # high over the meshing teeth
@@ -174,6 +181,9 @@ def build():
     ])
 
     m.point(player, "playerMC", 80, G - 14, "playerMC")
+    # From the plate to the stream the view holds still with the plate and the near half in it.
+    m.rect(regions, "screenHint1", PLATE_PIT[0] - 20, 0, STREAM[0] - PLATE_PIT[0] + 20, 420)
+    m.rect(regions, "screen1", PLATE_PIT[0] - 25, 0, 630, 420)
     m.rect(regions, "levelFrame", 0, 0, W, 420)
     return m
 
