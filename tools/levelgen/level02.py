@@ -135,6 +135,7 @@ def build():
                        (MOUTH_L + lip, CEIL + 4), (MOUTH_L, CEIL)]
     m.poly(cover, "tunel1", cover_pts, (MOUTH_L + 4, area_top), look="grass")
     m.rect(regions, "tunel1Area", MOUTH_L + 4, area_top, MOUTH_R - MOUTH_L - 8, G - area_top)
+    m.rect(regions, "gallery", 860, 0, 630, 420)   # the gallery's view: the hollow hill and the dock
     m.rect(regions, "levelFrame", 0, 0, W, 420)
     return m
 

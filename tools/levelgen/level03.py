@@ -184,6 +184,7 @@ def build():
     # From the plate to the stream the view holds still with the plate and the near half in it.
     m.rect(regions, "screenHint1", PLATE_PIT[0] - 20, 0, STREAM[0] - PLATE_PIT[0] + 20, 420)
     m.rect(regions, "screen1", PLATE_PIT[0] - 25, 0, 630, 420)
+    m.rect(regions, "gallery", PLATE_PIT[0] - 25, 0, 630, 420)   # the gallery's view: plate and near half
     m.rect(regions, "levelFrame", 0, 0, W, 420)
     return m
 
