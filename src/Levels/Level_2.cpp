@@ -25,7 +25,7 @@ void Level_2::init()
   b2Body* cover = CreateBody(Piece("tunel1"), b2_staticBody, false, Materials::SENSOR, GeomType::POLYGON, Outline("tunel1Area"));
 
   killer1 = CreateObject(std::make_unique<Killer>(*this, Piece("killer1")));
-  // Sets off leftward from its place at the near end, so it turns at once and comes over.
+  // Sets off leftward, toward the dock, from over the middle of the gap.
   plat1 = CreateObject(std::make_unique<Platform>(*this, Piece("plat1"), plank, MoveType::ENGINE, Direction::HORISONTAL,
                                                   std::array<double, 2>{SHUTTLE_LOW, SHUTTLE_HIGH}, SHUTTLE_SPEED, -1));
   tunel1 = CreateObject(std::make_unique<HideLand>(*this, Piece("tunel1"), cover));

@@ -89,10 +89,12 @@ TEST(Level2, TheShuttleSetsOffLeftThenRunsBetweenItsEndsForever)
 {
   LevelRunner runner(2);
   Platform& shuttle = *Of(runner).plat1;
-  EXPECT_DOUBLE_EQ(shuttle.clip->x, Level_2::SHUTTLE_LOW);
+  const double start = shuttle.clip->x;
+  EXPECT_GT(start, Level_2::SHUTTLE_LOW + 50);
+  EXPECT_LT(start, Level_2::SHUTTLE_HIGH - 50);
   for (int i = 0; i < 3; ++i)
     runner.Step();
-  EXPECT_EQ(shuttle.way, 1) << "it starts at its low end, so it turns at once";
+  EXPECT_LT(shuttle.clip->x, start) << "it sets off toward the dock";
   double low = 1e9, high = -1e9;
   int turns = 0, lastWay = shuttle.way;
   for (int i = 0; i < 30 * 40; ++i) {

@@ -87,7 +87,9 @@ def build():
     by = TROUGH2_Y
     m.poly(terrain, "balk1", [(bx - bw / 2, by - bh), (bx + bw / 2, by - bh), (bx + bw / 2, by), (bx - bw / 2, by)],
            (bx, by - bh / 2 - 0.05), cls="aBalk", props={"material": ("string", "0.7,0.3,0.2")})
-    m.poly(terrain, "plat1", [(1377 - 60, G), (1377 + 60, G), (1377 + 60, G + 16), (1377 - 60, G + 16)], (1377, G + 8), cls="aShuttle",
+    # The shuttle starts over the middle of the gap and sets off toward the dock.
+    sx = 1560
+    m.poly(terrain, "plat1", [(sx - 60, G), (sx + 60, G), (sx + 60, G + 16), (sx - 60, G + 16)], (sx, G + 8), cls="aShuttle",
            props={"movetype": ("int", 0), "direction": ("int", 0), "low": ("float", 1377), "high": ("float", 1720),
                   "speed": ("float", 100), "way": ("int", -1)})
     m.point(terrain, "killer1", SPIKES_X, TROUGH_Y, "aSpikes")
