@@ -202,6 +202,8 @@ int RunGame(const CommandLine& cl)
   auto root = std::make_shared<Quillet>(size.width, size.height);
   root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
+  if (!headless)
+    root->ShowStartUp();
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 
