@@ -21,6 +21,8 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterWaterSymbols(library);
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
+  RegisterHillsSymbols(library);
+  RegisterMillSymbols(library);
 }
 
 } // namespace artwork

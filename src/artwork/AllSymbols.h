@@ -41,5 +41,9 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 /// `aLever`, `aLeverBase`, `aPresser`, `aPresserBase`, `aPlatform`, `aCabine`, `aWheel`,
 /// `aWheelOut` (SwitchArt.cpp).
 void RegisterSwitchSymbols(SymbolLibrary& library);
+/// The balk `aBalk` and the shuttle plank `aShuttle` of the hills (HillsArt.cpp).
+void RegisterHillsSymbols(SymbolLibrary& library);
+/// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
+void RegisterMillSymbols(SymbolLibrary& library);
 
 } // namespace artwork

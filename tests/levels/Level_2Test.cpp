@@ -1,0 +1,201 @@
+#include "GameObjects/HideLand.h"
+#include "GameObjects/Killer.h"
+#include "GameObjects/Platform.h"
+#include "GameObjects/Player.h"
+#include "Levels/LevelRunner.h"
+#include "Levels/Level_2.h"
+#include "Types/Materials.h"
+#include "engine/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_UP = 38;
+
+std::map<std::string, b2Body*> Bodies(const Level& level)
+{
+  std::map<std::string, b2Body*> bodies;
+  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    if (const BodyData* data = Level::DataOf(b); data && data->clip)
+      bodies[data->clip->name] = b;
+  return bodies;
+}
+
+Level_2& Of(LevelRunner& runner) { return dynamic_cast<Level_2&>(runner.level()); }
+
+void Put(Player& ball, double x, double y)
+{
+  ball.body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
+  ball.body->SetLinearVelocity(b2Vec2(0, 0));
+  ball.body->SetAngularVelocity(0);
+}
+
+TEST(Level2, BuildsEveryPieceAsItsTableSays)
+{
+  struct Case {
+    const char* piece;
+    b2BodyType type;
+    bool object;
+    double density, friction, restitution;
+    bool sensor;
+  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
+  LevelRunner runner(2);
+  auto bodies = Bodies(runner.level());
+  for (const Case& c : std::vector<Case>{
+           {"land1", b2_staticBody, false, ground[0], ground[1], ground[2], false},
+           {"land2", b2_staticBody, false, ground[0], ground[1], ground[2], false},
+           {"land3", b2_staticBody, false, ground[0], ground[1], ground[2], false},
+           {"balk1", b2_dynamicBody, true, 0.7, 0.3, 0.2, false},
+           {"plat1", b2_kinematicBody, false, wood[0], wood[1], wood[2], false},
+           {"tunel1", b2_staticBody, false, 1, 0, 0, true},
+       }) {
+    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
+    b2Body* b = bodies[c.piece];
+    EXPECT_EQ(b->GetType(), c.type) << c.piece;
+    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
+      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
+      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
+      if (c.type == b2_dynamicBody) {
+        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
+      }
+    }
+    // A body with an object carries its artwork; the shuttle and the cover move theirs themselves.
+    const BodyData* data = Level::DataOf(b);
+    EXPECT_EQ(data->object != nullptr, c.object || std::string(c.piece) == "plat1" || std::string(c.piece) == "tunel1")
+        << c.piece;
+  }
+  const Level_2& level = Of(runner);
+  ASSERT_NE(level.killer1, nullptr);
+  ASSERT_NE(level.plat1, nullptr);
+  ASSERT_NE(level.tunel1, nullptr);
+  // Objects update in the listed order after the ball: spikes, shuttle, cover.
+  const auto& objs = runner.level().gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  EXPECT_LT(at(level.killer1), at(level.plat1));
+  EXPECT_LT(at(level.plat1), at(level.tunel1));
+}
+
+TEST(Level2, TheShuttleSetsOffLeftThenRunsBetweenItsEndsForever)
+{
+  LevelRunner runner(2);
+  Platform& shuttle = *Of(runner).plat1;
+  const double start = shuttle.clip->x;
+  EXPECT_GT(start, Level_2::SHUTTLE_LOW + 50);
+  EXPECT_LT(start, Level_2::SHUTTLE_HIGH - 50);
+  for (int i = 0; i < 3; ++i)
+    runner.Step();
+  EXPECT_LT(shuttle.clip->x, start) << "it sets off toward the dock";
+  double low = 1e9, high = -1e9;
+  int turns = 0, lastWay = shuttle.way;
+  for (int i = 0; i < 30 * 40; ++i) {
+    runner.Step();
+    low = std::min(low, shuttle.clip->x);
+    high = std::max(high, shuttle.clip->x);
+    EXPECT_NEAR(shuttle.clip->y, 368, 1e-3);
+    if (shuttle.way != lastWay)
+      ++turns;
+    lastWay = shuttle.way;
+  }
+  EXPECT_NEAR(low, Level_2::SHUTTLE_LOW, 4);
+  EXPECT_NEAR(high, Level_2::SHUTTLE_HIGH, 4);
+  EXPECT_GE(turns, 7) << "a round trip takes about nine seconds";
+}
+
+TEST(Level2, TheCoverFadesOnlyWhileTheBallIsInThePassage)
+{
+  struct Case {
+    double x, y;
+    bool hidden;
+  };
+  for (const Case& c : std::vector<Case>{{900, 346, true},    // just inside the left mouth
+                                         {1012, 300, true},   // up in the roof chamber
+                                         {1160, 346, true},   // near the right mouth
+                                         {1025, 176, false},  // on the hill top
+                                         {780, 346, false},   // before the hill
+                                         {1262, 348, false}}) // on the dock
+  {
+    LevelRunner runner(2);
+    Level_2& level = Of(runner);
+    level.player->body->SetGravityScale(0);
+    Put(*level.player, c.x, c.y);
+    for (int i = 0; i < 30; ++i)
+      runner.Step();
+    EXPECT_EQ(level.tunel1->visible, !c.hidden) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(level.tunel1->clip->alpha, c.hidden ? 0 : 1) << c.x << "," << c.y;
+  }
+}
+
+TEST(Level2, RollingIntoTheSpikesCostsOnlyTheFirstStretch)
+{
+  LevelRunner runner(2);
+  runner.Press(KEY_RIGHT);
+  for (int i = 0; i < 300 && runner.level().status == LevelStatus::PLAY; ++i)
+    runner.Step();
+  EXPECT_EQ(runner.level().status, LevelStatus::LOSE);
+  EXPECT_FALSE(runner.level().player->live);
+  EXPECT_FALSE(runner.level().player->fall) << "killed by the spikes, not by a fall";
+  EXPECT_EQ(Level::checkPoint, 0);
+  EXPECT_GT(runner.level().player->clip->x, 470);
+  EXPECT_LT(runner.level().player->clip->x, 640);
+}
+
+// Holds right and a jump for `frames` frames from `x, y`; returns the furthest x reached and
+// whether the ball fell out of the level.
+std::pair<double, bool> JumpRight(LevelRunner& runner, double x, double y, int frames)
+{
+  Player& ball = *runner.level().player;
+  Put(ball, x, y);
+  runner.Press(KEY_RIGHT);
+  runner.Press(KEY_UP);
+  double right = -1e9;
+  for (int i = 0; i < frames && runner.level().status == LevelStatus::PLAY; ++i) {
+    runner.Step();
+    if (ball.clip)
+      right = std::max(right, ball.clip->x);
+  }
+  return {right, ball.fall};
+}
+
+TEST(Level2, TheGapNeedsTheShuttle)
+{
+  // Leaving the dock with the shuttle away, the best jump falls short of the far bank.
+  LevelRunner runner(2, 2);
+  auto bodies = Bodies(runner.level());
+  bodies["plat1"]->SetTransform(b2Vec2(1720.0f / 30, 368.0f / 30), 0);
+  Of(runner).plat1->limits = {1720, 1720};
+  runner.Step();
+  const auto [right, fell] = JumpRight(runner, 1290, 346, 120);
+  EXPECT_TRUE(fell);
+  EXPECT_LT(right, 1660);
+}
+
+TEST(Level2, TheHighStepNeedsTheBalk)
+{
+  struct Case {
+    double balkX;
+    bool over;
+  };
+  // The balk left where it lies: no jump from the trough floor reaches the top; pushed to the
+  // wall, the ball jumps from it onto the top.
+  for (const Case& c : std::vector<Case>{{2150, false}, {2284, true}}) {
+    LevelRunner runner(2, 3);
+    b2Body* balk = Bodies(runner.level())["balk1"];
+    balk->SetTransform(b2Vec2(static_cast<float>(c.balkX / 30), 386.0f / 30), 0);
+    const double startX = c.over ? 2270 : 2300, startY = c.over ? 360 : 384;
+    const auto [right, fell] = JumpRight(runner, startX, startY, 100);
+    EXPECT_FALSE(fell);
+    EXPECT_EQ(right > 2345, c.over) << "balk at " << c.balkX << ", ball reached " << right;
+  }
+}
+
+} // namespace

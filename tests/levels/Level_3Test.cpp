@@ -1,0 +1,278 @@
+#include "GameObjects/KillerBody.h"
+#include "GameObjects/Platform.h"
+#include "GameObjects/Player.h"
+#include "GameObjects/Presser.h"
+#include "Levels/LevelRunner.h"
+#include "Levels/Level_3.h"
+#include "Types/Materials.h"
+#include "engine/Level.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+constexpr int KEY_RIGHT = 39;
+
+std::map<std::string, b2Body*> Bodies(const Level& level)
+{
+  std::map<std::string, b2Body*> bodies;
+  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    if (const BodyData* data = Level::DataOf(b); data && data->clip)
+      bodies[data->clip->name] = b;
+  return bodies;
+}
+
+Level_3& Of(LevelRunner& runner) { return dynamic_cast<Level_3&>(runner.level()); }
+
+void Put(b2Body* body, double x, double y)
+{
+  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
+  body->SetLinearVelocity(b2Vec2(0, 0));
+  body->SetAngularVelocity(0);
+  body->SetAwake(true);
+}
+
+TEST(Level3, BuildsEveryPieceAsItsTableSays)
+{
+  struct Case {
+    const char* piece;
+    b2BodyType type;
+    double density, friction, restitution;
+  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
+  LevelRunner runner(3);
+  auto bodies = Bodies(runner.level());
+  for (const Case& c : std::vector<Case>{
+           {"land1", b2_staticBody, ground[0], ground[1], ground[2]},
+           {"land2", b2_staticBody, ground[0], ground[1], ground[2]},
+           {"land3", b2_staticBody, ground[0], ground[1], ground[2]},
+           {"box1", b2_dynamicBody, 0.3, 0.4, 0.05},
+           {"bridge1", b2_kinematicBody, wood[0], wood[1], wood[2]},
+           {"bridge2", b2_kinematicBody, wood[0], wood[1], wood[2]},
+           {"gear1", b2_dynamicBody, 0.5, 0.4, 0},
+           {"gear2", b2_dynamicBody, 0.5, 0.4, 0},
+           {"axe1", b2_dynamicBody, wood[0], wood[1], wood[2]},
+           {"blade1", b2_dynamicBody, 5, 0.4, 0},
+       }) {
+    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
+    b2Body* b = bodies[c.piece];
+    EXPECT_EQ(b->GetType(), c.type) << c.piece;
+    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
+      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
+      if (c.type == b2_dynamicBody) {
+        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
+      }
+    }
+    if (c.type != b2_staticBody) {
+      EXPECT_NE(Level::DataOf(b)->object, nullptr) << c.piece << " has no object to move its artwork";
+    }
+  }
+  // The pins and the weld: where they hold and what they join.
+  const Level_3& level = Of(runner);
+  struct Pin {
+    b2Joint* joint;
+    b2JointType type;
+    const char* a;
+    const char* b;
+  };
+  for (const Pin& p : std::vector<Pin>{{level.axeJoint, e_revoluteJoint, "axe1", nullptr},
+                                       {level.gear1Joint, e_revoluteJoint, "gear1", nullptr},
+                                       {level.gear2Joint, e_revoluteJoint, "gear2", nullptr},
+                                       {level.bladeJoint, e_weldJoint, "axe1", "blade1"}}) {
+    ASSERT_NE(p.joint, nullptr) << p.a;
+    EXPECT_EQ(p.joint->GetType(), p.type) << p.a;
+    EXPECT_EQ(p.joint->GetBodyA(), bodies[p.a]) << p.a;
+    EXPECT_EQ(p.joint->GetBodyB(), p.b ? bodies[p.b] : runner.level().ground) << p.a;
+    EXPECT_FALSE(p.joint->GetCollideConnected()) << p.a;
+    const b2Body* at = p.b ? bodies[p.b] : bodies[p.a];
+    EXPECT_LT(b2Distance(p.joint->GetAnchorA(), at->GetPosition()), 1e-4) << p.a << " is not held at its origin";
+    if (p.type == e_revoluteJoint) {
+      const auto* r = static_cast<const b2RevoluteJoint*>(p.joint);
+      EXPECT_FALSE(r->IsMotorEnabled()) << p.a;
+      EXPECT_FALSE(r->IsLimitEnabled()) << p.a;
+    }
+  }
+  // Objects in the listed order: plate, water, the two halves, the blade.
+  const auto& objs = runner.level().gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  EXPECT_LT(at(level.button1), at(reinterpret_cast<const GameObject*>(level.water1)));
+  EXPECT_LT(at(level.bridge1), at(level.bridge2));
+  EXPECT_LT(at(level.bridge2), at(level.blade1));
+  EXPECT_FALSE(level.button1->state);
+}
+
+// Turns of both bridge halves, degrees, after `frames` with the plate held (or not).
+std::pair<double, double> Bridges(LevelRunner& runner)
+{
+  const Level_3& level = Of(runner);
+  return {level.bridge1->Position(), level.bridge2->Position()};
+}
+
+TEST(Level3, ThePlateTurnsBothHalvesDownAndLettingGoRaisesThem)
+{
+  LevelRunner runner(3);
+  Level_3& level = Of(runner);
+  b2Body* box = Bodies(level)["box1"];
+  const b2Vec2 plate = level.button1->body->GetPosition();
+  struct Step {
+    bool boxOnPlate;
+    int frames;
+    double left, right;
+    bool state;
+  };
+  for (const Step& s : std::vector<Step>{{false, 60, 0, 0, false},   // nothing on it: the halves stand
+                                         {true, 150, 90, -90, true},  // 90° at 30°/s, slowing at the end
+                                         {true, 300, 90, -90, true},  // the box keeps them down
+                                         {false, 150, 0, 0, false}})  // taken off, they stand up again
+  {
+    if (s.boxOnPlate)
+      Put(box, plate.x * 30, plate.y * 30 - 6.1 - 25.5);
+    else if (box->GetPosition().x * 30 > 1380)
+      Put(box, 1300, 334.9);
+    for (int i = 0; i < s.frames; ++i)
+      runner.Step();
+    const auto [left, right] = Bridges(runner);
+    EXPECT_NEAR(left, s.left, 1) << s.frames;
+    EXPECT_NEAR(right, s.right, 1) << s.frames;
+    EXPECT_EQ(level.button1->state, s.state) << s.frames;
+  }
+}
+
+TEST(Level3, DownTheHalvesMakeOneWayOverTheStream)
+{
+  LevelRunner runner(3);
+  Level_3& level = Of(runner);
+  b2Body* box = Bodies(level)["box1"];
+  const b2Vec2 plate = level.button1->body->GetPosition();
+  Put(box, plate.x * 30, plate.y * 30 - 31.6);
+  for (int i = 0; i < 150; ++i)
+    runner.Step();
+  // The near half lies flush with the near bank, the far one with the higher far bank.
+  const display::ClipPtr near = level.Piece("bridge1"), far = level.Piece("bridge2");
+  const auto tip = [](const display::Clip& c, double along) {
+    const double r = c.rotation * PI / 180;
+    return display::Point{c.x - along * std::sin(r) * -1, c.y - along * std::cos(r)};
+  };
+  EXPECT_NEAR(tip(*near, 150).x, 2110, 2);
+  EXPECT_NEAR(tip(*far, 150).x, 2110, 2);
+  // A ball rolled from the near bank crosses with one hop up onto the far half.
+  Player& ball = *level.player;
+  Put(ball.body, 1930, 346);
+  runner.Press(KEY_RIGHT);
+  for (int i = 0; i < 25; ++i)
+    runner.Step();
+  runner.Press(38);
+  for (int i = 0; i < 60 && level.status == LevelStatus::PLAY; ++i)
+    runner.Step();
+  EXPECT_GT(ball.clip->x, 2260);
+  EXPECT_LT(ball.clip->y, 330) << "on the far bank, not in the water";
+}
+
+TEST(Level3, TheBladeKillsAndTheHandleDoesNot)
+{
+  struct Case {
+    const char* piece;
+    bool kills;
+  };
+  for (const Case& c : std::vector<Case>{{"blade1", true}, {"axe1", false}}) {
+    LevelRunner runner(3);
+    Level& level = runner.level();
+    b2Body* piece = Bodies(level)[c.piece];
+    // Drop the ball onto the piece's middle from just above it.
+    const b2Vec2 centre = piece->GetWorldCenter();
+    level.player->body->SetTransform(centre + b2Vec2(0, -1.0f), 0);
+    level.player->body->SetLinearVelocity(b2Vec2(0, 3));
+    for (int i = 0; i < 10; ++i)
+      runner.Step();
+    EXPECT_EQ(!level.player->live, c.kills) << c.piece;
+  }
+}
+
+TEST(Level3, TheGearsTurnFreelyOnTheirPins)
+{
+  LevelRunner runner(3);
+  auto bodies = Bodies(runner.level());
+  for (const char* name : {"gear1", "gear2"}) {
+    b2Body* gear = bodies[name];
+    const b2Vec2 pin = gear->GetPosition();
+    gear->ApplyAngularImpulse(40, true);
+    for (int i = 0; i < 30; ++i)
+      runner.Step();
+    EXPECT_GT(std::abs(gear->GetAngle()), 0.3) << name;
+    EXPECT_LT(b2Distance(gear->GetPosition(), pin), 0.01) << name << " left its pin";
+  }
+  // Their teeth mesh: turning one turns the other the other way.
+  LevelRunner again(3);
+  auto b = Bodies(again.level());
+  b["gear1"]->SetAngularVelocity(3);
+  b["gear1"]->SetAwake(true);
+  for (int i = 0; i < 20; ++i)
+    again.Step();
+  EXPECT_LT(b["gear2"]->GetAngularVelocity(), -0.1);
+}
+
+TEST(Level3, TheAxeSwingsOnForMinutes)
+{
+  // The joints leak energy; left alone for three minutes it must still sweep well clear of the
+  // bottom, or it would come to rest across the only way on.
+  LevelRunner runner(3);
+  const Level_3& level = Of(runner);
+  double early = 0, late = 0;
+  for (int i = 0; i < 30 * 180; ++i) {
+    runner.Step();
+    const double a = std::abs(std::remainder(level.axe1Body->GetAngle(), 2 * PI)) * 180 / PI;
+    if (i < 30 * 10)
+      early = std::max(early, a);
+    if (i > 30 * 170)
+      late = std::max(late, a);
+  }
+  EXPECT_GT(early, 65);
+  EXPECT_GT(late, 60);
+  EXPECT_LT(late, 80);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Level3, TheBallAloneOnThePlateFindsTheBridgeStandingAgain)
+{
+  // The stream is too far from the plate to make it across on the ball's weight alone: the
+  // halves rise as fast as they fell, so a ball that ran for them meets a standing plank and
+  // never ends up in the water, where the standing halves would hold it.
+  LevelRunner runner(3);
+  Level_3& level = Of(runner);
+  const b2Vec2 plate = level.button1->body->GetPosition();
+  Put(level.player->body, plate.x * 30, plate.y * 30 - 25);
+  for (int i = 0; i < 110; ++i)
+    runner.Step();
+  ASSERT_NEAR(level.bridge1->Position(), 90, 1) << "the plate held long enough to lower them";
+  runner.Press(KEY_RIGHT);
+  runner.Press(38);
+  double angleAtBank = -1, furthest = 0, lowest = 0;
+  for (int i = 0; i < 30 * 6; ++i) {
+    if (i == 20)
+      runner.Release(38);
+    runner.Step();
+    if (angleAtBank < 0 && level.player->clip->x > 1930)
+      angleAtBank = level.bridge1->Position();
+    furthest = std::max(furthest, level.player->clip->x);
+    if (level.player->clip->x > 1700)
+      lowest = std::max(lowest, level.player->clip->y);
+  }
+  ASSERT_GE(angleAtBank, 0) << "the ball got to the bank";
+  EXPECT_LT(angleAtBank, 30) << "steeper than the ball can climb";
+  EXPECT_LT(furthest, 1960);
+  EXPECT_LT(lowest, 360) << "the ball went into the stream";
+}
+
+} // namespace
