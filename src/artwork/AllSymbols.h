@@ -41,5 +41,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 /// `aLever`, `aLeverBase`, `aPresser`, `aPresserBase`, `aPlatform`, `aCabine`, `aWheel`,
 /// `aWheelOut` (SwitchArt.cpp).
 void RegisterSwitchSymbols(SymbolLibrary& library);
+/// Level 6's docks: `aPulleyWheel`, `aSteelBall`, `aHatch`, `aLiftDeck` (DocksArt.cpp).
+void RegisterDocksSymbols(SymbolLibrary& library);
 
 } // namespace artwork
