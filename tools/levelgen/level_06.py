@@ -59,7 +59,7 @@ m.poly("hazards", "killer1", 1800, 408, spikes + [(260, 14), (0, 14)], look="kil
 # ---- terrain -----------------------------------------------------------------------------------
 # land1: the loft of the warehouse with its chute down to the pan; the hatch slides into its slab
 m.poly("terrain", "land1", 0, 0, [(0, 96), (216, 96), (216, 200), (420, 272), (420, 286), (214, 216), (196, 216),
-                                   (196, 170), (40, 170), (40, 362), (0, 362)], look="wood", fill="#FFC98A4E", line="#FF7A4E26")
+                                   (196, 170), (40, 170), (40, 362), (0, 362)], look="earth", fill="#FFC98A4E", line="#FF7A4E26")
 # land2: the quays, the pits of the pulley, the basin, the spike pit, the shore
 ground = [(0, G), (420, G), (420, 420), (520, 420), (520, 334), (526, 330), (554, 330), (560, 334), (560, 392), (660, 392), (660, TOP),
           (900, TOP), (900, 262), (940, 262), (940, 296), (980, 296), (980, 330), (1020, 330), (1020, G),
