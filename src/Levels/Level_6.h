@@ -1,12 +1,33 @@
 #pragma once
 #include "engine/Level.h"
 
-/// Level 6 (artwork `aLevel_6`). First version: a short run over static ground
-/// (`land1`, `land2`, ...) with stars, checkpoints and the exit; its set pieces come later.
+class Platform;
+class Presser;
+
+/// Level 6 (artwork `aLevel_6`), the docks: a lift and a pan hung from one pulley. The plate
+/// on the lift slides the loft's hatch away; the steel ball on it rolls down the chute into
+/// the pan, which sinks and hauls the lift up to the upper quay. Then a basin with floating
+/// crates, a spike pit and the boat shed's tunnel (which never fades).
 class Level_6 final : public Level {
 public:
   static constexpr int NUMBER = 6;
+  /// The hatch slides out at OUT_SPEED while the plate is down and back at BACK_SPEED.
+  static constexpr double OUT_SPEED = 75;
+  static constexpr double BACK_SPEED = 17.5;
+  /// Rope heights above the lift and the pan at the start, pixels.
+  static constexpr double LIFT_ROPE = 165;
+  static constexpr double PAN_ROPE = 285;
+  /// The wheels turn while the lift moves faster than this, m/s.
+  static constexpr double WHEEL_SPEED = 0.01;
+  /// Linear damping of the lift and the pan: the hoist's brake.
+  static constexpr double HOIST_DAMPING = 3;
+
   Level_6();
+  void Update() override;
+
+  Presser* presser1Object = nullptr;
+  Platform* plat1Object = nullptr;
+  b2Body* plat4Body = nullptr;
 
 protected:
   void init() override;

@@ -45,5 +45,7 @@ void RegisterSwitchSymbols(SymbolLibrary& library);
 void RegisterHillsSymbols(SymbolLibrary& library);
 /// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
 void RegisterMillSymbols(SymbolLibrary& library);
+/// Level 6's docks: `aPulleyWheel`, `aSteelBall`, `aHatch`, `aLiftDeck` (DocksArt.cpp).
+void RegisterDocksSymbols(SymbolLibrary& library);
 
 } // namespace artwork
