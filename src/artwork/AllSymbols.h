@@ -41,5 +41,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 /// `aLever`, `aLeverBase`, `aPresser`, `aPresserBase`, `aPlatform`, `aCabine`, `aWheel`,
 /// `aWheelOut` (SwitchArt.cpp).
 void RegisterSwitchSymbols(SymbolLibrary& library);
+/// The helicopter `aHelicopter` (HelicopterArt.cpp).
+void RegisterHelicopterSymbols(SymbolLibrary& library);
 
 } // namespace artwork
