@@ -20,7 +20,7 @@ constexpr std::uint32_t CABIN_INSIDE = 0x3C5568;
 constexpr int HELI_FRAMES = 30, KILL_FIRST = 2;
 constexpr int SCREW_FRAMES = 60, DOOR_FRAMES = 11;
 constexpr double DOOR_OPEN_DEG = -96;
-const display::Point BACK_AT{-66.4, 6.8}, UP_AT{32.75, -37.2}, HINGE{48, -24.7};
+const display::Point BACK_AT{-66.4, 6.8}, UP_AT{32.75, -37.2}, HINGE{50.4, -24.7};
 
 display::ShapePtr MakeShape(const char* name)
 {
@@ -45,32 +45,36 @@ void Hull(display::Graphics& g, bool wreck)
   const std::uint32_t paint = wreck ? Style::Mix(PAINT, 0x2A2430, 0.65) : PAINT;
   const std::uint32_t line = Style::OutlineOf(paint);
   const std::uint32_t steel = wreck ? Style::Darker(Style::STEEL, 0.55) : Style::STEEL;
-  // Skids and struts, behind the body.
+  // Skids and the tank under the cabin, behind the body.
   g.LineStyle(1.4, Style::STEEL_DARK);
-  g.BeginFill(steel);
-  g.DrawPolygon({{22, 22}, {26, 22.5}, {27, 35.4}, {23, 35.4}});
-  g.DrawPolygon({{49, 21.5}, {53, 20.5}, {56, 35.4}, {52, 35.4}});
+  g.BeginFill(display::Paint::Linear({0, 24}, {0, 35.4}, {{0, Style::Darker(steel, 0.1)}, {1, Style::Darker(steel, 0.35)}}));
+  g.DrawRoundRect(16, 22, 42, 13.4, 3);
   g.EndFill();
+  g.NoLine();
+  g.BeginFill(Style::INK, 0.35);
+  g.DrawRect(22, 28, 30, 2);
+  g.EndFill();
+  g.LineStyle(1.4, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, 35}, {0, 39.25}, {{0, Style::Lighter(steel, 0.3)}, {1, Style::Darker(steel, 0.25)}}));
-  g.DrawPolygon({{9.1, 35.4}, {64, 35.4}, {71.85, 30.35}, {70, 37}, {66, 39.25}, {13.5, 39.25}, {10.2, 38.2}});
+  g.DrawPolygon({{9.1, 35.4}, {64, 35.4}, {71.85, 30.35}, {70, 37}, {66, 39.25}, {9.1, 39.25}});
   g.EndFill();
   // Tail boom and fin.
   g.LineStyle(1.6, line);
   g.BeginFill(display::Paint::Linear({0, -13}, {0, 5}, {{0, Style::Lighter(paint, 0.25)}, {1, Style::Darker(paint, 0.2)}}));
-  g.DrawPolygon({{-66, -4}, {-20, -8}, {10, -13}, {10, 5}, {-20, 2}, {-66, 1}});
+  g.DrawPolygon({{-62, -2.5}, {-20, -6.5}, {8, -11}, {8, 3}, {-20, 1}, {-62, 0}});
   g.EndFill();
   g.BeginFill(display::Paint::Linear({-84, 0}, {-60, 0}, {{0, Style::Darker(paint, 0.15)}, {1, Style::Lighter(paint, 0.2)}}));
-  g.DrawPolygon({{-83.95, -28}, {-76, -30}, {-60, -5}, {-70, -2}});
+  g.DrawPolygon({{-83.95, -26}, {-78, -28}, {-64, -5}, {-72, -2.5}});
   g.EndFill();
   g.NoLine();
   g.BeginFill(Style::WHITE, wreck ? 0.25 : 0.9);
-  g.DrawPolygon({{-64, -2.2}, {-20, -5.6}, {8, -10}, {8, -6.5}, {-20, -2.3}, {-64, 0}});
+  g.DrawPolygon({{-60, -1.6}, {-20, -4.6}, {6, -8.6}, {6, -5.6}, {-20, -2.2}, {-60, -0.4}});
   g.EndFill();
   // The cabin: an orange shell round a tinted interior, open on the right where the door sits.
-  const std::vector<display::Point> outer{{60, 19}, {52, 22.5}, {42, 24.3}, {30, 24.6}, {19, 21.8}, {10.5, 14.5},
-                                          {7.4, 3},  {8.5, -8},  {14, -17},  {23, -22.6}, {34, -24.7}, {48, -24.7}};
+  const std::vector<display::Point> outer{{61, 20.5}, {53, 24.5}, {42, 26.5},   {30, 26.8}, {18, 24},   {8, 16},
+                                          {4.5, 3},   {5.5, -9},  {11.5, -19.5}, {22, -25.5}, {34, -27}, {50.4, -27}};
   const std::vector<display::Point> inner{{56, 16}, {49.5, 17.2}, {41, 18.7}, {30, 18.9},  {21, 16.4},    {15, 10.8},
-                                          {13, 2.5}, {14, -6.8},  {18.5, -14}, {25.5, -18.4}, {34.5, -19.6}, {47, -19.6}};
+                                          {13, 2.5}, {14, -6.8},  {18.5, -14}, {25.5, -18.4}, {34.5, -19.6}, {50.4, -19.6}};
   std::vector<display::Point> ring = outer;
   ring.insert(ring.end(), inner.rbegin(), inner.rend());
   g.LineStyle(1.8, line);
@@ -86,23 +90,21 @@ void Hull(display::Graphics& g, bool wreck)
   g.EndFill();
   // The gloss along the top of the shell.
   g.BeginFill(Style::WHITE, wreck ? 0.1 : 0.45);
-  g.DrawPolygon({{14.5, -15.2}, {23.5, -20.8}, {34, -22.8}, {44, -22.8}, {34, -21}, {24, -19.2}, {16.5, -14}});
+  g.DrawPolygon({{11, -15.5}, {21.5, -23.2}, {34, -25}, {46, -25}, {34, -23}, {23, -21.4}, {13.5, -14}});
   g.EndFill();
-  // Mast.
-  g.LineStyle(1.2, Style::STEEL_DARK);
-  g.BeginFill(steel);
-  g.DrawPolygon({{30, -35.15}, {36, -35.15}, {37, -24}, {29, -24}});
-  g.EndFill();
-  // The exhaust and the engine cowling on the roof.
-  g.LineStyle(1.4, line);
-  g.BeginFill(Style::Darker(paint, 0.1));
-  g.DrawRoundRect(16, -31, 30, 8, 3.5);
+  // The engine housing between the cabin and the rotor, with its grille.
+  g.LineStyle(1.6, line);
+  g.BeginFill(display::Paint::Linear({0, -35}, {0, -27}, {{0, Style::Lighter(paint, 0.2)}, {1, Style::Darker(paint, 0.15)}}));
+  g.DrawPolygon({{10, -35.15}, {58, -35.15}, {56, -27}, {12, -27}});
   g.EndFill();
   g.NoLine();
   g.BeginFill(Style::INK, 0.6);
-  g.DrawRect(19, -28.5, 2, 3);
-  g.DrawRect(23, -28.5, 2, 3);
-  g.DrawRect(27, -28.5, 2, 3);
+  for (double x = 16; x < 30; x += 4)
+    g.DrawRect(x, -33, 2, 4);
+  g.EndFill();
+  g.LineStyle(1.2, Style::STEEL_DARK);
+  g.BeginFill(steel);
+  g.DrawRect(30.5, -37, 4.5, 2.2);
   g.EndFill();
 }
 
@@ -120,7 +122,7 @@ display::ClipPtr MakeTailRotor()
   auto ring = MakeShape("guard");
   ring->graphics.LineStyle(2.2, Style::STEEL_DARK, 0.9);
   ring->graphics.BeginFill(Style::WHITE, 0.12);
-  ring->graphics.DrawCircle(0, 0, 16.2);
+  ring->graphics.DrawCircle(0, 0, 15.2);
   ring->graphics.EndFill();
   clip->Place(ring, 1, SCREW_FRAMES);
   auto blades = MakeShape("blades");
@@ -130,10 +132,10 @@ display::ClipPtr MakeTailRotor()
     const double a = k * PI, c = std::cos(a), s = std::sin(a);
     const auto at = [&](double u, double v) { return display::Point{u * c - v * s, u * s + v * c}; };
     g.BeginFill(Style::SILVER);
-    g.DrawPolygon({at(2, -2.4), at(14.5, -2), at(15.2, 0), at(14.5, 2), at(2, 2.4)});
+    g.DrawPolygon({at(2, -2.4), at(13.5, -2), at(14.2, 0), at(13.5, 2), at(2, 2.4)});
     g.EndFill();
     g.BeginFill(k == 0 ? Style::RED : Style::WHITE);
-    g.DrawPolygon({at(11.5, -2.1), at(14.5, -2), at(15.2, 0), at(14.5, 2), at(11.5, 2.1)});
+    g.DrawPolygon({at(10.5, -2.1), at(13.5, -2), at(14.2, 0), at(13.5, 2), at(10.5, 2.1)});
     g.EndFill();
   }
   Style::GlossyCircle(g, 0, 0, 3.2, Style::STEEL);
@@ -142,13 +144,13 @@ display::ClipPtr MakeTailRotor()
   auto blur = MakeShape("blur");
   blur->graphics.NoLine();
   blur->graphics.BeginFill(Style::SILVER, 0.35);
-  blur->graphics.DrawCircle(0, 0, 15);
+  blur->graphics.DrawCircle(0, 0, 14);
   blur->graphics.EndFill();
   clip->Place(blur, 11, 20);
   auto blur2 = MakeShape("blur");
   blur2->graphics.NoLine();
   blur2->graphics.BeginFill(Style::SILVER, 0.35);
-  blur2->graphics.DrawCircle(0, 0, 15);
+  blur2->graphics.DrawCircle(0, 0, 14);
   blur2->graphics.EndFill();
   clip->Place(blur2, 41, 50);
   // Ten frames a phase. Two blades repeat every 180°: the loop's 54° a frame meets itself.
@@ -240,9 +242,9 @@ display::ClipPtr MakeDoor()
   clip->AddLabel(6, "open");
   auto leaf = MakeShape("leaf");
   auto& g = leaf->graphics;
-  const std::vector<display::Point> outer{{48, -24.7}, {56, -23.2}, {63.5, -18.5}, {68.6, -11},
+  const std::vector<display::Point> outer{{50.4, -24.7}, {56, -23.5}, {63.5, -18.5}, {68.6, -11},
                                           {70.9, -2},  {69.5, 6.5}, {65, 12.5},    {60, 15.85}};
-  const std::vector<display::Point> inner{{47, -19.6}, {53.5, -18.3}, {59, -14.2}, {62.5, -8},
+  const std::vector<display::Point> inner{{50.4, -19.6}, {53.5, -18.3}, {59, -14.2}, {62.5, -8},
                                           {64, -1.5},  {63, 4.5},     {60, 9.5},   {56, 13}};
   std::vector<display::Point> shell = outer;
   shell.insert(shell.end(), inner.rbegin(), inner.rend());
@@ -289,7 +291,7 @@ display::ShapePtr Wreck()
   g.NoLine();
   // A door torn off: a dark gap where it was.
   g.BeginFill(0x1A1030, 0.55);
-  g.DrawPolygon({{48, -24.7}, {63, -18}, {69, -2}, {62, 12}, {56, 16}, {50, 12}, {54, -6}});
+  g.DrawPolygon({{50.4, -24.7}, {63, -18}, {69, -2}, {62, 12}, {56, 16}, {50, 12}, {54, -6}});
   g.EndFill();
   return s;
 }

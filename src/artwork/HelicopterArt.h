@@ -13,7 +13,7 @@ namespace artwork {
 ///   repeat), `right stop` 51 (rests on 60).
 /// - `upScrew`, the main rotor at (32.75, −37.2), 60 frames: `up start` 1 (spins up, then 21–30
 ///   repeat), `up stop` 31 (runs down, rests on 60).
-/// - `door`, the cabin's right side hinged at its top (48, −24.7), 11 frames: `close` 1 (swings
+/// - `door`, the cabin's right side hinged at its top (50.4, −24.7), 11 frames: `close` 1 (swings
 ///   down, shut from 5), `open` 6 (swings up, wide open on 11).
 display::ClipPtr MakeHelicopter();
 

@@ -230,7 +230,9 @@ TEST_F(HelicopterTest, OnThePadOneSideKeyNeitherPushesNorTiltsNorDamps)
     SCOPED_TRACE(key);
     Helicopter& heli = MakeHeli();
     Board(heli);
+    Frame(20); // the ball settles in the cabin
     ASSERT_TRUE(heli.hos);
+    const double x0 = heli.clip->x;
     Hold(key);
     heli.body->SetLinearVelocity(b2Vec2(0, 0));
     SetSpin(heli, 0, 0.1);
@@ -240,8 +242,8 @@ TEST_F(HelicopterTest, OnThePadOneSideKeyNeitherPushesNorTiltsNorDamps)
     EXPECT_FALSE(heli.Left || heli.Right);
     SetSpin(heli, 0, 0);
     Frame(20);
-    EXPECT_NEAR(heli.clip->x, HX, 1.5);
-    EXPECT_EQ(Child(heli, "backScrew")->CurrentFrame(), 60);
+    EXPECT_NEAR(heli.clip->x, x0, 1);
+    EXPECT_EQ(Child(heli, "backScrew")->CurrentFrame(), 60) << Child(heli, "backScrew")->CurrentLabel();
     Release(key);
   }
 }
