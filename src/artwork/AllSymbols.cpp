@@ -22,6 +22,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
   RegisterHelicopterSymbols(library);
+  RegisterPassSymbols(library);
 }
 
 } // namespace artwork

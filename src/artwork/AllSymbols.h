@@ -43,5 +43,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 void RegisterSwitchSymbols(SymbolLibrary& library);
 /// The helicopter `aHelicopter` (HelicopterArt.cpp).
 void RegisterHelicopterSymbols(SymbolLibrary& library);
+/// Level 18's pass: `aIceSpikes`, `aIcicles`, `aPassGateDown`, `aPassGateUp`, `aHeliPad` (PassArt.cpp).
+void RegisterPassSymbols(SymbolLibrary& library);
 
 } // namespace artwork
