@@ -137,7 +137,7 @@ silver = [(390, DOCK - 14), (430, DOCK - 14), (470, DOCK - 14),        # along t
           (1230, 70),                                                  # high over the spikes
           (1420, 185), (1550, 245),                                    # down toward the slot
           (1700, 282), (1790, 282), (1880, 282),                       # through the slot
-          (2120, 262), (2250, 300),                                    # out of the gates, down to the pad
+          (2120, 262), (2372, 225),                                    # out of the gates, down to the pad
           (2680, GROUND - 14), (2820, 332)]                            # the walk to the flag
 for i, (x, y) in enumerate(silver, 1):
     point("goals", "silverStar%d" % i, "aSilverStar", x, y)
