@@ -4,6 +4,7 @@
 //   heli-pilot --record tests/replays/level_18.replay [--trace]
 //   heli-pilot --measure
 //   heli-pilot --play FILE      (the ball's place every frame under a replay)
+//   heli-pilot --time [--play FILE]   (rough build and update times)
 //
 // The route is a list of waypoints for the helicopter's origin (level pixels). On foot the
 // pilot runs right along the dock to the flag, then left over the lever into the cabin. In the
@@ -21,6 +22,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -206,7 +208,7 @@ int main(int argc, char** argv)
 {
   std::string record;
   std::string play;
-  bool trace = false, measure = false;
+  bool trace = false, measure = false, timing = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--record" && i + 1 < argc)
@@ -215,6 +217,8 @@ int main(int argc, char** argv)
       trace = true;
     else if (a == "--measure")
       measure = true;
+    else if (a == "--time")
+      timing = true;
     else if (a == "--play" && i + 1 < argc)
       play = argv[++i];
     else {
@@ -224,6 +228,44 @@ int main(int argc, char** argv)
   }
   if (measure)
     return Measure();
+  if (timing) {
+    // Rough figures: an attempt's construction (the map cached after the first) and the
+    // slowest frame while the replay flies the route.
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    { LevelRunner warm(18); }
+    double build = 0;
+    for (int i = 0; i < 10; ++i) {
+      const auto t0 = Clock::now();
+      LevelRunner r(18);
+      build = std::max(build, ms(Clock::now() - t0));
+    }
+    LevelRunner runner(18);
+    const Replay loaded = Replay::Load(play.empty() ? "tests/replays/level_18.replay" : play);
+    std::size_t e = 0;
+    double worst = 0, total = 0;
+    std::int64_t worstFrame = 0;
+    while (runner.Frame() < 3000 && runner.level().status == LevelStatus::PLAY) {
+      while (e < loaded.events.size() && loaded.events[e].frame <= runner.Frame()) {
+        if (loaded.events[e].down)
+          runner.Press(loaded.events[e].code);
+        else
+          runner.Release(loaded.events[e].code);
+        ++e;
+      }
+      const auto t0 = Clock::now();
+      runner.Step(); // timers, timelines and the level's update
+      const double t = ms(Clock::now() - t0);
+      total += t;
+      if (t > worst) {
+        worst = t;
+        worstFrame = runner.Frame();
+      }
+    }
+    std::printf("attempt built in %.2f ms at most; level update %.3f ms at most (frame %lld), %.3f ms on average\n",
+                build, worst, static_cast<long long>(worstFrame), total / std::max<std::int64_t>(1, runner.Frame()));
+    return 0;
+  }
   if (!play.empty()) {
     // The ball frame by frame under a replay, to compare with the game's own --trace.
     LevelRunner runner(18);
