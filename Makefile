@@ -4,7 +4,7 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench clean
+.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays
 
 all: build
 
@@ -20,8 +20,22 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-test: build
+# The CI run: warnings as errors, the layering check, every suite, then the suites that play
+# the game (engine, objects, levels, replays) again under the sanitizers.
+SANITIZED_SUITES = test_engine test_objects test_levels level-play quillet
+test:
+	@python3 scripts/check-layers
+	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"
+	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_SUITES)
+	cd build-asan && for t in test_engine test_objects test_levels; do \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$t --gtest_brief=1 || exit 1; done
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -L replay
+
+# Re-makes every replay from its route file (tests/replays/**/*.route).
+replays: build
+	@for r in $$(find tests/replays -name '*.route' | sort); do ./$(BUILD)/level-route $$r || exit 1; done
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug
@@ -35,6 +49,17 @@ asan-test: asan
 bench:
 	@$(MAKE) build CMAKE_FLAGS=-DQUILLET_BENCH=ON
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The Debian package, made from the build tree: quillet_<version>_<arch>.deb in this directory.
+deb: build
+	@rm -rf $(BUILD)/deb
+	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/deb >/dev/null
+	@mv $(BUILD)/deb/quillet_*.deb .
+	@ls quillet_*.deb
+
+# docs/levels/: every level whole and its set piece, drawn again where a level changed.
+gallery: build
+	@cmake --build $(BUILD) --target gallery
 
 clean:
 	rm -rf build build-debug build-asan

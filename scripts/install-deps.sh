@@ -10,7 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libvorbis-dev libogg-dev
   fonts-dejavu-core
+  fonts-droid-fallback
   xvfb xauth
+  dpkg-dev lintian appstream
 )
 
 missing=()

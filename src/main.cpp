@@ -6,22 +6,22 @@
 #include "artwork/SymbolLibrary.h"
 #include "display/BitmapData.h"
 #include "display/Stage.h"
+#include "Levels/LevelCheck.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
-#include "engine/Tween.h"
+#include "engine/FrameStep.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
 #include "platform/FrameLoop.h"
 #include "platform/HttpClient.h"
-#include "platform/KeyCodes.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
 #include "platform/Storage.h"
 #include "platform/Window.h"
 #include "play/Game.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
 #include "render/Rasterizer.h"
@@ -35,18 +35,20 @@
 #include "services/TovikServer.h"
 #include "shell/CommandLine.h"
 #include "shell/LevelRender.h"
+#include "shell/Options.h"
+#include "shell/OptionsOverlay.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
-#include "shell/Replay.h"
-#include "shell/RunReport.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundManager.h"
+#include "platform/Replay.h"
+#include "shell/EventRouter.h"
+#include "shell/RunControl.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundManager.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -84,8 +86,8 @@ void SetWindowIcon(platform::Window& window)
 
 int RenderCommand(const CommandLine& cl)
 {
-  const int w = cl.width ? cl.width : 630;
-  const int h = cl.height ? cl.height : 420;
+  const int w = cl.width ? cl.width : Program::WIDTH;
+  const int h = cl.height ? cl.height : Program::HEIGHT;
   try {
     if (cl.render.rfind("level:", 0) == 0) {
       // A whole level is wide: without --size, give it room.
@@ -116,106 +118,21 @@ services::ServiceSettings LoadSettings(const CommandLine& cl)
   return settings;
 }
 
-// What one run is doing beyond plain play: feeding a replay, recording, tracing, and for
-// headless level runs, ending at the first win or loss with a summary line.
-class RunControl {
-public:
-  explicit RunControl(const CommandLine& cl) : cl(cl)
+// The game's own points of the frame: events through the router, the run's replay and
+// outcome, and the screens the root retired.
+struct GameFrame : engine::FrameStep::Hooks {
+  platform::EventPump& pump;
+  EventRouter& router;
+  RunControl& run;
+  Quillet& root;
+  GameFrame(platform::EventPump& pump, EventRouter& router, RunControl& run, Quillet& root)
+    : pump(pump), router(router), run(run), root(root)
   {
-    if (!cl.trace.empty()) {
-      trace.open(cl.trace, std::ios::trunc);
-      if (!trace)
-        platform::Log::Format("run", "cannot write the trace %s", cl.trace.c_str());
-    }
   }
-
-  void UseReplay(Replay r) { replay = std::move(r); }
-
-  /// Key changes due in this frame of play, pressed into the input table.
-  void FeedReplay()
-  {
-    if (!replay || !Program::INPUT || !Program::GAME)
-      return;
-    while (next < replay->events.size() && replay->events[next].frame <= playFrame) {
-      const Replay::Event& e = replay->events[next++];
-      if (e.down)
-        Program::INPUT->keyCodePress(e.code);
-      else
-        Program::INPUT->keyCodeRelease(e.code);
-    }
-  }
-
-  void RecordKey(const platform::InputEvent& e)
-  {
-    if (cl.record.empty() || e.repeat || !Program::GAME || e.keyCode < 0 || e.keyCode >= Input::KEY_COUNT)
-      return;
-    if (!recording) {
-      recording = true;
-      recorded.level = Program::GAME->levelId;
-    }
-    recorded.Record(playFrame, e.type == platform::InputEventType::KeyDown, e.keyCode);
-  }
-
-  /// After the timers of this frame: a level decided by its timer still holds its series.
-  void AfterTimers()
-  {
-    const Level* level = CurrentLevel();
-    if (level && level->status != 0)
-      Decide(level);
-  }
-
-  /// After the frame ran. Returns false when the run is over.
-  bool AfterFrame()
-  {
-    if (Program::GAME) {
-      if (const Level* level = CurrentLevel()) {
-        if (level->status == 2)
-          Decide(level);
-        if (trace)
-          trace << RunReport::Trace(*level, playFrame) << '\n';
-        lastLevel = Program::GAME->levelId;
-      }
-      ++playFrame;
-    }
-    return !(endAtDecision() && decided);
-  }
-
-  /// The summary of a headless level run, printed when the run ends.
-  void Finish()
-  {
-    if (!cl.record.empty() && recording && !recorded.Save(cl.record))
-      platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
-    if (!cl.headless || !(cl.level || replay))
-      return;
-    if (!decided)
-      summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, 0, playFrame);
-    std::printf("%s\n", summary.c_str());
-    std::fflush(stdout);
-  }
-
-private:
-  bool endAtDecision() const { return cl.headless && (cl.level || replay); }
-
-  static const Level* CurrentLevel() { return Program::GAME ? Program::GAME->level.get() : nullptr; }
-
-  void Decide(const Level* level)
-  {
-    if (decided)
-      return;
-    decided = true;
-    summary = RunReport::Summary(level, level->number, level->status, playFrame + 1);
-  }
-
-  const CommandLine& cl;
-  std::optional<Replay> replay;
-  std::size_t next = 0;
-  Replay recorded;
-  bool recording = false;
-  long long playFrame = 0;
-  int lastLevel = 0;
-  bool decided = false;
-  std::string summary;
-  std::ofstream trace;
+  void Events() override { router.Route(pump.Poll()); }
+  void FeedReplay() override { run.FeedReplay(); }
+  void AfterTimers() override { run.AfterTimers(); }
+  void ReleaseRetired() override { root.ReleaseRetired(); }
 };
 
 int RunGame(const CommandLine& cl)
@@ -248,12 +165,17 @@ int RunGame(const CommandLine& cl)
 
   render::Fonts::Install();
 
+  platform::Storage storage(platform::Paths::DataDir());
+  // A headless run has no window and never touches the player's options.
+  Options::record = headless ? nullptr : &storage.Open("Options", "/");
+  Options::current = Options::record ? Options::Load(*Options::record) : Options();
+
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
-  platform::PixelSize size{cl.width ? cl.width : 630, cl.height ? cl.height : 420};
+  platform::PixelSize size{cl.width ? cl.width : Program::WIDTH, cl.height ? cl.height : Program::HEIGHT};
   if (!headless) {
     platform::Window::Options options;
-    options.fullscreen = cl.fullscreen.value_or(false);
+    options.fullscreen = cl.fullscreen.value_or(Options::current.fullscreen);
     options.size = {cl.width, cl.height};
     options.software = cl.softwareRender;
     if (!window.Open(options)) {
@@ -261,6 +183,7 @@ int RunGame(const CommandLine& cl)
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
     SetWindowIcon(window);
+    Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
       renderer = std::make_unique<render::SdlRenderer>(window.Surface());
@@ -270,12 +193,14 @@ int RunGame(const CommandLine& cl)
   }
   platform::EventPump pump(headless ? nullptr : &window);
 
-  platform::Storage storage(platform::Paths::DataDir());
   Program::storage = &storage;
   Program::silentSound = headless;
+  Program::progressWritable = !replay && (!headless || !cl.dataDir.empty());
+  Program::requestedLevel = cl.level;
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);
   auto root = std::make_shared<Quillet>(size.width, size.height);
+  root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
@@ -294,12 +219,20 @@ int RunGame(const CommandLine& cl)
     if (Program::SOUND)
       Program::SOUND->SetGlobalVolume(v);
   };
-  bool quitRequested = false;
   device.quit = [] { platform::AppServices::RequestQuit(); };
   device.openLink = [](const std::string& link) { platform::AppServices::OpenLink(link); };
   device.events = &appEvents;
   device.http = &http;
   services::Tovik::SetDevice(device);
+  // Dialogs of the framework are drawn by the game where no native ones exist.
+  services::Tovik::messageCallBack = [&root](const std::string& title, const std::string& message,
+                                             std::vector<services::Tovik::AlertButton> buttons) {
+    std::vector<Dialog::Button> list;
+    for (auto& b : buttons)
+      list.push_back({std::move(b.label), std::move(b.action), b.enabled, b.keepsOpen});
+    if (root)
+      root->ShowDialog(title, message, std::move(list));
+  };
   services::Tovik::SetSettings(LoadSettings(cl));
   if (cl.serverSet)
     services::TovikServer::SetServerRoot(cl.server);
@@ -315,6 +248,8 @@ int RunGame(const CommandLine& cl)
   services::Tovik::channel = services::Tovik::CHANNEL_GOOGLE;
   services::Tovik::Init([&] {
     root->run();
+    if (Options::apply)
+      Options::apply(Options::current);
     if (startLevel) {
       Game::startLevel = startLevel;
       root->showScreen<Game>();
@@ -327,90 +262,28 @@ int RunGame(const CommandLine& cl)
   platform::FrameLoop loop(loopOptions);
   long long frame = 0;
   bool screenshotTaken = false;
-  std::optional<std::int64_t> pointerTouch;
+
+  EventRouter router(*stage, *root, window, renderer.get(), appEvents);
+  router.onKey = [&run](const platform::InputEvent& e) { run.RecordKey(e); };
+  GameFrame hooks(pump, router, run, *root);
+  engine::FrameStep step(*clock, scheduler, *stage);
+  Options::apply = [&](const Options& o) {
+    if (Program::SOUND)
+      Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
+    pump.Translator().SetKeyMap(o.KeyMap());
+    if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
+      window.SetFullscreen(o.fullscreen);
+    root->SetKeepShape(o.keepShape);
+    router.Resized();
+  };
+  OptionsOverlay::choosingKey = [&](bool choosing) {
+    pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
+  };
 
   loop.Run([&]() -> bool {
-    bool keepGoing = true;
-    for (const platform::InputEvent& e : pump.Poll()) {
-      using T = platform::InputEventType;
-      switch (e.type) {
-      case T::KeyDown:
-      case T::KeyUp:
-        if (Program::INPUT)
-          Program::INPUT->HandleEvent(e);
-        run.RecordKey(e);
-        if (e.type == T::KeyDown && !e.repeat && !appEvents.DispatchKeyDown(e.keyCode) &&
-            e.keyCode == platform::KEY_BACK)
-          quitRequested = true;
-        break;
-      case T::TouchBegin:
-        if (Program::rocker)
-          Program::rocker->HandleEvent(e);
-        // A finger that misses the arrows works the buttons, like the mouse.
-        if (!Rocker::Holds(e.touchId) && !pointerTouch) {
-          pointerTouch = e.touchId;
-          stage->PointerMove({e.x, e.y});
-          stage->PointerDown({e.x, e.y});
-        }
-        break;
-      case T::TouchMove:
-        if (pointerTouch == e.touchId)
-          stage->PointerMove({e.x, e.y});
-        break;
-      case T::TouchEnd:
-        if (Program::rocker)
-          Program::rocker->HandleEvent(e);
-        if (pointerTouch == e.touchId) {
-          stage->PointerUp({e.x, e.y});
-          stage->PointerMove({-1, -1});
-          pointerTouch.reset();
-        }
-        break;
-      case T::PointerMove:
-        stage->PointerMove({e.x, e.y});
-        break;
-      case T::PointerDown:
-        stage->PointerDown({e.x, e.y});
-        break;
-      case T::PointerUp:
-        stage->PointerUp({e.x, e.y});
-        break;
-      case T::WindowResized: {
-        const platform::PixelSize s = window.DrawableSize();
-        stage->Resize(s.width, s.height);
-        root->FitTo(s.width, s.height);
-        render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
-        if (window.Surface())
-          renderer->SetTarget(window.Surface());
-        if (Program::rocker)
-          Program::rocker->Layout(s.width, s.height);
-        break;
-      }
-      case T::Activate:
-        appEvents.Dispatch(services::AppEvents::Kind::Activate);
-        break;
-      case T::Deactivate:
-        Program::Deactivated();
-        appEvents.Dispatch(services::AppEvents::Kind::Deactivate);
-        break;
-      case T::Quit:
-        quitRequested = true;
-        break;
-      case T::ToggleFullscreen:
-        window.ToggleFullscreen();
-        break;
-      }
-    }
-
-    run.FeedReplay();
-    clock->Tick();
-    scheduler.RunDue();
-    run.AfterTimers();
-    stage->RunFrame();
-    // Tweens run on the game clock like timers, so a gliding view finishes even while paused.
-    engine::Tween::Main().Advance();
-    root->ReleaseRetired();
-    keepGoing = run.AfterFrame() && !quitRequested && !platform::AppServices::QuitRequested();
+    step.Run(hooks);
+    root->RefreshFocus();
+    const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
 
     if (renderer) {
       renderer->Clear(0x000000);
@@ -428,6 +301,10 @@ int RunGame(const CommandLine& cl)
   });
 
   appEvents.Dispatch(services::AppEvents::Kind::Exit);
+  services::Tovik::messageCallBack = nullptr;
+  Options::apply = nullptr;
+  Options::record = nullptr;
+  OptionsOverlay::choosingKey = nullptr;
   run.Finish();
   stage->RemoveChildren();
   root.reset();
@@ -466,6 +343,9 @@ int main(int argc, char** argv)
     platform::Scheduler scheduler(clock);
     platform::Scheduler::SetMain(&scheduler);
     return RenderCommand(cl);
+  }
+  if (cl.checkLevel) {
+    return CheckLevels(*cl.checkLevel, std::cout) == 0 ? 0 : 1;
   }
   if (cl.checkAssets)
     return SoundAssets::Check(std::cout) == 0 ? 0 : 1;

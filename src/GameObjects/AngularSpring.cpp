@@ -1,11 +1,10 @@
 #include "GameObjects/AngularSpring.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "Types/GeomType.h"
 #include "engine/Level.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
 
 #include <cmath>
 
@@ -67,7 +66,7 @@ void AngularSpring::Update()
   } else if (touched) {
     torque = THROW_K * (THROW_BASE + f);
     if (!soundChannel)
-      soundChannel = objects::PlaySound(SoundID::FX_ANGULAR_JUMPER);
+      soundChannel = levelIn->PlaySound(SoundID::FX_ANGULAR_JUMPER);
   } else {
     torque = REST_K * (REST_BASE + f);
   }

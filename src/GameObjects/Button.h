@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 
 /// A switch with a boolean `state` that follows its position (a lever, a pressure plate);
 /// platforms and level scripts read it. No update of its own.

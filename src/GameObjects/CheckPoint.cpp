@@ -1,9 +1,8 @@
 #include "GameObjects/CheckPoint.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "engine/Level.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 CheckPoint::CheckPoint(Level& level, display::ClipPtr clip, int number) : GameObject(level, std::move(clip)), number(number)
 {
@@ -21,7 +20,7 @@ void CheckPoint::Update()
   if (!clip || !ball || !ball->clip || !clip->HitTestObject(*ball->clip))
     return;
   if (clip->CurrentLabel() == "Off") {
-    objects::PlaySound(SoundID::FX_CHECKPOINT);
+    levelIn->PlaySound(SoundID::FX_CHECKPOINT);
     // Straight on to the raising frames, so a paused timeline can't sound the flag twice.
     clip->GotoAndPlay(2);
   }

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 /// A checkpoint flag: the ball's artwork touching it raises the flag (from `Off` to frame 20)
 /// and Level::checkPoint to `number`, never lowering it.

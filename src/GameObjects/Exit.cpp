@@ -1,9 +1,8 @@
 #include "GameObjects/Exit.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "engine/Level.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 Exit::Exit(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
@@ -22,7 +21,7 @@ void Exit::Update()
     return;
   levelIn->Win();
   if (clip->CurrentLabel() == "Off") {
-    objects::PlaySound(SoundID::FX_FLAG);
+    levelIn->PlaySound(SoundID::FX_FLAG);
     clip->GotoAndPlay(2);
   }
 }

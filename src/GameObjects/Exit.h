@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 /// The exit flag: the ball's outline touching its drawn shape wins the level while `work`;
 /// the flag rises from `Off` to frame 20.

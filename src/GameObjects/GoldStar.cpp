@@ -1,7 +1,8 @@
 #include "GameObjects/GoldStar.h"
 
-#include "GameObjects/ScoreAndSound.h"
-#include "shell/SoundID.h"
+#include "engine/Level.h"
+
+#include "Types/SoundID.h"
 
 GoldStar::GoldStar(Level& level, display::ClipPtr clip) : Star(level, std::move(clip)) { endFrame = END_FRAME; }
 
@@ -9,8 +10,8 @@ void GoldStar::Update()
 {
   Star::Update();
   if (takenNow) {
-    objects::ChangeScore(POINTS);
-    objects::PlaySound(SoundID::FX_GOLD_STAR);
+    levelIn->ChangeScore(POINTS);
+    levelIn->PlaySound(SoundID::FX_GOLD_STAR);
     takenNow = false;
   }
 }

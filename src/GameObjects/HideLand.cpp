@@ -1,17 +1,15 @@
 #include "GameObjects/HideLand.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "engine/Level.h"
-#include "shell/Program.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <algorithm>
 
 HideLand::HideLand(Level& level, display::ClipPtr clip, b2Body* body) : GamePhysicsObject(level, std::move(clip), body)
 {
   if (this->clip)
-    Program::BitmapClip(this->clip.get());
+    level.Rasterise(*this->clip);
   if (body)
     level.SetSensor(body, true);
 }
@@ -23,7 +21,7 @@ void HideLand::Update()
     const Player* ball = levelIn->player;
     if (ball && ball->body && levelIn->contactListener.Touch(body, ball->body)) {
       if (visible)
-        objects::PlaySound(SoundID::FX_HIDE_LAND);
+        levelIn->PlaySound(SoundID::FX_HIDE_LAND);
       visible = false;
     } else {
       visible = true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 
 /// A tunnel cover that fades out (0.05 opacity a frame) while `visible` is false: with a body
 /// (a sensor) while the ball is in the passage, without one when a script says so.

@@ -2,12 +2,11 @@
 
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
-#include "shell/Program.h"
 
 Killer::Killer(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
   if (this->clip)
-    Program::BitmapClip(this->clip.get());
+    level.Rasterise(*this->clip);
 }
 
 void Killer::Update()

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 /// Deadly artwork without a body (spikes), flattened to a bitmap: the ball dies when one of
 /// its 16 outline points lies inside the drawn shape.

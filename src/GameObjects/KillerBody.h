@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 
 /// A deadly body (a swinging blade): the ball dies when its body touches this body.
 /// The artwork follows the body.

@@ -1,9 +1,8 @@
 #include "GameObjects/Lever.h"
 
-#include "GameObjects/ScoreAndSound.h"
 #include "Types/GeomType.h"
 #include "engine/Level.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 namespace {
 constexpr double PI = 3.141592653589793;
@@ -48,12 +47,12 @@ void Lever::Update()
   const double a = joint->GetJointAngle();
   if (a < -Rad(SWITCH_DEG)) {
     if (state)
-      objects::PlaySound(SoundID::FX_LEVER);
+      levelIn->PlaySound(SoundID::FX_LEVER);
     state = false;
   }
   if (a > Rad(SWITCH_DEG)) {
     if (!state)
-      objects::PlaySound(SoundID::FX_LEVER);
+      levelIn->PlaySound(SoundID::FX_LEVER);
     state = true;
   }
 }

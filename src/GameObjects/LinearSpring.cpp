@@ -1,13 +1,12 @@
 #include "GameObjects/LinearSpring.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "Types/BodyData.h"
 #include "Types/GeomType.h"
 #include "artwork/SpringArt.h"
 #include "engine/Level.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
 
 #include <cmath>
 
@@ -81,7 +80,7 @@ void LinearSpring::Update()
   } else if (onTop) {
     signedForce = THROW_K * (f + THROW_BASE);
     if (!soundChannel)
-      soundChannel = objects::PlaySound(SoundID::FX_LINEAR_JUMPER);
+      soundChannel = levelIn->PlaySound(SoundID::FX_LINEAR_JUMPER);
   } else {
     signedForce = REST_K * f;
   }

@@ -1,29 +1,22 @@
 #include "GameObjects/Player.h"
 
+#include "Types/Angle.h"
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
+#include "Types/SoundID.h"
 #include "engine/Level.h"
-#include "play/Input.h"
-#include "shell/Program.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 // Summed contact impulses (kg·m/s) above which the ball counts as crushed.
 constexpr double CRUSH_IMPULSE = 25;
 // The bottom of the design area: below it the ball has left the level.
 constexpr double FALL_Y = 420;
-
-void PlaySound(const char* id)
-{
-  if (Program::SOUND)
-    Program::SOUND->Play(id);
-}
 
 bool AnyKey(std::initializer_list<int> codes)
 {
@@ -35,26 +28,26 @@ bool AnyKey(std::initializer_list<int> codes)
 
 } // namespace
 
-Player::Player(Level& level, display::ClipPtr clip)
-  : GamePhysicsObject(level, clip, MakeBody(level, clip)), jumpTimer(JUMP_COOLDOWN_MS)
+Player::Player(Level& level, display::ClipPtr clip, Look look)
+  : Avatar(level, clip, MakeBody(level, clip, look)), look(look), jumpTimer(JUMP_COOLDOWN_MS)
 {
   if (this->clip)
-    this->clip->GotoAndStop(level.number == 16 ? "static2right" : "static");
+    this->clip->GotoAndStop(look == Look::Climber ? "static2right" : "static");
   live = true;
   fall = false;
   for (int k = 0; k < HIT_NUMBER; ++k) {
-    const double a = k * 22.5 * 3.141592653589793 / 180.0;
+    const double a = DegToRad(k * 22.5);
     hitPoints[k] = {RADIUS * std::cos(a), RADIUS * std::sin(a)};
   }
 }
 
-b2Body* Player::MakeBody(Level& level, const display::ClipPtr& clip)
+b2Body* Player::MakeBody(Level& level, const display::ClipPtr& clip, Look look)
 {
   b2Body* body = level.CreateBody(clip, b2_dynamicBody, false, Materials::PLAYER, GeomType::CIRCLE,
                                   engine::Circle{RADIUS * 2, {0, 0}});
   body->SetSleepingAllowed(false);
   body->SetBullet(true);
-  if (level.number == 16)
+  if (look == Look::Climber)
     body->SetFixedRotation(true);
   return body;
 }
@@ -92,7 +85,7 @@ void Player::Condition()
       b2WorldManifold world;
       contact->GetWorldManifold(&world);
       const b2Vec2 p = world.points[0];
-      const double a = std::atan2(p.y - c.y, p.x - c.x) * 180 / PI;
+      const double a = RadToDeg(std::atan2(p.y - c.y, p.x - c.x));
       if (!IsGroundAngle(a))
         continue;
       land = true;
@@ -114,7 +107,7 @@ void Player::Condition()
   }
   if (clip && clip->y > FALL_Y) {
     if (!fall && !water)
-      PlaySound(SoundID::FX_PLAYER_FALL);
+      levelIn->PlaySound(SoundID::FX_PLAYER_FALL);
     fall = true;
   }
 }
@@ -122,10 +115,11 @@ void Player::Condition()
 void Player::Control()
 {
   if (control) {
-    Left = Left || AnyKey({37, 65});
-    Right = Right || AnyKey({39, 68});
-    Up = Up || AnyKey({38, 87, 32});
-    Down = Down || AnyKey({40, 83});
+    using namespace platform;
+    Left = Left || AnyKey({KEY_LEFT, KEY_A});
+    Right = Right || AnyKey({KEY_RIGHT, KEY_D});
+    Up = Up || AnyKey({KEY_UP, KEY_W, KEY_SPACE});
+    Down = Down || AnyKey({KEY_DOWN, KEY_S});
   }
   if (body) {
     b2Vec2 v = body->GetLinearVelocity();
@@ -177,10 +171,10 @@ void Player::Control()
     body->SetLinearVelocity(b2Vec2(static_cast<float>(vx), static_cast<float>(vy)));
     if (jumped) {
       jumpTimer.Start();
-      PlaySound(SoundID::FX_PLAYER_JUMP);
+      levelIn->PlaySound(SoundID::FX_PLAYER_JUMP);
     }
   }
-  if (levelIn && levelIn->number == 16 && live && clip) {
+  if (look == Look::Climber && live && clip) {
     if (Right)
       clip->GotoAndStop("static2right");
     if (Left)
@@ -200,10 +194,10 @@ void Player::Kill()
     body = nullptr;
   }
   if (clip)
-    clip->GotoAndPlay(levelIn && levelIn->number == 16 ? "kill2" : "kill");
+    clip->GotoAndPlay(look == Look::Climber ? "kill2" : "kill");
   // Level 20's opponent dies without the player's death cry.
   if (!clip || clip->name != "blackMC")
-    PlaySound(SoundID::FX_PLAYER_DIE);
+    levelIn->PlaySound(SoundID::FX_PLAYER_DIE);
 }
 
 bool Player::HitTest(const GameObject& target, bool shapeFlag) const

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/Avatar.h"
 #include "Types/PlayerCondition.h"
 #include "display/Geometry.h"
 #include "platform/Scheduler.h"
@@ -14,8 +14,12 @@ class Water;
 /// The player's ball: a dynamic circle of 27.3 px steered by changing its velocity once per
 /// frame from the held keys (or a script's intents) and from where it is: air, ground, water.
 /// Level pixels, y down; velocities in metres per second, changes applied once per frame.
-class Player : public GamePhysicsObject {
+class Player : public Avatar {
 public:
+  /// The ball rolls; the climber (a level's choice, object class "Climber") never turns,
+  /// faces the way it goes and has its own death.
+  enum class Look { Ball, Climber };
+
   static constexpr double RADIUS = 13.65;
   static constexpr int HIT_NUMBER = 16;
   static constexpr double AIR_AX = 0.4;
@@ -33,7 +37,7 @@ public:
   static constexpr double JUMP_COOLDOWN_MS = 500;
 
   /// Builds the ball's body on `clip` (the artwork's origin is the centre) through the level.
-  Player(Level& level, display::ClipPtr clip);
+  Player(Level& level, display::ClipPtr clip, Look look = Look::Ball);
 
   /// Clip follows body, then Condition(), then Control().
   void Update() override;
@@ -52,9 +56,9 @@ public:
 
   // ---- state ----
 
-  bool control = false;
-  bool live = true;
-  bool fall = false;
+  Player* AsPlayer() override { return this; }
+
+  const Look look;
   int condition = PlayerCondition::AIR;
   /// This frame, a contact lies under the ball.
   bool land = false;
@@ -73,5 +77,5 @@ public:
   platform::Timer jumpTimer;
 
 private:
-  static b2Body* MakeBody(Level& level, const display::ClipPtr& clip);
+  static b2Body* MakeBody(Level& level, const display::ClipPtr& clip, Look look);
 };

@@ -1,10 +1,9 @@
 #include "GameObjects/Presser.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "Types/GeomType.h"
 #include "engine/Level.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <initializer_list>
 
@@ -53,12 +52,12 @@ void Presser::Update()
   const double t = joint->GetJointTranslation();
   if (t > UP_TRANSLATION) {
     if (state)
-      objects::PlaySound(SoundID::FX_PRESSER1);
+      levelIn->PlaySound(SoundID::FX_PRESSER1);
     state = false;
   }
   if (t < DOWN_TRANSLATION) {
     if (!state)
-      objects::PlaySound(SoundID::FX_PRESSER2);
+      levelIn->PlaySound(SoundID::FX_PRESSER2);
     state = true;
   }
   const Player* ball = levelIn->player;

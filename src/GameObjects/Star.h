@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 /// A star taken when the ball's artwork box overlaps it: frame 1 (`static`) rests, frames
 /// 2..endFrame sparkle where the ball was, then it leaves. Subclasses give points and sound.

@@ -1,14 +1,13 @@
 #include "GameObjects/Water.h"
 
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "GameObjects/Splash.h"
 #include "Types/PlayerCondition.h"
 #include "artwork/WaterArt.h"
 #include "engine/BuoyancyController.h"
 #include "engine/Level.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 Water::Water(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
@@ -58,7 +57,7 @@ void Water::Update()
           splash->y = clip->y;
           display::Container* parent = clip->Parent() ? clip->Parent() : levelIn->graphic.get();
           parent->AddChildAt(splash, parent->ChildIndex(clip.get()) + 1);
-          objects::PlaySound(SoundID::FX_WATERIN);
+          levelIn->PlaySound(SoundID::FX_WATERIN);
         }
       }
     } else if (inside) {

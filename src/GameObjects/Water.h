@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace engine { class BuoyancyController; }
 

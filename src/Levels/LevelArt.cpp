@@ -4,7 +4,6 @@
 #include "artwork/SymbolLibrary.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
-#include "shell/Program.h"
 
 #include <string>
 
@@ -34,6 +33,6 @@ void LevelArt::RasteriseDecor(Level& level)
     const std::string name = "back" + std::to_string(n);
     if (!level.HasPiece(name))
       break;
-    Program::BitmapClip(level.Piece(name).get(), "level" + std::to_string(level.number) + "/" + name);
+    level.Rasterise(*level.Piece(name), "level" + std::to_string(level.number) + "/" + name);
   }
 }

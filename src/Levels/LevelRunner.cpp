@@ -6,9 +6,10 @@
 #include "engine/LevelFile.h"
 #include "engine/Tween.h"
 #include "display/Stage.h"
-#include "play/Input.h"
-#include "shell/Program.h"
-#include "shell/Replay.h"
+#include "Types/ViewSize.h"
+#include "platform/Input.h"
+#include "platform/Replay.h"
+#include "sound/SoundManager.h"
 
 #include <cmath>
 #include <sstream>
@@ -31,8 +32,9 @@ int CountSeries(const engine::LevelFile& file, const std::string& prefix)
 std::string LevelRunner::Result::Json() const
 {
   std::ostringstream out;
-  out << "{\"level\":" << level << ",\"status\":\"" << status << "\",\"frames\":" << frames << ",\"score\":" << score
-      << ",\"stars\":" << stars << ",\"starsTotal\":" << starsTotal << ",\"checkPoint\":" << checkPoint << "}";
+  out << "{\"level\":" << level << ",\"status\":\"" << status << "\",\"frames\":" << frames
+      << ",\"attempts\":" << attempts << ",\"score\":" << score << ",\"stars\":" << stars
+      << ",\"starsTotal\":" << starsTotal << ",\"checkPoint\":" << checkPoint << "}";
   return out.str();
 }
 
@@ -42,76 +44,138 @@ int LevelRunner::StarsIn(int number)
   return CountSeries(*file, "silverStar") + CountSeries(*file, "goldStar");
 }
 
-LevelRunner::LevelRunner(int number, int checkPoint) : number(number)
+LevelRunner::LevelRunner(int number, int checkPoint)
+  : number(number), stage(std::make_unique<display::Stage>(VIEW_WIDTH, VIEW_HEIGHT)),
+    frameStep(clock, scheduler, *stage)
 {
+  hooks.runner = this;
   platform::Scheduler::SetMain(&scheduler);
   engine::Tween::Main().Clear();
   objects::RegisterLevelObjects();
-  Input::ResetForTests();
   input = std::make_unique<Input>();
+  previousInput = Input::current;
+  Input::current = input.get();
   Level::ResetSeries();
   LevelRegistry::ResetSeries();
   Level::checkPoint = checkPoint;
-
-  current = LevelRegistry::Create(number);
-  if (!current)
-    throw std::runtime_error("no level class is registered for level " + std::to_string(number));
   starsTotal = StarsIn(number);
-  stage = std::make_unique<display::Stage>(Program::WIDTH, Program::HEIGHT);
-  // Joining the stage builds the level, as it does on the play screen.
-  stage->AddChild(current->graphic);
-  current->Build();
+  enterFrame = stage->OnEnterFrame([this] { Update(); });
+
+  // Frame 0 begins as in the game: its clock and timers first, and the level is built
+  // where the play screen builds it, among them.
+  clock.Tick();
+  scheduler.RunDue();
+  NewAttempt();
 }
 
 LevelRunner::~LevelRunner()
 {
+  stage->OffEnterFrame(enterFrame);
   current.reset();
   stage.reset();
   engine::Tween::Main().Clear();
-  Input::ResetForTests();
+  if (Input::current == input.get())
+    Input::current = previousInput;
   scheduler.Clear();
   platform::Scheduler::SetMain(nullptr);
+}
+
+std::shared_ptr<SoundChannel> LevelRunner::PlaySound(std::string_view id)
+{
+  return SoundManager::current ? SoundManager::current->Play(std::string(id)) : nullptr;
+}
+
+void LevelRunner::ChangeScore(int points) { Level::score += points; }
+
+void LevelRunner::NewAttempt()
+{
+  if (current && current->graphic && current->graphic->Parent() == stage.get())
+    stage->RemoveChild(current->graphic.get());
+  current.reset();
+  lossCounted = false;
+  current = LevelRegistry::Create(number);
+  if (!current)
+    throw std::runtime_error("no level class is registered for level " + std::to_string(number));
+  current->host = this;
+  // Joining the stage builds the level, as it does on the play screen.
+  stage->AddChild(current->graphic);
+  current->Build();
+  if (onAttempt)
+    onAttempt(*current);
 }
 
 void LevelRunner::Press(int code) { input->keyCodePress(code); }
 void LevelRunner::Release(int code) { input->keyCodeRelease(code); }
 
+void LevelRunner::Hooks::FeedReplay()
+{
+  LevelRunner& r = *runner;
+  if (!r.replay)
+    return;
+  while (r.next < r.replay->events.size() && r.replay->events[r.next].frame <= r.frame) {
+    const Replay::Event& e = r.replay->events[r.next++];
+    if (e.down)
+      r.Press(e.code);
+    else
+      r.Release(e.code);
+  }
+}
+
+void LevelRunner::Hooks::AfterTimers()
+{
+  LevelRunner& r = *runner;
+  // The outcome is told as the timer decided it, before the frame runs on.
+  if (r.current->status == LevelStatus::WIN || (r.current->status == LevelStatus::LOSE && !r.playOn)) {
+    Result result = r.Now();
+    result.frames = r.frame + 1;
+    r.decision = result;
+  }
+}
+
+// The per-frame event: what the play screen does with its level each frame.
+void LevelRunner::Update()
+{
+  current->Update();
+  if (current->status == LevelStatus::LOSE && playOn && !lossCounted) {
+    lossCounted = true;
+    ++attempts;
+    NewAttempt();
+  }
+}
+
 void LevelRunner::Step()
 {
-  if (current->status != LevelStatus::PLAY)
+  if (decision)
     return;
-  clock.Tick();
-  scheduler.RunDue();
-  if (current->status != LevelStatus::PLAY)
-    return;
-  stage->RunFrame();
-  engine::Tween::Main().Advance();
-  current->Update();
+  if (begun)
+    frameStep.Begin(hooks);
+  begun = true;
+  frameStep.End(hooks);
   ++frame;
 }
 
-LevelRunner::Result LevelRunner::Play(const Replay& replay, std::int64_t maxFrames)
+void LevelRunner::Follow(const Replay* r)
 {
-  std::size_t next = 0;
-  while (frame < maxFrames && current->status == LevelStatus::PLAY) {
-    while (next < replay.events.size() && replay.events[next].frame <= frame) {
-      const Replay::Event& e = replay.events[next++];
-      if (e.down)
-        Press(e.code);
-      else
-        Release(e.code);
-    }
+  replay = r;
+  next = 0;
+}
+
+LevelRunner::Result LevelRunner::Play(const Replay& r, std::int64_t maxFrames)
+{
+  Follow(&r);
+  const std::int64_t lastInput = r.events.empty() ? 0 : r.events.back().frame;
+  while (!decision && frame < maxFrames && (!playOn || frame <= lastInput + TAIL_FRAMES))
     Step();
-  }
-  // A pending win or loss is decided by its timer; let it run out.
-  for (int wait = 0; wait < 60 && current->status == LevelStatus::PLAY &&
+  // Without playing on, a pending win or loss is decided by its timer; let it run out.
+  for (int wait = 0; wait < 60 && !decision && !playOn &&
                      (current->winTimer.Running() || current->loseTimer.Running());
        ++wait)
     Step();
+  replay = nullptr;
   return Current();
 }
 
-LevelRunner::Result LevelRunner::Current() const
+LevelRunner::Result LevelRunner::Now() const
 {
   Result r;
   r.level = number;
@@ -121,8 +185,11 @@ LevelRunner::Result LevelRunner::Current() const
   r.stars = static_cast<int>(Level::takenStars.size());
   r.starsTotal = starsTotal;
   r.checkPoint = Level::checkPoint;
+  r.attempts = attempts;
   return r;
 }
+
+LevelRunner::Result LevelRunner::Current() const { return decision ? *decision : Now(); }
 
 bool LevelRunner::HasNaN() const
 {

@@ -3,7 +3,10 @@
 #include "Levels/LevelArt.h"
 #include "Types/Materials.h"
 
-Level_10::Level_10() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_10::Level_10() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  scenery.background = 2;
+}
 
 void Level_10::init()
 {

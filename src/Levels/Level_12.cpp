@@ -3,7 +3,10 @@
 #include "Levels/LevelArt.h"
 #include "Types/Materials.h"
 
-Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  camera.followY = false;
+}
 
 void Level_12::init()
 {

@@ -7,6 +7,8 @@ class Level_16 final : public Level {
 public:
   static constexpr int NUMBER = 16;
   Level_16();
+  /// The ball here jumps by itself.
+  IdleRules Idle() const override { return {.ballRests = false}; }
 
 protected:
   void init() override;

@@ -32,7 +32,10 @@ b2Fixture* Pad(Level& level, b2Body* land, const char* name)
 
 } // namespace
 
-Level_18::Level_18() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_18::Level_18() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  camera.followY = false;
+}
 
 void Level_18::init()
 {

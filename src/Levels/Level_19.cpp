@@ -5,7 +5,10 @@
 
 int Level_19::launched = 0;
 
-Level_19::Level_19() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_19::Level_19() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  scenery.background = 3;
+}
 
 void Level_19::ClearSeriesFlags()
 {

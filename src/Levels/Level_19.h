@@ -12,6 +12,8 @@ public:
   static void ClearSeriesFlags();
 
   Level_19();
+  /// The killer rolls once its countdown ends, whether the ball moves or not.
+  IdleRules Idle() const override { return {.ballSurvives = false}; }
 
 protected:
   void init() override;

@@ -5,7 +5,11 @@
 
 bool Level_20::killBlack = false;
 
-Level_20::Level_20() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_20::Level_20() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  camera.followY = false;
+  scenery.music = false;
+}
 
 void Level_20::ClearSeriesFlags()
 {

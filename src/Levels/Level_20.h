@@ -12,6 +12,8 @@ public:
   static void ClearSeriesFlags();
 
   Level_20();
+  /// The level ends with its fight, not at an exit flag.
+  IdleRules Idle() const override { return {.hasExit = false}; }
 
 protected:
   void init() override;

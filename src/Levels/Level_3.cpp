@@ -3,7 +3,10 @@
 #include "Levels/LevelArt.h"
 #include "Types/Materials.h"
 
-Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  scenery.noFront = true;
+}
 
 void Level_3::init()
 {

@@ -7,7 +7,10 @@ bool Level_8::s1 = false;
 bool Level_8::s2 = false;
 bool Level_8::s3 = false;
 
-Level_8::Level_8() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
+Level_8::Level_8() : Level(NUMBER, LevelArt::Create(NUMBER))
+{
+  camera.followY = false;
+}
 
 void Level_8::ClearSeriesFlags()
 {

@@ -3,7 +3,10 @@
 #include "display/Clip.h"
 #include "display/Stage.h"
 #include "render/Fonts.h"
+#include "render/Rasterizer.h"
 #include "render/SoftwareRenderer.h"
+
+#include <cairo-svg.h>
 
 #include <algorithm>
 #include <charconv>
@@ -31,8 +34,11 @@ SymbolPick ParseSymbolPick(std::string_view text)
   return what;
 }
 
-void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,
-                       const std::string& path, const SymbolRenderOptions& options)
+namespace {
+
+// The symbol on a stage of the output size, at its frame, placed and scaled as it is drawn.
+std::shared_ptr<display::Stage> PoseSymbol(const SymbolLibrary& library, const std::string& name,
+                                           const std::string& frame, const SymbolRenderOptions& options)
 {
   if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384)
     throw std::runtime_error("picture size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
@@ -92,11 +98,38 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
   root->scaleX = root->scaleY = scale;
   root->x = (options.width - area.width * scale) / 2 - area.x * scale;
   root->y = (options.height - area.height * scale) / 2 - area.y * scale;
+  return stage;
+}
 
+} // namespace
+
+void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,
+                       const std::string& path, const SymbolRenderOptions& options)
+{
+  const std::shared_ptr<display::Stage> stage = PoseSymbol(library, name, frame, options);
   render::SoftwareRenderer renderer(options.width, options.height);
   renderer.Render(*stage, {}, options.background, options.backgroundAlpha);
   if (!renderer.WritePng(path))
     throw std::runtime_error("could not write the picture to '" + path + "'");
+}
+
+void RenderSymbolToSvg(const SymbolLibrary& library, const std::string& name, const std::string& frame,
+                       const std::string& path, const SymbolRenderOptions& options)
+{
+  const std::shared_ptr<display::Stage> stage = PoseSymbol(library, name, frame, options);
+  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), options.width, options.height);
+  cairo_t* cr = cairo_create(surface);
+  if (options.backgroundAlpha > 0) {
+    render::Rasterizer::SetSource(cr, options.background, options.backgroundAlpha);
+    cairo_paint(cr);
+  }
+  render::Rasterizer::DrawObject(cr, *stage);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("could not write the picture to '" + path + "': " + cairo_status_to_string(status));
 }
 
 } // namespace artwork

@@ -37,4 +37,9 @@ struct SymbolRenderOptions {
 void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, const std::string& frame,
                        const std::string& path, const SymbolRenderOptions& options = {});
 
+/// The same picture as vectors, written with Cairo's SVG surface (filters become embedded
+/// images); options.width × height is the SVG's size in points.
+void RenderSymbolToSvg(const SymbolLibrary& library, const std::string& name, const std::string& frame,
+                       const std::string& path, const SymbolRenderOptions& options = {});
+
 } // namespace artwork

@@ -1,5 +1,9 @@
 #include "display/Clip.h"
 
+#include "platform/Log.h"
+
+#include <set>
+
 #include <algorithm>
 
 namespace display {
@@ -48,10 +52,28 @@ void Clip::GotoAndStop(int frame)
   EnterFrame(frame, true);
 }
 
+std::function<void(const Clip&, std::string_view)> Clip::onMissingLabel;
+
+namespace {
+
+void MissingLabel(const Clip& clip, std::string_view label)
+{
+  static std::set<std::string> told;
+  if (told.insert(clip.name + "\n" + std::string(label)).second)
+    platform::Log::Format("clip", "'%s' has no frame label '%.*s'", clip.name.c_str(), static_cast<int>(label.size()),
+                          label.data());
+  if (Clip::onMissingLabel)
+    Clip::onMissingLabel(clip, label);
+}
+
+} // namespace
+
 void Clip::GotoAndStop(std::string_view label)
 {
   if (const int f = FrameOfLabel(label))
     GotoAndStop(f);
+  else
+    MissingLabel(*this, label);
 }
 
 void Clip::GotoAndPlay(int frame)
@@ -64,6 +86,8 @@ void Clip::GotoAndPlay(std::string_view label)
 {
   if (const int f = FrameOfLabel(label))
     GotoAndPlay(f);
+  else
+    MissingLabel(*this, label);
 }
 
 void Clip::NextFrame() { GotoAndStop(std::min(currentFrame + 1, totalFrames)); }

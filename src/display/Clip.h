@@ -49,6 +49,9 @@ public:
   void GotoAndStop(std::string_view label);
   void GotoAndPlay(int frame);
   void GotoAndPlay(std::string_view label);
+  /// Told of a goto to a label the clip does not have (which leaves the clip as it is); the
+  /// first such goto per clip name and label is also logged.
+  static std::function<void(const Clip&, std::string_view label)> onMissingLabel;
   void NextFrame();
   void PrevFrame();
 

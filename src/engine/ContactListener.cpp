@@ -1,10 +1,8 @@
 #include "engine/ContactListener.h"
 
 #include "Types/BodyData.h"
+#include "display/Clip.h"
 #include "engine/Level.h"
-#include "shell/Program.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
 
 #include <algorithm>
 
@@ -42,12 +40,10 @@ void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
     contact->SetEnabled(false);
   if (record->destroy && contact->IsEnabled()) {
     contact->SetEnabled(false);
-    // The clip leaves "live" at once, so a ledge breaks only once.
-    if (other->GetLinearVelocity().y > 0 && record->clip && record->clip->CurrentLabel() == "live") {
-      record->clip->GotoAndPlay("kill");
-      if (Program::SOUND)
-        Program::SOUND->Play(SoundID::FX_CRACK);
-    }
+    // The level sends the clip from "live" to "kill" after the step, so a ledge breaks once.
+    if (other->GetLinearVelocity().y > 0 && record->clip && record->clip->CurrentLabel() == "live" &&
+        std::find(breaking.begin(), breaking.end(), record) == breaking.end())
+      breaking.push_back(record);
   }
 }
 
@@ -90,4 +86,11 @@ bool ContactListener::Touch(const b2Body* body, const b2Fixture* fixture) const
     const b2Fixture* b = c->GetFixtureB();
     return c->IsEnabled() && ((a->GetBody() == body && b == fixture) || (b->GetBody() == body && a == fixture));
   });
+}
+
+std::vector<BodyData*> ContactListener::TakeBreaking()
+{
+  std::vector<BodyData*> taken;
+  taken.swap(breaking);
+  return taken;
 }

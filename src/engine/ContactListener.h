@@ -3,9 +3,12 @@
 
 #include <vector>
 
+struct BodyData;
+
 /// The contact callbacks of a level's world: keeps the contacts that touch now, in the order
 /// they began, answers which bodies and fixtures touch, and makes one-sided and breakable
-/// platforms give way in pre-solve. Never changes the world from a callback.
+/// platforms give way in pre-solve. Never changes the world, nor anything else, from a
+/// callback: a ledge that begins to break is only recorded, and the level acts after the step.
 /// Queries read the flags of the last world step, so ask after the step.
 class ContactListener : public b2ContactListener {
 public:
@@ -27,6 +30,13 @@ public:
   bool Touch(const b2Fixture* first, const b2Fixture* second) const;
   /// Some enabled contact joins a fixture of `body` to `fixture`.
   bool Touch(const b2Body* body, const b2Fixture* fixture) const;
-  /// Never true: callers put the body first.
-  bool Touch(const b2Fixture*, const b2Body*) const { return false; }
+  /// Put the body first.
+  bool Touch(const b2Fixture*, const b2Body*) const = delete;
+
+  /// The breakable ledges a falling body landed on since the last call, each once, in the
+  /// order they were hit; empties the record.
+  std::vector<BodyData*> TakeBreaking();
+
+private:
+  std::vector<BodyData*> breaking;
 };

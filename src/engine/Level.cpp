@@ -1,24 +1,28 @@
 #include "engine/Level.h"
+#include "engine/LevelLint.h"
 
-#include "GameObjects/GameObject.h"
-#include "GameObjects/GamePhysicsObject.h"
-#include "GameObjects/Player.h"
+#include "Types/Angle.h"
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
+#include "Types/SoundID.h"
+#include "Types/ViewSize.h"
+#include "engine/Avatar.h"
 #include "engine/BuoyancyController.h"
 #include "engine/DashedLine.h"
+#include "engine/GameObject.h"
+#include "engine/GamePhysicsObject.h"
 #include "engine/LevelError.h"
 #include "engine/LevelSymbol.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/PolygonShapes.h"
 #include "engine/Tween.h"
-#include "shell/Program.h"
+#include "display/Clip.h"
+#include "render/BitmapClip.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double PI = 3.141592653589793;
 constexpr int MAX_NUMBERED = 50;
 
 // Rope look.
@@ -110,9 +114,15 @@ void Level::init()
   // 2. Frame and walls.
   CreateFrame();
 
-  // 3. The ball, first of all objects.
-  player = CreateObject(std::make_unique<Player>(*this, Piece("playerMC")));
-  player->control = true;
+  // 3. What the player steers, first of all objects.
+  std::unique_ptr<GameObject> steered = engine::ObjectRegistry::Create(playerObject, *this, Piece("playerMC"));
+  avatar = steered ? steered->AsAvatar() : nullptr;
+  if (!avatar)
+    throw engine::LevelError("level " + std::to_string(number) + ": no object class '" + playerObject +
+                             "' for the player to steer");
+  player = avatar->AsPlayer();
+  CreateObject(std::move(steered));
+  avatar->control = true;
 
   // 4. The exit.
   if (HasPiece("exit"))
@@ -131,10 +141,10 @@ void Level::init()
         CreateObject(std::move(object));
     if (n <= checkPoint)
       clip->GotoAndStop(20);
-    if (n == checkPoint && player->body) {
-      player->body->SetTransform(b2Vec2(static_cast<float>(clip->x / PHYS_SCALE), static_cast<float>(clip->y / PHYS_SCALE)),
-                                 player->body->GetAngle());
-      player->Update();
+    if (n == checkPoint && avatar->body) {
+      avatar->body->SetTransform(b2Vec2(static_cast<float>(clip->x / PHYS_SCALE), static_cast<float>(clip->y / PHYS_SCALE)),
+                                 avatar->body->GetAngle());
+      avatar->Update();
     }
   }
 
@@ -150,7 +160,7 @@ void Level::init()
   }
 
   // 7. The view.
-  screenIn = number == 15 ? 0 : -1;
+  screenIn = camera.firstRegion;
   MoveCamera(false);
 
   // 8. Stars not yet taken in this series.
@@ -208,6 +218,12 @@ void Level::Update()
     c->Step();
   world->Step(static_cast<float>(PHYS_TIMESTEP), PHYS_ITERATIONS, PHYS_ITERATIONS);
   world->ClearForces();
+  // Ledges that began to break during the step: their clips and sounds change only now.
+  for (BodyData* ledge : contactListener.TakeBreaking())
+    if (ledge->clip && ledge->clip->CurrentLabel() == "live") {
+      ledge->clip->GotoAndPlay("kill");
+      PlaySound(SoundID::FX_CRACK);
+    }
   graphic->graphics.Clear();
 
   // Objects may create or destroy objects while they update: run over a snapshot and skip
@@ -220,7 +236,7 @@ void Level::Update()
   for (b2Joint* joint = world->GetJointList(); joint; joint = joint->GetNext())
     DrawJoint(joint);
   MoveCamera(screenTween);
-  if (player && (!player->live || player->fall))
+  if (avatar && (!avatar->live || avatar->fall))
     Lose();
   firstUpdate = false;
 }
@@ -248,7 +264,7 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
   if (clip && bodyType == b2_staticBody) {
     // Pieces of a level file look the same in every attempt, so their raster can be reused.
     const bool fromFile = Symbol() != nullptr && !clip->name.empty() && clip->Parent() == graphic.get();
-    Program::BitmapClip(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
+    Rasterise(*clip, fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
   }
   if (makeObject)
     CreateObject(std::make_unique<GamePhysicsObject>(*this, clip, body));
@@ -262,7 +278,7 @@ b2Body* Level::CreateBody2(display::Point position, double angle, b2BodyType bod
   b2BodyDef def;
   def.type = bodyType;
   def.position.Set(static_cast<float>(position.x / PHYS_SCALE), static_cast<float>(position.y / PHYS_SCALE));
-  def.angle = static_cast<float>(angle * PI / 180.0);
+  def.angle = static_cast<float>(DegToRad(angle));
   def.userData.pointer = reinterpret_cast<uintptr_t>(NewBodyData());
   b2Body* body = world->CreateBody(&def);
   if (geomKind == GeomType::POLYGON) {
@@ -287,7 +303,15 @@ b2Fixture* Level::CreateFixture(b2Body* body, const Material& material, int geom
     if (geometry.polygons.empty())
       return nullptr;
     b2Fixture* first = nullptr;
-    for (const std::vector<b2Vec2>& piece : engine::PhysicsPieces(geometry.polygons.front(), PHYS_SCALE)) {
+    int dropped = 0;
+    const auto pieces = engine::PhysicsPieces(geometry.polygons.front(), PHYS_SCALE, &dropped);
+    if (dropped > 0 && engine::LevelLint::Active()) {
+      const BodyData* data = DataOf(body);
+      const std::string owner = data && data->clip ? "'" + data->clip->name + "'" : "a body";
+      engine::LevelLint::Active()->Note("the outline of " + owner + " lost " + std::to_string(dropped) +
+                                        " piece(s) the physics world cannot take");
+    }
+    for (const std::vector<b2Vec2>& piece : pieces) {
       b2PolygonShape shape;
       shape.Set(piece.data(), static_cast<int32>(piece.size()));
       def.shape = &shape;
@@ -313,12 +337,18 @@ b2Fixture* Level::CreateFixture(b2Body* body, const Material& material, int geom
 
 b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args)
 {
+  // An unknown number makes no joint: the switch below has no case for it.
+  return CreateJoint(static_cast<JointKind>(kind), bodyA, bodyB, collide, args);
+}
+
+b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args)
+{
   const auto vec = [&](std::size_t i) { return i < args.size() ? args[i].vector : b2Vec2(0.0f, 0.0f); };
   const auto num = [&](std::size_t i) { return i < args.size() ? args[i].number : 0.0; };
   const auto has = [&](std::size_t i, JointArg::Kind k) { return i < args.size() && args[i].kind == k; };
   using K = JointArg::Kind;
 
-  if (kind == 6) {
+  if (kind == JointKind::Gear) {
     if (!has(0, K::Joint) || !has(1, K::Joint) || !args[0].joint || !args[1].joint)
       return nullptr;
     b2GearJointDef def;
@@ -340,7 +370,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
   if (!bodyA || !bodyB || bodyA == bodyB)
     return nullptr;
   switch (kind) {
-  case 1: {
+  case JointKind::Revolute: {
     if (!has(0, K::Vector))
       return nullptr;
     b2RevoluteJointDef def;
@@ -348,7 +378,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
-  case 2: {
+  case JointKind::Prismatic: {
     if (!has(0, K::Vector) || !has(1, K::Vector))
       return nullptr;
     b2Vec2 axis = vec(1);
@@ -359,7 +389,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
-  case 3: {
+  case JointKind::Distance: {
     if (!has(0, K::Vector) || !has(1, K::Vector))
       return nullptr;
     b2DistanceJointDef def;
@@ -367,7 +397,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
-  case 4: {
+  case JointKind::Pulley: {
     if (!has(0, K::Number) || !has(1, K::Number))
       return nullptr;
     const b2Vec2 anchorA = bodyA->GetPosition(), anchorB = bodyB->GetPosition();
@@ -382,7 +412,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
-  case 8: {
+  case JointKind::Weld: {
     if (!has(0, K::Vector))
       return nullptr;
     b2WeldJointDef def;
@@ -390,7 +420,7 @@ b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
-  case 9: {
+  case JointKind::Friction: {
     if (!has(0, K::Vector))
       return nullptr;
     b2FrictionJointDef def;
@@ -525,8 +555,8 @@ void Level::Win()
 {
   if (status != LevelStatus::PLAY || winTimer.Running() || loseTimer.Running())
     return;
-  if (player)
-    player->control = false;
+  if (avatar)
+    avatar->control = false;
   winTimer.Start();
 }
 
@@ -534,9 +564,27 @@ void Level::Lose()
 {
   if (status != LevelStatus::PLAY || winTimer.Running() || loseTimer.Running())
     return;
-  if (player)
-    player->control = false;
+  if (avatar)
+    avatar->control = false;
   loseTimer.Start();
+}
+
+std::shared_ptr<SoundChannel> Level::PlaySound(std::string_view id) { return host ? host->PlaySound(id) : nullptr; }
+
+void Level::ChangeScore(int points)
+{
+  if (host)
+    host->ChangeScore(points);
+  else
+    score += points;
+}
+
+void Level::Rasterise(display::Clip& clip, const std::string& cacheKey)
+{
+  if (host)
+    host->Rasterise(clip, cacheKey);
+  else
+    render::BitmapClip::Apply(clip, cacheKey);
 }
 
 engine::BuoyancyController* Level::AddController(std::unique_ptr<engine::BuoyancyController> controller)
@@ -549,13 +597,13 @@ engine::BuoyancyController* Level::AddController(std::unique_ptr<engine::Buoyanc
 
 void Level::MoveCamera(bool tween)
 {
-  if (!player || !player->clip || !graphic)
+  if (!avatar || !avatar->clip || !graphic)
     return;
-  const double px = player->clip->x, py = player->clip->y;
-  double targetX = number == 16 ? 0 : -px + Program::WIDTH / 2.0;
-  double targetY = (number == 8 || number == 12 || number == 18 || number == 20) ? 0 : -py + Program::HEIGHT / 2.0;
-  if (number == 16 && targetY > 910)
-    targetY = 910;
+  const double px = avatar->clip->x, py = avatar->clip->y;
+  double targetX = camera.followX ? -px + VIEW_WIDTH / 2.0 : 0;
+  double targetY = camera.followY ? -py + VIEW_HEIGHT / 2.0 : 0;
+  if (targetY > camera.maxY)
+    targetY = camera.maxY;
 
   const int previous = screenIn;
   screenIn = -1;
@@ -563,9 +611,9 @@ void Level::MoveCamera(bool tween)
     const display::Rect& hint = screens[i].first;
     if (px > hint.Left() && px < hint.Right() && py > hint.Top() && py < hint.Bottom()) {
       const display::Rect& screen = screens[i].second;
-      if (number != 15)
-        targetX = -(screen.x + screen.width / 2) + Program::WIDTH / 2.0;
-      targetY = -(screen.y + screen.height / 2) + Program::HEIGHT / 2.0;
+      if (camera.regionsSetX)
+        targetX = -(screen.x + screen.width / 2) + VIEW_WIDTH / 2.0;
+      targetY = -(screen.y + screen.height / 2) + VIEW_HEIGHT / 2.0;
       screenIn = static_cast<int>(i);
     }
   }
@@ -576,13 +624,13 @@ void Level::MoveCamera(bool tween)
 
   if (targetX + frame.x > 0)
     targetX = -frame.x;
-  if (targetX + frame.x + frame.width < Program::WIDTH)
-    targetX = Program::WIDTH - frame.x - frame.width;
-  if (targetY + frame.y + frame.height < Program::HEIGHT)
-    targetY = Program::HEIGHT - frame.y - frame.height;
+  if (targetX + frame.x + frame.width < VIEW_WIDTH)
+    targetX = VIEW_WIDTH - frame.x - frame.width;
+  if (targetY + frame.y + frame.height < VIEW_HEIGHT)
+    targetY = VIEW_HEIGHT - frame.y - frame.height;
 
   const double distance = std::hypot(targetX - graphic->x, targetY - graphic->y);
-  if (!player->live)
+  if (!avatar->live)
     return;
   if (tween) {
     engine::Tween::Main().To(graphic, targetX, targetY, distance / cameraSpeed);
@@ -642,6 +690,12 @@ bool Level::HasPiece(std::string_view name) const { return graphic && graphic->C
 display::ClipPtr Level::Piece(std::string_view name) const
 {
   display::DisplayPtr child = graphic ? graphic->SharedChildByName(name) : nullptr;
+  if (!child && engine::LevelLint::Active()) {
+    engine::LevelLint::Active()->Note("no piece '" + std::string(name) + "' in the map");
+    auto standIn = std::make_shared<display::Clip>();
+    standIn->name = std::string(name);
+    return standIn;
+  }
   if (!child)
     throw engine::LevelError("level " + std::to_string(number) + ": the artwork has no child '" + std::string(name) + "'");
   auto clip = std::dynamic_pointer_cast<display::Clip>(child);
@@ -658,7 +712,14 @@ engine::PolygonList Level::Outline(std::string_view name) const
   if (!symbol)
     throw engine::LevelError("level " + std::to_string(number) + ": no level file to read the outline of '" +
                              std::string(name) + "' from");
-  return symbol->Outline(name);
+  try {
+    return symbol->Outline(name);
+  } catch (const engine::LevelError& e) {
+    if (!engine::LevelLint::Active())
+      throw;
+    engine::LevelLint::Active()->Note(e.what());
+    return {};
+  }
 }
 
 engine::Circle Level::CircleOf(std::string_view name) const
@@ -667,5 +728,12 @@ engine::Circle Level::CircleOf(std::string_view name) const
   if (!symbol)
     throw engine::LevelError("level " + std::to_string(number) + ": no level file to read the circle of '" +
                              std::string(name) + "' from");
-  return symbol->CircleOf(name);
+  try {
+    return symbol->CircleOf(name);
+  } catch (const engine::LevelError& e) {
+    if (!engine::LevelLint::Active())
+      throw;
+    engine::LevelLint::Active()->Note(e.what());
+    return {};
+  }
 }

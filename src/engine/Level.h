@@ -6,6 +6,8 @@
 #include "display/Geometry.h"
 #include "engine/ContactListener.h"
 #include "engine/Geometry.h"
+#include "engine/LevelHost.h"
+#include "engine/LevelRules.h"
 #include "platform/Scheduler.h"
 
 #include <box2d/box2d.h>
@@ -16,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+class Avatar;
 class GameObject;
 class Player;
+class SoundChannel;
 namespace engine { class BuoyancyController; class LevelSymbol; }
 
 /// One argument of CreateJoint: a point or axis (world metres), a number, or a joint.
@@ -36,6 +40,9 @@ public:
   b2Joint* joint = nullptr;
 };
 
+/// The joints CreateJoint makes; the numbers are the ones level data and scripts pass.
+enum class JointKind { Revolute = 1, Prismatic = 2, Distance = 3, Pulley = 4, Gear = 6, Weld = 8, Friction = 9 };
+
 /// One attempt at one level: owns its physics world, its game objects and its artwork, and
 /// offers the construction calls with which a level class turns named artwork pieces into
 /// bodies, joints and objects. Level pixels (y down) are world metres × PHYS_SCALE, same
@@ -43,7 +50,9 @@ public:
 ///
 /// A level class passes its number and its artwork to this constructor, overrides init()
 /// (base first, then its own construction calls) and, for a script, Update() (base first).
-/// init() runs once, when `graphic` joins the displayed tree, or at Build().
+/// init() runs once, when `graphic` joins the displayed tree, or at Build(). The level's own
+/// rules (camera, avatar class, scenery) are fields its constructor sets. Whoever runs the
+/// level sets `host` first (none: silent, points straight to `score`).
 /// The static series fields carry progress from attempt to attempt; ResetSeries() clears them.
 class Level {
 public:
@@ -82,6 +91,14 @@ public:
   /// One frame: step, objects, ropes, camera, loss test.
   virtual void Update();
 
+  /// What the level does when nobody plays, as its tests and the level lint expect it.
+  struct IdleRules {
+    bool ballRests = true;    ///< the ball comes to rest on land
+    bool ballSurvives = true; ///< nothing kills a ball that waits
+    bool hasExit = true;      ///< an exit flag ends the level
+  };
+  virtual IdleRules Idle() const { return {}; }
+
   // ---- construction calls ----
 
   /// Body for artwork piece `clip` (a child of `graphic`) at its position and rotation.
@@ -102,6 +119,8 @@ public:
   /// [anchorA, anchorB], 4 pulley [heightA px, heightB px, ratio], 6 gear [joint1, joint2,
   /// ratio], 8 weld [anchor], 9 friction [anchor]. Points in world metres. Returns none for
   /// another kind or missing arguments.
+  b2Joint* CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args);
+  /// The same, with the kind as level data gives it.
   b2Joint* CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args);
   /// Replaces the filter of every fixture of the bodies.
   void SetCollide(const std::vector<b2Body*>& bodies, int group, int category = 1, int mask = 65535);
@@ -128,6 +147,15 @@ public:
   void Win();
   /// Starts the loss delay unless the outcome is decided or being decided.
   void Lose();
+
+  // ---- the host ----
+
+  /// Plays sound `id` (Types/SoundID.h) through the host; none without a host.
+  std::shared_ptr<SoundChannel> PlaySound(std::string_view id);
+  /// Adds to the series' points through the host, or straight to `score` without one.
+  void ChangeScore(int points);
+  /// Rasterises `clip` in place (LevelHost::Rasterise); the render library's way without a host.
+  void Rasterise(display::Clip& clip, const std::string& cacheKey = {});
 
   /// Adds a buoyancy controller stepped with the world; the level owns it.
   engine::BuoyancyController* AddController(std::unique_ptr<engine::BuoyancyController> controller);
@@ -163,13 +191,23 @@ public:
 
   int number;
   display::ClipPtr graphic;
+  /// Who runs the level; not owned.
+  LevelHost* host = nullptr;
+  /// This level's rules, set by its class's constructor.
+  CameraPolicy camera;
+  Scenery scenery;
+  /// The object class (engine::ObjectRegistry) of what the player steers, made on `playerMC`.
+  std::string playerObject = "Player";
   b2Vec2 gravity{0.0f, static_cast<float>(PHYS_GRAVITY)};
   ContactListener contactListener;
   b2ContactFilter contactFilter;
   std::unique_ptr<b2World> world;
   /// Fixed body without fixtures: the world partner of joints that pin a piece.
   b2Body* ground = nullptr;
+  /// The ball, when the avatar is one; none otherwise.
   Player* player = nullptr;
+  /// What the player steers, the first object.
+  Avatar* avatar = nullptr;
   GameObject* exitObject = nullptr;
   /// Objects updated each frame, in creation order; the ball first. Not owning.
   std::vector<GameObject*> gameObjects;

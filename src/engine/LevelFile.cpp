@@ -247,8 +247,10 @@ std::string LevelFile::PathOf(int number)
   char relative[32];
   std::snprintf(relative, sizeof relative, "levels/level_%02d.tmj", number);
   std::string found = platform::Paths::AssetPath(relative);
+  if (found.empty() && !platform::Paths::SourceAssetRoot().empty())
+    found = platform::Paths::SourceAssetRoot() + "/" + relative;
   if (found.empty())
-    found = std::string(QUILLET_SOURCE_ASSETS) + "/" + relative;
+    found = relative;
   return found;
 }
 

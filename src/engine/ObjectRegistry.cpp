@@ -1,5 +1,9 @@
 #include "engine/ObjectRegistry.h"
 
+#include "engine/GameObject.h"
+
+#include <map>
+
 namespace engine {
 
 namespace {
@@ -8,6 +12,7 @@ struct Factories {
   ObjectRegistry::NumberedFactory checkPoint;
   ObjectRegistry::Factory silverStar;
   ObjectRegistry::Factory goldStar;
+  std::map<std::string, ObjectRegistry::Factory, std::less<>> named;
 };
 Factories& Registry()
 {
@@ -15,6 +20,20 @@ Factories& Registry()
   return f;
 }
 } // namespace
+
+void ObjectRegistry::Register(std::string_view name, Factory factory)
+{
+  Registry().named[std::string(name)] = std::move(factory);
+}
+
+std::unique_ptr<GameObject> ObjectRegistry::Create(std::string_view name, Level& level, display::ClipPtr clip)
+{
+  const auto& named = Registry().named;
+  const auto it = named.find(name);
+  if (it == named.end() || !it->second)
+    return nullptr;
+  return it->second(level, std::move(clip));
+}
 
 void ObjectRegistry::SetExitFactory(Factory factory) { Registry().exit = std::move(factory); }
 void ObjectRegistry::SetCheckPointFactory(NumberedFactory factory) { Registry().checkPoint = std::move(factory); }

@@ -90,14 +90,27 @@ bool IsValidBox2DPolygon(const b2Vec2* vertices, int count)
   return area > b2_epsilon && area > MIN_AREA;
 }
 
-std::vector<std::vector<b2Vec2>> PhysicsPieces(const Polygon& pixels, double scale)
+std::vector<std::vector<b2Vec2>> PhysicsPieces(const Polygon& pixels, double scale, int* dropped)
 {
   std::vector<std::vector<b2Vec2>> out;
+  int lost = 0;
+  // Counted on every way out; an outline with no area at all counts as one lost piece.
+  struct Tell {
+    int* to;
+    int& n;
+    ~Tell()
+    {
+      if (to)
+        *to = n;
+    }
+  } tell{dropped, lost};
   // Weld at Set's own distance, expressed in pixels.
   const double weld = 0.5 * b2_linearSlop * scale;
   const Polygon clean = CleanPolygon(pixels, weld);
-  if (clean.size() < 3 || PolygonArea(clean) / (scale * scale) <= MIN_AREA)
+  if (clean.size() < 3 || PolygonArea(clean) / (scale * scale) <= MIN_AREA) {
+    lost = 1;
     return out;
+  }
   const PolygonList pieces = IsConvex(clean) ? SplitConvex(clean, b2_maxPolygonVertices)
                                              : ConvexDecompose(clean, b2_maxPolygonVertices, weld);
   for (const Polygon& piece : pieces) {
@@ -107,6 +120,8 @@ std::vector<std::vector<b2Vec2>> PhysicsPieces(const Polygon& pixels, double sca
       v.emplace_back(static_cast<float>(p.x / scale), static_cast<float>(p.y / scale));
     if (IsValidBox2DPolygon(v.data(), static_cast<int>(v.size())))
       out.push_back(std::move(v));
+    else
+      ++lost;
   }
   return out;
 }

@@ -14,6 +14,6 @@ bool IsValidBox2DPolygon(const b2Vec2* vertices, int count);
 
 /// A polygon in pixels as convex pieces in metres (divided by `scale`) that Set accepts;
 /// large polygons are split, concave ones decomposed, zero-area ones give nothing.
-std::vector<std::vector<b2Vec2>> PhysicsPieces(const Polygon& pixels, double scale);
+std::vector<std::vector<b2Vec2>> PhysicsPieces(const Polygon& pixels, double scale, int* dropped = nullptr);
 
 } // namespace engine

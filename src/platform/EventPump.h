@@ -30,6 +30,7 @@ public:
   const std::vector<InputEvent>& Poll();
 
   const EventTranslator& Translator() const { return translator; }
+  EventTranslator& Translator() { return translator; }
 
 private:
   void OpenPad(int deviceIndex);

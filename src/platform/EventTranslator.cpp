@@ -34,6 +34,7 @@ int PadButtonKey(int button)
   case SDL_CONTROLLER_BUTTON_DPAD_UP: return KEY_UP;
   case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KEY_DOWN;
   case SDL_CONTROLLER_BUTTON_A: return KEY_UP;
+  case SDL_CONTROLLER_BUTTON_B: return KEY_ESCAPE;
   case SDL_CONTROLLER_BUTTON_START: return KEY_P;
   default: return KEY_NONE;
   }
@@ -74,8 +75,20 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
     }
     if (code == KEY_NONE)
       return;
+    int logical = code;
+    if (down) {
+      const auto bound = keyMap.find(code);
+      if (bound != keyMap.end())
+        logical = bound->second;
+      keysHeld[code] = logical;
+    } else if (const auto held = keysHeld.find(code); held != keysHeld.end()) {
+      logical = held->second;
+      keysHeld.erase(held);
+    } else if (const auto bound = keyMap.find(code); bound != keyMap.end()) {
+      logical = bound->second;
+    }
     InputEvent e = Make(down ? InputEventType::KeyDown : InputEventType::KeyUp, InputSource::Keyboard);
-    e.keyCode = code;
+    e.keyCode = logical;
     e.repeat = down && event.key.repeat != 0;
     out.push_back(e);
     return;
@@ -212,6 +225,7 @@ void EventTranslator::PadKey(std::int32_t padId, int keyCode, PadSource source, 
     return;
   InputEvent e = Make(after ? InputEventType::KeyDown : InputEventType::KeyUp, InputSource::Gamepad);
   e.keyCode = keyCode;
+  e.confirm = source == PAD_BUTTON && keyCode == KEY_UP;
   out.push_back(e);
 }
 

@@ -27,6 +27,11 @@ public:
   void SetPixelScale(float sx, float sy);
   bool Active() const { return active; }
 
+  /// Keys the player moved: a physical key's code -> the code it stands for; keys not in the
+  /// map stand for themselves. A key held across a change lets go of what it pressed.
+  void SetKeyMap(std::map<int, int> map) { keyMap = std::move(map); }
+  const std::map<int, int>& KeyMap() const { return keyMap; }
+
   /// Appends the game events for `event` to `out` (often none, sometimes several).
   void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
@@ -52,6 +57,8 @@ private:
   bool active = true;
   std::map<std::int32_t, Pad> pads;
   std::map<std::int64_t, InputEvent> touches; // touches begun and not ended, as last seen
+  std::map<int, int> keyMap;
+  std::map<int, int> keysHeld; // physical code -> the code its key-down reported
 };
 
 } // namespace platform

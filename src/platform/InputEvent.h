@@ -28,6 +28,7 @@ struct InputEvent {
   InputSource source = InputSource::System;
   int keyCode = 0;          ///< the game's key code (platform/KeyCodes.h)
   bool repeat = false;      ///< a key-down repeated by holding the key
+  bool confirm = false;     ///< the pad's south button: jumps in play, presses in menus
   std::int64_t touchId = 0; ///< stable for one touch from begin to end
   float x = 0;
   float y = 0;

@@ -139,16 +139,27 @@ std::vector<std::string> Paths::AssetRoots()
     if (env && env[0] != '\0')
       roots.push_back(StripSlash(env));
   }
-#ifdef QUILLET_BUILD_ASSETS
-  roots.push_back(QUILLET_BUILD_ASSETS);
-#endif
+  if (!BuildAssetRoot().empty())
+    roots.push_back(BuildAssetRoot());
   if (!ExeDir().empty())
     roots.push_back(ExeDir() + "/../share/" + APP_DIR);
-#ifdef QUILLET_SOURCE_ASSETS
-  roots.push_back(QUILLET_SOURCE_ASSETS);
-#endif
+  if (!SourceAssetRoot().empty())
+    roots.push_back(SourceAssetRoot());
   return roots;
 }
+
+// A packaged binary must not carry these: it would look in a build machine's directories.
+#if defined(QUILLET_BUILD_ASSETS) && !defined(QUILLET_NO_TREE_PATHS)
+std::string Paths::BuildAssetRoot() { return QUILLET_BUILD_ASSETS; }
+#else
+std::string Paths::BuildAssetRoot() { return {}; }
+#endif
+
+#if defined(QUILLET_SOURCE_ASSETS) && !defined(QUILLET_NO_TREE_PATHS)
+std::string Paths::SourceAssetRoot() { return QUILLET_SOURCE_ASSETS; }
+#else
+std::string Paths::SourceAssetRoot() { return {}; }
+#endif
 
 std::string Paths::FindIn(const std::vector<std::string>& roots, std::string_view relative)
 {

@@ -35,6 +35,10 @@ public:
   /// First existing regular file `relative` ("levels/level_01.tmj") under the roots, or empty.
   static std::string AssetPath(std::string_view relative);
   static std::string FindIn(const std::vector<std::string>& roots, std::string_view relative);
+  /// The build tree's generated assets and the source tree's assets, or empty in a binary
+  /// built to be installed (QUILLET_NO_TREE_PATHS), which finds everything from its prefix.
+  static std::string BuildAssetRoot();
+  static std::string SourceAssetRoot();
 };
 
 } // namespace platform

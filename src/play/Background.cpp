@@ -1,16 +1,38 @@
 #include "play/Background.h"
 
+#include "Levels/LevelRegistry.h"
 #include "artwork/SymbolLibrary.h"
+#include "engine/Level.h"
 
-Background::Background(int id)
+#include <exception>
+#include <string>
+
+namespace {
+constexpr int DUSK = 3;
+}
+
+Background::Background(const Scenery& scenery)
 {
-  const char* symbol = id == 19 ? "aBackground_3" : id == 10 ? "aBackground_2" : "aBackground_1";
+  const std::string symbol = "aBackground_" + std::to_string(scenery.background);
   graphic = artwork::SymbolLibrary::Game().CreateAs<display::Clip>(symbol);
-  still = id == 19;
-  if (id != 3)
+  still = scenery.background == DUSK;
+  if (!scenery.noFront)
     front = graphic->ChildByName("frontMC");
   if (auto* sky = graphic->Child<display::Container>("sky"))
     sun = sky->ChildByName("sun");
+}
+
+Background::Background(int levelId) : Background(SceneryOf(levelId)) {}
+
+Scenery Background::SceneryOf(int levelId)
+{
+  try {
+    if (const auto level = LevelRegistry::Create(levelId))
+      return level->scenery;
+  } catch (const std::exception&) {
+    // A level that cannot be made shows the first backdrop; the play screen reports it.
+  }
+  return {};
 }
 
 void Background::Update(const display::DisplayObject* levelView)

@@ -1,17 +1,24 @@
 #pragma once
 #include "display/Clip.h"
+#include "engine/LevelRules.h"
 
 /// The backdrop behind one level: a fixed sky with a turning sun and a near layer (`frontMC`)
 /// that scrolls at half the level's speed. Owned by the play screen, replaced with each level.
 class Background {
 public:
-  /// The backdrop for level `id`: `aBackground_3` for 19, `aBackground_2` for 10, else
-  /// `aBackground_1`; level 3 keeps its near layer still.
-  explicit Background(int id);
+  /// The backdrop a level's class asks for: `aBackground_<scenery.background>`, without its
+  /// near layer when `scenery.noFront`.
+  explicit Background(const Scenery& scenery);
+  /// The backdrop of level `levelId`, as its level class states it (the first backdrop for a
+  /// number without a level class).
+  explicit Background(int levelId);
 
   /// One frame: the near layer follows half of `levelView`'s offset (none: it stays), the sun
   /// turns half a degree. The dusk backdrop's near layer never moves.
   void Update(const display::DisplayObject* levelView);
+
+  /// What level `levelId`'s class states for its backdrop.
+  static Scenery SceneryOf(int levelId);
 
   display::ClipPtr graphic;
   display::DisplayObject* front = nullptr;

@@ -1,53 +1,46 @@
 #include "play/Game.h"
 
 #include "Levels/LevelRegistry.h"
+#include "Types/SoundID.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "engine/Level.h"
 #include "play/Background.h"
-#include "play/Input.h"
 #include "play/Rocker.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/StorageRecord.h"
 #include "services/AppConfig.h"
 #include "services/helper/TovikAD.h"
-#include "shell/AdHelper.h"
-#include "shell/Program.h"
-#include "shell/Quillet.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "play/Progress.h"
+#include "render/BitmapClip.h"
+#include "sound/SoundManager.h"
 
 #include <cstdio>
 #include <exception>
 
+Game* Game::current = nullptr;
 std::array<int, Game::LEVELS> Game::score{};
 int Game::startLevel = 1;
 Game::ScreenFactory Game::levelSelectorScreen;
 Game::ScreenFactory Game::gameFinishScreen;
-std::function<void(std::function<void()>)> Game::adBreak = [](std::function<void()> done) {
-  AdHelper::showAd(done, done);
-};
-std::function<void(const Game::ScreenFactory&)> Game::showScreen = [](const ScreenFactory& make) {
-  if (Program::ROOT)
-    Program::ROOT->showScreen(make);
-};
+std::function<void(std::function<void()>)> Game::adBreak = [](std::function<void()> done) { done(); };
+std::function<void(const Game::ScreenFactory&)> Game::showScreen = [](const ScreenFactory&) {};
 
 namespace {
 
-constexpr int KEY_R = 82;
-constexpr int KEY_P = 80;
-constexpr int KEY_M = 77;
 constexpr double LEAVE_DELAY_MS = 200;
 // With the configuration online, the first levels play on without a break.
 constexpr int FREE_BREAK_LEVELS = 3;
 
-void PlaySound(const char* id)
+void PlayEffect(const char* id)
 {
-  if (Program::SOUND)
-    Program::SOUND->Play(id);
+  if (SoundManager::current)
+    SoundManager::current->Play(id);
 }
 
 // Acts once per press: true in the first frame the key is read down.
@@ -64,25 +57,25 @@ bool Pressed(int code, bool& wasDown)
 Game::Game()
 {
   name = "game";
-  Program::GAME = this;
+  Game::current = this;
   hud = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aGame");
   AddChild(hud);
   SetupHud();
   SetLevel(startLevel);
-  if (levelId != 20)
-    PlaySound(SoundID::LOOP_GAME);
+  if (!level || level->scenery.music)
+    PlayEffect(SoundID::LOOP_GAME);
   UpdateMenu();
-  if (Program::rocker)
-    Program::rocker->SetVisible(true);
+  if (Rocker::current)
+    Rocker::current->SetVisible(true);
 }
 
 Game::~Game()
 {
   Unsubscribe();
-  if (Program::GAME == this) {
-    Program::GAME = nullptr;
-    if (Program::rocker)
-      Program::rocker->SetVisible(false);
+  if (Game::current == this) {
+    Game::current = nullptr;
+    if (Rocker::current)
+      Rocker::current->SetVisible(false);
   }
 }
 
@@ -103,8 +96,13 @@ void Game::SetupHud()
   if (pauseShow) {
     pauseShow->visible = false;
     moreButton = pauseShow->ChildByName("moreGames");
+    // Nowhere to go (a desktop without a configured page): faded, and it takes no input.
+    if (moreButton && !services::TovikAD::CanShowMoreApps()) {
+      moreButton->mouseEnabled = false;
+      moreButton->alpha = 0.45;
+    }
   }
-  const bool on = Program::SOUND && Program::SOUND->ON();
+  const bool on = SoundManager::current && SoundManager::current->ON();
   if (soundButton) {
     soundButton->GotoAndStop(on ? 1 : 4);
     soundButton->mouseChildren = false;
@@ -121,22 +119,22 @@ void Game::SetupHud()
   onClick("pauseButton", [this] { Pause(); });
   onClick("startButton", [this] {
     Pause();
-    PlaySound(SoundID::FX_CLICK);
+    PlayEffect(SoundID::FX_CLICK);
   });
   onClick("resetButton", [this] {
     Restart();
-    PlaySound(SoundID::FX_CLICK);
+    PlayEffect(SoundID::FX_CLICK);
   });
   onClick("menuButton", [this] {
     QuitTo(levelSelectorScreen);
-    PlaySound(SoundID::FX_CLICK);
+    PlayEffect(SoundID::FX_CLICK);
   });
   wire(moreButton, [] {
-    PlaySound(SoundID::FX_CLICK);
+    PlayEffect(SoundID::FX_CLICK);
     services::TovikAD::ShowMoreApps();
   });
   if (soundButton) {
-    auto soundOn = [] { return Program::SOUND && Program::SOUND->ON(); };
+    auto soundOn = [] { return SoundManager::current && SoundManager::current->ON(); };
     soundButton->On(display::EventType::Click, [this](const display::Event&) { ToggleSound(2, 5, true); });
     soundButton->On(display::EventType::PointerOver,
                     [this, soundOn](const display::Event&) { soundButton->GotoAndStop(soundOn() ? 2 : 5); });
@@ -149,16 +147,16 @@ void Game::SetupHud()
 
 void Game::ToggleSound(int onFrame, int offFrame, bool click)
 {
-  if (!Program::SOUND)
+  if (!SoundManager::current)
     return;
-  Program::SOUND->SetON(!Program::SOUND->ON());
-  const bool on = Program::SOUND->ON();
+  SoundManager::current->SetON(!SoundManager::current->ON());
+  const bool on = SoundManager::current->ON();
   if (soundButton)
     soundButton->GotoAndStop(on ? onFrame : offFrame);
   if (on) {
-    PlaySound(SoundID::LOOP_GAME);
+    PlayEffect(SoundID::LOOP_GAME);
     if (click)
-      PlaySound(SoundID::FX_CLICK);
+      PlayEffect(SoundID::FX_CLICK);
   }
 }
 
@@ -168,25 +166,30 @@ void Game::SetLevel(int n)
   ++levelGeneration;
   if (level && level->graphic && level->graphic->Parent() == this)
     RemoveChild(level->graphic.get());
-  SetBackground();
-  if (Program::SOUND)
-    Program::SOUND->StopLongFx();
+  if (SoundManager::current)
+    SoundManager::current->StopLongFx();
   level.reset();
   levelPending = false;
-  if (n < 1 || n > LEVELS)
+  if (n < 1 || n > LEVELS) {
+    SetBackground();
     return;
+  }
+  // The level comes first: its class says which backdrop goes behind it.
+  std::string failure;
   try {
     level = LevelRegistry::Create(n);
+    if (!level)
+      failure = "no level class is registered for it";
   } catch (const std::exception& e) {
-    LevelFailed(e.what());
+    failure = e.what();
+  }
+  SetBackground();
+  if (!failure.empty()) {
+    LevelFailed(failure.c_str());
     return;
   }
-  if (!level) {
-    LevelFailed("no level class is registered for it");
-    return;
-  }
-  // Objects find their level through Program::GAME->level while the level builds, so
-  // `level` is set before the artwork joins the displayed tree.
+  level->host = this;
+  // `level` is set before the artwork joins the displayed tree, which builds it.
   levelPending = true;
   if (OnStage())
     AttachLevel();
@@ -220,19 +223,20 @@ void Game::SetBackground()
   if (background && background->graphic && background->graphic->Parent() == this)
     RemoveChild(background->graphic.get());
   background.reset();
+  const Scenery scenery = level ? level->scenery : Scenery{};
   try {
-    background = std::make_unique<Background>(levelId);
+    background = std::make_unique<Background>(scenery);
   } catch (const std::exception& e) {
     platform::Log::Format("game", "backdrop for level %d: %s", levelId, e.what());
     return;
   }
-  if (levelId == 16) {
+  if (scenery.net) {
     try {
       auto net = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aNet");
       background->graphic->AddChild(net);
-      Program::BitmapClip(net.get());
+      render::BitmapClip::Apply(*net, {});
     } catch (const std::exception& e) {
-      platform::Log::Format("game", "net for level 16: %s", e.what());
+      platform::Log::Format("game", "net for level %d: %s", levelId, e.what());
     }
   }
   AddChildAt(background->graphic, 0);
@@ -251,7 +255,7 @@ void Game::Update()
       if (level->status == LevelStatus::WIN) {
         SaveScore();
         ++levelId;
-        Program::SaveLevel(levelId);
+        Progress::SaveLevel(levelId);
         if (levelId <= LEVELS) {
           ResetLevelInfo();
           UpdateMenu();
@@ -264,14 +268,14 @@ void Game::Update()
         Break();
       }
     }
-    if (!pause && Pressed(KEY_R, R))
+    if (!pause && Pressed(platform::KEY_R, R))
       Restart();
     if (background)
       background->Update(level ? level->graphic.get() : nullptr);
   }
-  if (Pressed(KEY_P, P))
+  if (Pressed(platform::KEY_P, P))
     Pause();
-  if (Pressed(KEY_M, M))
+  if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
 }
 
@@ -289,9 +293,8 @@ void Game::Break()
     pause = false;
     SetLevel(levelId);
   };
-  if (services::AppConfig::isOnline() && levelId <= FREE_BREAK_LEVELS)
-    resume();
-  else if (adBreak)
+  const bool freeLevel = services::AppConfig::isOnline() && levelId <= FREE_BREAK_LEVELS;
+  if (adBreak && !freeLevel)
     adBreak(resume);
   else
     resume();
@@ -301,6 +304,11 @@ void Game::ChangeScore(int points)
 {
   Level::score += points;
   UpdateMenu();
+}
+
+std::shared_ptr<SoundChannel> Game::PlaySound(std::string_view id)
+{
+  return SoundManager::current ? SoundManager::current->Play(std::string(id)) : nullptr;
 }
 
 int Game::TotalScore() const
@@ -337,17 +345,17 @@ void Game::SaveScore()
 {
   if (levelId >= 1 && levelId <= LEVELS && Level::score > score[levelId - 1])
     score[levelId - 1] = Level::score;
-  if (!Program::levelSave)
+  if (!Progress::levelSave)
     return;
-  Program::levelSave->Set("score", nlohmann::json(score));
-  Program::levelSave->Flush(100);
+  Progress::levelSave->Set("score", nlohmann::json(score));
+  Progress::levelSave->Flush(100);
 }
 
 void Game::ResetLevelInfo()
 {
   Level::ResetSeries();
-  if (Program::SOUND)
-    Program::SOUND->StopLongFx();
+  if (SoundManager::current)
+    SoundManager::current->StopLongFx();
   LevelRegistry::ResetSeries();
 }
 
@@ -371,7 +379,7 @@ void Game::Pause()
   if (inBreak || quitting)
     return;
   SetPauseState(!pause);
-  PlaySound(pause ? SoundID::FX_PAUSE : SoundID::FX_UNPAUSE);
+  PlayEffect(pause ? SoundID::FX_PAUSE : SoundID::FX_UNPAUSE);
 }
 
 void Game::Restart()
@@ -389,7 +397,7 @@ void Game::QuitTo(ScreenFactory make)
   if (quitting)
     return;
   quitting = true;
-  Program::SaveLevel(levelId);
+  Progress::SaveLevel(levelId);
   ResetLevelInfo();
   Unsubscribe();
   const std::weak_ptr<int> self = lifeToken;
@@ -414,10 +422,10 @@ void Game::PrepearToDie()
     RemoveChild(background->graphic.get());
   level.reset();
   background.reset();
-  if (Program::GAME == this)
-    Program::GAME = nullptr;
-  if (Program::rocker)
-    Program::rocker->SetVisible(false);
+  if (Game::current == this)
+    Game::current = nullptr;
+  if (Rocker::current)
+    Rocker::current->SetVisible(false);
 }
 
 void Game::OnAddedToStage()

@@ -1,6 +1,7 @@
 #pragma once
 #include "display/Clip.h"
 #include "display/Container.h"
+#include "engine/LevelHost.h"
 
 #include <array>
 #include <cstdint>
@@ -15,11 +16,15 @@ class Level;
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
 /// the per-frame driver of the game, and the flow from level to level (best scores, progress,
 /// the break after each win and loss, the finale after level 20). Design pixels, 630×420.
-/// Made by the level selector through Program::ROOT->showScreen; it leaves through QuitTo.
-class Game : public display::Container {
+/// Made by the level selector through the root's showScreen; it leaves through QuitTo. It is
+/// its levels' host: their sounds, points and rasters go through it.
+class Game : public display::Container, public LevelHost {
 public:
   using ScreenFactory = std::function<display::DisplayPtr()>;
   static constexpr int LEVELS = 20;
+
+  /// The play screen while one exists (Program::GAME names it too).
+  static Game* current;
 
   /// Best score of each level, index level - 1; loaded by Program, saved by SaveScore.
   static std::array<int, LEVELS> score;
@@ -28,10 +33,11 @@ public:
   /// The screens QuitTo leaves for; the shell installs them (LevelSelector, GameFinish).
   static ScreenFactory levelSelectorScreen;
   static ScreenFactory gameFinishScreen;
-  /// Runs one advertisement break and then the continuation, once; by default through
-  /// AdHelper::showAd. Tests put their own here.
+  /// Runs one advertisement break and then the continuation, once; the shell installs the
+  /// advertising one (ScreenFlow), tests their own. By default the continuation runs at once.
   static std::function<void(std::function<void()> done)> adBreak;
-  /// Replaces the root's screen; by default Program::ROOT->showScreen. Tests put their own here.
+  /// Replaces the root's screen; the shell installs the root's (ScreenFlow), tests their own.
+  /// By default nothing happens.
   static std::function<void(const ScreenFactory& make)> showScreen;
 
   Game();
@@ -43,7 +49,9 @@ public:
   /// The per-frame handler; runs from the stage's frame while the screen is displayed.
   void Update();
   /// Adds to the points of the current series and refreshes the display.
-  void ChangeScore(int points);
+  void ChangeScore(int points) override;
+  /// Plays through the sound manager (SoundManager::current), if any.
+  std::shared_ptr<SoundChannel> PlaySound(std::string_view id) override;
   /// Best results of the other levels plus the current series.
   int TotalScore() const;
   /// Writes TotalScore() into `scoreText`, at least four digits.
@@ -58,7 +66,7 @@ public:
   void Restart();
   /// Leaves for the screen `make` builds, 200 ms from now.
   void QuitTo(ScreenFactory make);
-  /// Lets go of the level and the backdrop, clears Program::GAME, hides the touch arrows.
+  /// Lets go of the level and the backdrop, clears Game::current, hides the touch arrows.
   void PrepearToDie();
 
   /// "Paused 07/20" for level 7.

@@ -2,12 +2,12 @@
 
 #include "artwork/SymbolLibrary.h"
 #include "display/Container.h"
-#include "play/Input.h"
-#include "shell/Program.h"
+#include "platform/Input.h"
 
 #include <algorithm>
 
 std::map<std::int64_t, int> Rocker::touches;
+Rocker* Rocker::current = nullptr;
 
 namespace {
 
@@ -36,6 +36,8 @@ Rocker::Rocker(display::Container* surface, double screenWidth, double screenHei
 
 Rocker::~Rocker()
 {
+  if (current == this)
+    current = nullptr;
   for (auto& b : buttons)
     if (b)
       b->RemoveFromParent();
@@ -65,11 +67,13 @@ void Rocker::Layout(double screenWidth, double screenHeight)
   }
 }
 
+bool Rocker::touchScreen = true;
+
 void Rocker::SetVisible(bool value)
 {
   visible = value;
   for (auto& b : buttons) {
-    b->visible = value;
+    b->visible = value && touchScreen;
     if (value && surface && b->Parent() == surface)
       surface->SetChildIndex(b.get(), surface->NumChildren() - 1);
   }
@@ -87,11 +91,15 @@ void Rocker::TouchBegin(std::int64_t touchId, double x, double y)
 {
   if (!visible)
     return;
+  if (!touchScreen) {
+    touchScreen = true;
+    SetVisible(true);
+  }
   for (int i = 0; i < BUTTON_COUNT; ++i) {
     if (!buttons[i]->HitTestPoint({x, y}, nullptr, true))
       continue;
-    if (Program::INPUT)
-      Program::INPUT->keyCodePress(CODES[i]);
+    if (Input::current)
+      Input::current->keyCodePress(CODES[i]);
     touches[touchId] = CODES[i];
     return;
   }
@@ -104,8 +112,8 @@ void Rocker::TouchEnd(std::int64_t touchId)
     return;
   const int code = it->second;
   touches.erase(it);
-  if (Program::INPUT)
-    Program::INPUT->keyCodeRelease(code);
+  if (Input::current)
+    Input::current->keyCodeRelease(code);
 }
 
 void Rocker::ResetForTests() { touches.clear(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/KeyCodes.h"
 #include "display/DisplayObject.h"
 #include "platform/InputEvent.h"
 
@@ -19,7 +20,11 @@ public:
   enum Button { LEFT, RIGHT, UP, DOWN };
   static constexpr int BUTTON_COUNT = 4;
   /// Key codes the buttons press, in Button order.
-  static constexpr std::array<int, BUTTON_COUNT> CODES{37, 39, 38, 40};
+  static constexpr std::array<int, BUTTON_COUNT> CODES{platform::KEY_LEFT, platform::KEY_RIGHT, platform::KEY_UP,
+                                                       platform::KEY_DOWN};
+
+  /// The touch arrows in use (Program::rocker names them too); none in tools and most tests.
+  static Rocker* current;
 
   /// `screenWidth`/`screenHeight`: the full screen in device pixels. `makeArrow` builds one
   /// right-pointing arrow with its origin at its centre; by default the `arrow` symbol.
@@ -45,6 +50,10 @@ public:
   display::DisplayObject* ButtonAt(Button b) const { return buttons[b].get(); }
   /// The scale given to every button by the last layout.
   double ButtonScale() const { return scale; }
+
+  /// Whether the device has a touch screen. Without one the arrows stay out of sight (they
+  /// would cover the corners of the level) until the first touch arrives.
+  static bool touchScreen;
 
   /// Forgets the touches in progress (tests).
   static void ResetForTests();

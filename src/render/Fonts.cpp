@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 
 #include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -13,6 +14,43 @@
 namespace render {
 
 namespace {
+
+// The next code point of UTF-8 `s` at `i`, advancing `i`; a broken byte reads as itself.
+char32_t NextCodePoint(const std::string& s, std::size_t& i)
+{
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+  char32_t cp = extra == 3 ? b & 0x07 : extra == 2 ? b & 0x0F : extra == 1 ? b & 0x1F : b;
+  ++i;
+  for (; extra > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; --extra, ++i)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+  return cp;
+}
+
+// A system face that draws what the bundled one cannot (Chinese, full-width punctuation).
+std::string FallbackFontPath()
+{
+  if (!FcInit())
+    return {};
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
+  if (!pattern)
+    return {};
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::string path;
+  FcChar8* file = nullptr;
+  FcCharSet* charset = nullptr;
+  // Only a face that really has Chinese is worth switching to.
+  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x9000))
+    path = reinterpret_cast<const char*>(file);
+  if (match)
+    FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return path;
+}
 
 // Text must lay out the same at 1× and at 3×, so metrics are never hinted.
 constexpr double GUTTER = 2;
@@ -117,6 +155,8 @@ Fonts::~Fonts()
     cairo_font_face_destroy(regularFace);
   if (boldFace)
     cairo_font_face_destroy(boldFace);
+  if (fallbackFace)
+    cairo_font_face_destroy(fallbackFace);
 }
 
 void Fonts::Load(const std::string& dir)
@@ -133,6 +173,11 @@ void Fonts::Load(const std::string& dir)
     if (!boldFace)
       boldFace = LoadFace(FindFont(system, "DejaVuSans-Bold.ttf"));
   }
+  if (regularFace)
+    regularFt = static_cast<FT_Face>(cairo_font_face_get_user_data(regularFace, &FT_FACE_KEY));
+  const std::string fallbackPath = FallbackFontPath();
+  if (!fallbackPath.empty())
+    fallbackFace = LoadFace(fallbackPath);
   if (!regularFace)
     regularFace = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   if (!boldFace)
@@ -153,14 +198,44 @@ void Fonts::SetFont(cairo_t* cr, const display::TextFormat& format) const
   cairo_set_font_options(cr, options);
 }
 
+std::vector<Fonts::Run> Fonts::Runs(const std::string& text) const
+{
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    const bool fallback = fallbackFace && regularFt && cp > 0x7F && FT_Get_Char_Index(regularFt, cp) == 0;
+    if (runs.empty() || runs.back().fallback != fallback)
+      runs.push_back({std::string(), fallback});
+    runs.back().text.append(text, start, i - start);
+  }
+  return runs;
+}
+
+void Fonts::SetRunFont(cairo_t* cr, const display::TextFormat& format, bool fallback) const
+{
+  if (fallback) {
+    cairo_set_font_face(cr, fallbackFace);
+    cairo_set_font_size(cr, std::max(format.size, 0.5));
+    cairo_set_font_options(cr, options);
+  } else {
+    SetFont(cr, format);
+  }
+}
+
 double Fonts::TextWidth(cairo_t* cr, const std::string& text, const display::TextFormat& format) const
 {
   if (text.empty())
     return 0;
+  double width = 0;
+  for (const Run& run : Runs(text)) {
+    SetRunFont(cr, format, run.fallback);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, run.text.c_str(), &ext);
+    width += ext.x_advance;
+  }
   SetFont(cr, format);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text.c_str(), &ext);
-  return ext.x_advance;
+  return width;
 }
 
 display::TextExtent Fonts::Measure(const std::string& text, const display::TextFormat& format) const
@@ -197,13 +272,29 @@ std::vector<std::string> Fonts::LayOut(cairo_t* cr, const std::string& text, con
       std::size_t end = para.find(' ', pos);
       if (end == std::string::npos)
         end = para.size();
-      const std::string word = para.substr(pos, end - pos);
+      std::string word = para.substr(pos, end - pos);
       const std::string candidate = line.empty() ? word : line + " " + word;
       if (!line.empty() && TextWidth(cr, candidate, format) > room) {
         lines.push_back(line);
         line = word;
       } else {
         line = candidate;
+      }
+      // Text without spaces (Chinese) breaks between any two characters.
+      while (TextWidth(cr, line, format) > room) {
+        std::size_t cut = 0;
+        for (std::size_t i = 0; i < line.size();) {
+          std::size_t next = i;
+          NextCodePoint(line, next);
+          if (cut > 0 && TextWidth(cr, line.substr(0, next), format) > room)
+            break;
+          cut = next;
+          i = next;
+        }
+        if (cut == 0 || cut >= line.size())
+          break;
+        lines.push_back(line.substr(0, cut));
+        line = line.substr(cut);
       }
       any = true;
       pos = end + 1;
@@ -237,7 +328,11 @@ void Fonts::Draw(cairo_t* cr, const display::TextField& field) const
     else if (format.align == display::TextFormat::Align::Right)
       x = field.width - GUTTER - w;
     cairo_move_to(cr, x, baseline);
-    cairo_text_path(cr, line.c_str());
+    for (const Run& run : Runs(line)) {
+      SetRunFont(cr, format, run.fallback);
+      cairo_text_path(cr, run.text.c_str());
+    }
+    SetFont(cr, format);
     baseline += lineHeight;
   }
   if (format.outlineWidth > 0) {

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+struct FT_FaceRec_;
+
 #include <string>
 #include <vector>
 
@@ -51,7 +53,17 @@ private:
   std::vector<std::string> LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format,
                                   double boxWidth, bool wrap) const;
 
+  struct Run {
+    std::string text;
+    bool fallback;
+  };
+  /// `text` cut into runs that the bundled face draws and runs it lacks glyphs for.
+  std::vector<Run> Runs(const std::string& text) const;
+  void SetRunFont(cairo_t* cr, const display::TextFormat& format, bool fallback) const;
+
   cairo_font_face_t* regularFace = nullptr;
+  cairo_font_face_t* fallbackFace = nullptr;
+  ::FT_FaceRec_* regularFt = nullptr;
   cairo_font_face_t* boldFace = nullptr;
   cairo_font_options_t* options = nullptr;
   cairo_surface_t* scratchSurface = nullptr;

@@ -17,7 +17,7 @@
 namespace services {
 
 std::string Tovik::channel = Tovik::CHANNEL_APPSTORE;
-std::function<void(const std::string&, Tovik::Action, Tovik::Action)> Tovik::messageCallBack;
+Tovik::MessageCallBack Tovik::messageCallBack;
 
 namespace {
 
@@ -154,17 +154,11 @@ void OnKey(KeyPress& press)
   if (press.keyCode != Tovik::KEY_BACK)
     return;
   press.PreventDefault();
-  if (Tovik::channel == Tovik::CHANNEL_CTC || Tovik::channel == Tovik::CHANNEL_CMCC)
-    return;
-  auto quit = [] {
-    if (device.quit)
-      device.quit();
-  };
-  if (Tovik::IsChinese())
-    Tovik::NativeAlert(Tovik::AppName(), "确定退出游戏？", "确定", quit, std::string("取消"));
-  else
-    Tovik::NativeAlert(Tovik::AppName(), "Quit game now？", "OK", quit, std::string("Cancel"));
+  Tovik::AskToQuit();
 }
+
+// A native dialog: only on a phone whose dialog extension is there.
+bool HasNativeDialogs() { return Tovik::isSupported() && ExtensionManager::native() != nullptr; }
 
 void OnActivate();
 
@@ -211,10 +205,35 @@ void UpdateCheck()
       Tovik::ErrorLog("[config] update link refused: " + link);
   };
   const std::string updateLabel = zh ? "更新" : "Update";
-  if (AppConfig::updateRequired())
-    Tovik::NativeAlert(title, message, updateLabel, update);
-  else
-    Tovik::NativeAlert(title, message, updateLabel, update, std::string(zh ? "稍后" : "Cancel"), FinalStep);
+  const bool required = AppConfig::updateRequired();
+  if (HasNativeDialogs()) {
+    if (required)
+      Tovik::NativeAlert(title, message, updateLabel, update);
+    else
+      Tovik::NativeAlert(title, message, updateLabel, update, std::string(zh ? "稍后" : "Cancel"), FinalStep);
+    return;
+  }
+  // Drawn by the game: an optional offer lets the player go on playing after opening the
+  // link; a required one stays up with a way out, never a window that waits forever. No link
+  // opens without the player's choice, and an offer without one cannot be followed.
+  const bool openable = IsOpenableLink(link);
+  std::vector<Tovik::AlertButton> buttons;
+  if (required) {
+    buttons.push_back({updateLabel, update, openable, true});
+    buttons.push_back({zh ? "退出" : "Quit", [] {
+                         if (device.quit)
+                           device.quit();
+                       }});
+    Tovik::NativeAlert(title, message, std::move(buttons), -1);
+  } else {
+    buttons.push_back({updateLabel, [update] {
+                         update();
+                         FinalStep();
+                       },
+                       openable});
+    buttons.push_back({zh ? "稍后" : "Cancel", FinalStep});
+    Tovik::NativeAlert(title, message, std::move(buttons), 1);
+  }
 }
 
 void OnConfig()
@@ -286,15 +305,53 @@ void Tovik::Init(std::function<void()> cb)
 void Tovik::NativeAlert(const std::string& title, const std::string& message, const std::string& button1,
                         Action callback1, std::optional<std::string> button2, Action callback2)
 {
-  if (isSupported()) {
+  if (HasNativeDialogs()) {
     NativeHelper::nativeAlert(title, message, button1, std::move(callback1), std::move(button2), std::move(callback2));
-  } else if (messageCallBack) {
-    messageCallBack(message, std::move(callback1), std::move(callback2));
-  } else if (callback1) {
-    callback1();
-  } else if (callback2) {
-    callback2();
+    return;
   }
+  std::vector<AlertButton> buttons;
+  buttons.push_back({button1, std::move(callback1)});
+  if (button2)
+    buttons.push_back({*button2, std::move(callback2)});
+  // With nobody to ask, the first answer is taken, or the second when the first does nothing.
+  const int fallback = buttons[0].action || buttons.size() < 2 ? 0 : 1;
+  NativeAlert(title, message, std::move(buttons), fallback);
+}
+
+void Tovik::NativeAlert(const std::string& title, const std::string& message, std::vector<AlertButton> buttons,
+                        int fallback)
+{
+  if (buttons.empty())
+    buttons.push_back({"OK", {}});
+  if (HasNativeDialogs()) {
+    std::optional<std::string> second;
+    Action secondAction;
+    if (buttons.size() > 1) {
+      second = buttons[1].label;
+      secondAction = buttons[1].action;
+    }
+    NativeHelper::nativeAlert(title, message, buttons[0].label, buttons[0].action, std::move(second),
+                              std::move(secondAction));
+  } else if (messageCallBack) {
+    messageCallBack(title, message, std::move(buttons));
+  } else if (fallback >= 0 && fallback < static_cast<int>(buttons.size())) {
+    if (const Action& a = buttons[static_cast<std::size_t>(fallback)].action)
+      a();
+  }
+}
+
+void Tovik::AskToQuit()
+{
+  if (channel == CHANNEL_CTC || channel == CHANNEL_CMCC)
+    return;
+  auto quit = [] {
+    if (device.quit)
+      device.quit();
+  };
+  if (IsChinese())
+    NativeAlert(AppName(), "确定退出游戏？", "确定", quit, std::string("取消"));
+  else
+    NativeAlert(AppName(), "Quit game now？", "OK", quit, std::string("Cancel"));
 }
 
 void Tovik::SetGlobalVolume(double volume)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class HttpClient;
@@ -39,10 +40,21 @@ public:
 
   using Action = std::function<void()>;
 
+  /// One button of a dialog. A button that keeps the dialog open runs its action and stays.
+  struct AlertButton {
+    std::string label;
+    Action action;
+    bool enabled = true;
+    bool keepsOpen = false;
+  };
+  using MessageCallBack =
+    std::function<void(const std::string& title, const std::string& message, std::vector<AlertButton> buttons)>;
+
   /// The distribution channel code; the game sets it once, before Init.
   static std::string channel;
-  /// Dialogs on platforms without native dialogs: message, first action, second action.
-  static std::function<void(const std::string&, Action, Action)> messageCallBack;
+  /// Dialogs where no native dialog is at hand (desktop, a phone without the dialog
+  /// extension): the game draws them itself from the title, message and buttons.
+  static MessageCallBack messageCallBack;
 
   /// Gives the framework its inputs and hooks. Call before anything else of the framework.
   static void SetDevice(Device device);
@@ -70,6 +82,12 @@ public:
   static void NativeAlert(const std::string& title, const std::string& message, const std::string& button1 = "OK",
                           Action callback1 = {}, std::optional<std::string> button2 = std::nullopt,
                           Action callback2 = {});
+  /// The general form. Natively only the first two buttons exist. With no dialog at all, the
+  /// button `fallback` is taken at once (-1: none is, and the question stays unanswered).
+  static void NativeAlert(const std::string& title, const std::string& message, std::vector<AlertButton> buttons,
+                          int fallback = 0);
+  /// The back key's question: quit the game now? (nothing on the channels that keep the key).
+  static void AskToQuit();
 
   /// Device services for the rest of the framework; each does nothing without its hook.
   static void SetGlobalVolume(double volume);

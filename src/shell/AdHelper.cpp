@@ -126,10 +126,21 @@ void AdHelper::showAd(std::function<void()> on_ad_closed, std::function<void()> 
 void AdHelper::rateApp()
 {
   const services::ServiceSettings& links = Tovik::Settings();
+  if (!Tovik::isSupported()) {
+    if (!links.desktopRate.empty())
+      Tovik::OpenLink(links.desktopRate);
+    return;
+  }
   if (Tovik::IsIOS())
     Tovik::OpenLink(links.appStoreGame);
   else if (Tovik::channel == Tovik::CHANNEL_GOOGLE)
     Tovik::OpenLink(links.googlePlayGame);
+}
+
+bool AdHelper::CanRate()
+{
+  return Tovik::IsIOS() || (Tovik::isSupported() && Tovik::channel == Tovik::CHANNEL_GOOGLE) ||
+         (!Tovik::isSupported() && !Tovik::Settings().desktopRate.empty());
 }
 
 bool AdHelper::AdsAllowed() { return state.showAd; }

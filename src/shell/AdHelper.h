@@ -12,6 +12,8 @@ public:
   /// shows and `on_ad_failed` (if given) runs at once.
   static void showAd(std::function<void()> on_ad_closed, std::function<void()> on_ad_failed = {});
   static void rateApp();
+  /// Whether rateApp has anywhere to go: on desktop only with a configured page.
+  static bool CanRate();
 
   /// Whether the region gate has allowed advertising in this run.
   static bool AdsAllowed();

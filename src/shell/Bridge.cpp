@@ -1,7 +1,7 @@
 #include "shell/Bridge.h"
 
 #include "shell/Program.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 namespace {
 

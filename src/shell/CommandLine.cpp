@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "shell/UsageText.h" // made by the build from src/shell/Usage.txt
+
 #include <charconv>
 
 namespace {
@@ -41,6 +43,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.softwareRender = true;
     else if (a == "--check-assets")
       c.checkAssets = true;
+    else if (a == "--check-level") {
+      c.checkLevel = 0;
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
+        c.checkLevel = static_cast<int>(Number(a, args[++i], 1, 20));
+    }
     else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');
@@ -81,31 +88,4 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
   return c;
 }
 
-std::string CommandLine::Usage()
-{
-  return "Usage: quillet [OPTION]...\n"
-         "Roll the ball through twenty levels.\n"
-         "\n"
-         "  --level N            start playing level N (1-20) at once\n"
-         "  --windowed           play in a window\n"
-         "  --fullscreen         play full screen (F11 or Alt+Enter toggles)\n"
-         "  --size WxH           window size in pixels\n"
-         "  --software           draw on the CPU even when a GPU is there\n"
-         "  --headless           no window and no sound, on the fixed clock, as fast as possible\n"
-         "  --frames N           stop after N frames\n"
-         "  --replay FILE        play back recorded input\n"
-         "  --record FILE        record the input of this game\n"
-         "  --trace FILE         write one JSON line per frame of play\n"
-         "  --server URL         configuration service address (empty: offline)\n"
-         "  --data-dir DIR       where saved progress lives\n"
-         "  --assets DIR         look for assets in DIR first\n"
-         "  --render WHAT        draw symbol:NAME[@FRAME] or level:N[@X,Y] to --out FILE.png\n"
-         "  --out FILE           the PNG that --render writes\n"
-         "  --screenshot FILE    save the last frame shown as a PNG when the run ends\n"
-         "  --check-assets       load every sound and report any that is missing\n"
-         "  --help               show this help\n"
-         "  --version            show the version\n"
-         "\n"
-         "Keys: arrows or A/D/W/S to roll, jump and dive; space jumps; R restarts,\n"
-         "P pauses, M switches sound; F11 toggles full screen.\n";
-}
+std::string CommandLine::Usage() { return USAGE_TEXT; }

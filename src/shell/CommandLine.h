@@ -26,8 +26,11 @@ struct CommandLine {
   std::string out;                ///< --out FILE.png
   std::string screenshot;         ///< --screenshot FILE.png, written when the run ends
   bool checkAssets = false;
+  /// --check-level [N]: lint level N, or every level (0).
+  std::optional<int> checkLevel;
   bool softwareRender = false;    ///< --software: draw on the CPU into the window
 
   static CommandLine Parse(const std::vector<std::string>& args);
+  /// The text of --help; src/shell/Usage.txt, which the manual page is made from too.
   static std::string Usage();
 };

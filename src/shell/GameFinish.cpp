@@ -7,7 +7,7 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 GameFinish::GameFinish() : display::Clip(LAST_FRAME)
 {
@@ -23,9 +23,14 @@ void GameFinish::FirstFrame()
   if (wired)
     return;
   wired = true;
-  artwork::RequireChild<artwork::MenuButton>(*this, "skip", "aGameFinish").Wire([] {
-    Program::ROOT->showScreen<MainMenu>();
-    ScreenSound::Play(SoundID::FX_CLICK);
-  });
+  auto& skip = artwork::RequireChild<artwork::MenuButton>(*this, "skip", "aGameFinish");
+  skip.Wire([this] { Back(); });
+  focus.Add(skip);
   ScreenSound::Play(SoundID::LOOP_COMICS_END);
+}
+
+void GameFinish::Back()
+{
+  Program::ROOT->showScreen<MainMenu>();
+  ScreenSound::Play(SoundID::FX_CLICK);
 }

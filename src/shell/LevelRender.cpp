@@ -1,6 +1,6 @@
 #include "shell/LevelRender.h"
 
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
 
 int RenderLevelCommand(const std::string& what, const std::string& out, int width, int height)
 {

@@ -11,8 +11,9 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -36,14 +37,27 @@ void LevelSelector::FirstFrame()
   if (wired)
     return;
   wired = true;
-  artwork::RequireChild<artwork::MenuButton>(*this, "back", "aLevelSelector").Wire([] {
+  auto& back = artwork::RequireChild<artwork::MenuButton>(*this, "back", "aLevelSelector");
+  back.Wire([] {
     Program::ROOT->showScreen<MainMenu>();
     ScreenSound::Play(SoundID::FX_CLICK);
   });
+  for (const auto& level : levels) {
+    LevelNum* l = level.get();
+    focus.Add(l->Clip(), {}, [l] { return l->Unlocked(); });
+  }
+  focus.Add(back);
+  focus.Focus(std::min(Program::currentLevel, Program::TOTAL_LEVELS) - 1);
   GotoAndStop(Program::currentLevel < 21 ? 2 : 1);
   total = std::accumulate(Game::score.begin(), Game::score.end(), 0);
   if (score)
     score->SetText("total score: " + std::to_string(total));
+}
+
+void LevelSelector::Back()
+{
+  Program::ROOT->showScreen<MainMenu>();
+  ScreenSound::Play(SoundID::FX_CLICK);
 }
 
 void LevelSelector::Choose(LevelNum& level)

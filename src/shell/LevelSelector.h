@@ -1,5 +1,7 @@
 #pragma once
 #include "display/Clip.h"
+#include "shell/KeyScreen.h"
+#include "shell/MenuFocus.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +14,7 @@ class LevelNum;
 /// Program::currentLevel, `back` to the main menu, the label `score` with the sum of the best
 /// scores, and frame 1 once every level is completed (frame 2 before). A level button opens
 /// the play screen at that level 200 ms later; further presses in between are ignored.
-class LevelSelector : public display::Clip {
+class LevelSelector : public display::Clip, public KeyScreen {
 public:
   /// How long the pressed button shows before the play screen opens, ms.
   static constexpr double OPEN_DELAY = 200;
@@ -29,6 +31,10 @@ public:
   /// Shows the play screen; Game by default (tools and tests put a stand-in here).
   static std::function<void()> openPlayScreen;
 
+  /// The grid of unlocked levels and `back`; the focus starts on the level to play next.
+  MenuFocus* Focus() override { return &focus; }
+  void Back() override;
+
 private:
   void FirstFrame();
   void Choose(LevelNum& level);
@@ -37,5 +43,6 @@ private:
   std::shared_ptr<BmpText> score;
   bool wired = false;
   bool opening = false;
+  MenuFocus focus{*this};
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

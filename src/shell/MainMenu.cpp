@@ -1,21 +1,30 @@
 #include "shell/MainMenu.h"
 
+#include "artwork/DialogArt.h"
 #include "artwork/MainMenuArt.h"
+#include "platform/KeyCodes.h"
+#include "shell/OptionsOverlay.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "services/Tovik.h"
 #include "services/helper/TovikAD.h"
 #include "shell/AdHelper.h"
 #include "shell/LevelSelector.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "shell/ScreenSound.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 MainMenu::MainMenu() : display::Clip(INTRO_END)
 {
   artwork::BuildMainMenu(*this);
   m = &artwork::RequireChild<display::Clip>(*this, "m", "aMainMenu");
+  // The options live in the top left corner, away from the story's art.
+  auto gear = artwork::MakeGearButton();
+  gear->x = 26;
+  gear->y = 26;
+  AddChild(gear);
   sound = &artwork::RequireChild<display::Clip>(*m, "sound", "m");
   // The switch shows the sound state from the start, though it works only from frame 52.
   ShowSound(1, 4);
@@ -42,7 +51,38 @@ void MainMenu::PanelIn()
     AdHelper::rateApp();
   });
   WireSound();
+  // A button with nowhere to go is shown faded and takes no input.
+  auto& more = artwork::RequireChild<display::Clip>(*m, "more", "m");
+  auto& info = artwork::RequireChild<display::Clip>(*m, "info", "m");
+  for (auto [button, usable] : {std::pair{&more, services::TovikAD::CanShowMoreApps()}, std::pair{&info, AdHelper::CanRate()}}) {
+    button->mouseEnabled = usable;
+    button->alpha = usable ? 1 : 0.45;
+  }
+  focus.Add(artwork::RequireChild<display::Clip>(*m, "start", "m"));
+  focus.Add(more, {}, [&more] { return more.mouseEnabled; });
+  focus.Add(info, {}, [&info] { return info.mouseEnabled; });
+  focus.Add(*sound);
+  if (auto* gear = dynamic_cast<artwork::MenuButton*>(ChildByName("options"))) {
+    gear->Wire([this] { OpenOptions(); });
+    focus.Add(*gear);
+  }
 }
+
+bool MainMenu::Key(int keyCode)
+{
+  if (keyCode != platform::KEY_O || !m || m->CurrentFrame() < PANEL_IN)
+    return false;
+  OpenOptions();
+  return true;
+}
+
+void MainMenu::OpenOptions()
+{
+  ScreenSound::Play(SoundID::FX_CLICK);
+  Program::ROOT->ShowModal(std::make_shared<OptionsOverlay>());
+}
+
+void MainMenu::Back() { services::Tovik::AskToQuit(); }
 
 void MainMenu::ShowSound(int onFrame, int offFrame)
 {

@@ -1,26 +1,31 @@
 #include "shell/Program.h"
 
+#include "platform/Log.h"
+
 #include "display/Clip.h"
 #include "platform/Storage.h"
+#include "platform/Input.h"
 #include "play/Game.h"
-#include "play/Input.h"
+#include "play/Progress.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
 #include "shell/Quillet.h"
-#include "shell/SoundAssets.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundAssets.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundManager.h"
 
 #include <algorithm>
 
-int Program::currentLevel = 1;
-platform::StorageRecord* Program::levelSave = nullptr;
+int& Program::currentLevel = Progress::currentLevel;
+platform::StorageRecord*& Program::levelSave = Progress::levelSave;
 Quillet* Program::ROOT = nullptr;
-Input* Program::INPUT = nullptr;
-SoundManager* Program::SOUND = nullptr;
-Game* Program::GAME = nullptr;
-Rocker* Program::rocker = nullptr;
+Input*& Program::INPUT = Input::current;
+SoundManager*& Program::SOUND = SoundManager::current;
+Game*& Program::GAME = Game::current;
+Rocker*& Program::rocker = Rocker::current;
 platform::Storage* Program::storage = nullptr;
+bool Program::progressWritable = true;
+int Program::requestedLevel = 0;
 bool Program::silentSound = false;
 
 Program::Program(Quillet* root, display::Container* surface)
@@ -34,6 +39,12 @@ Program::Program(Quillet* root, display::Container* surface)
   if (storage) {
     levelSave = &storage->Open("Quillet", "/");
     LoadProgress(*levelSave, currentLevel, Game::score);
+    const char* why = !progressWritable ? "this kind of run" : requestedLevel > currentLevel ? "a level the saved progress has not reached" : nullptr;
+    if (why) {
+      // Watching a replay or trying a later level plays as usual, but is not the player's progress.
+      platform::Log::Format("progress", "playing %s: progress is not saved in this run", why);
+      levelSave = nullptr;
+    }
   } else {
     // A tool or a test: a fresh start kept in memory, never the player's own save.
     levelSave = nullptr;
@@ -77,17 +88,7 @@ void Program::LoadProgress(const platform::StorageRecord& record, int& level, st
   }
 }
 
-void Program::SaveLevel(int level)
-{
-  level = std::clamp(level, 1, 21);
-  if (level < currentLevel)
-    return;
-  currentLevel = level;
-  if (levelSave) {
-    levelSave->Set("currentLevel", currentLevel);
-    levelSave->Flush(100);
-  }
-}
+void Program::SaveLevel(int level) { Progress::SaveLevel(level); }
 
 void Program::Deactivated()
 {
@@ -113,4 +114,6 @@ void Program::ResetForTests()
   rocker = nullptr;
   storage = nullptr;
   silentSound = false;
+  progressWritable = true;
+  requestedLevel = 0;
 }

@@ -4,6 +4,8 @@
 namespace display { class Clip; class Container; }
 namespace platform { class Storage; class StorageRecord; }
 
+#include "Types/ViewSize.h"
+
 #include <array>
 #include <string>
 
@@ -14,7 +16,9 @@ class Game;
 class Rocker;
 
 /// Program-wide constants, the single instances of the managers, and the saved progress.
-/// The statics are the game's shared state; ResetForTests() puts them back as at start.
+/// The statics are names for shared state that the layers below own (Input::current,
+/// SoundManager::current, Game::current, Rocker::current, Progress); writing through either
+/// name changes the same thing. ResetForTests() puts them back as at start.
 class Program {
 public:
   /// Creates the input table, the sound manager and the touch buttons, and loads the saved
@@ -26,25 +30,30 @@ public:
 
   static constexpr int FPS = 30;
   static constexpr const char* NAME = "quillet";
-  static constexpr int WIDTH = 630;
-  static constexpr int HEIGHT = 420;
+  static constexpr int WIDTH = VIEW_WIDTH;
+  static constexpr int HEIGHT = VIEW_HEIGHT;
   static constexpr int TOTAL_LEVELS = 20;
   static constexpr double FRAME_TIME = 0.0333333333333333;
 
   /// Highest level the player may start, 1..21 (21: all completed).
-  static int currentLevel;
-  static platform::StorageRecord* levelSave;
+  static int& currentLevel;
+  static platform::StorageRecord*& levelSave;
   static Quillet* ROOT;
-  static Input* INPUT;
-  static SoundManager* SOUND;
+  static Input*& INPUT;
+  static SoundManager*& SOUND;
   /// The play screen while one exists.
-  static Game* GAME;
-  static Rocker* rocker;
+  static Game*& GAME;
+  static Rocker*& rocker;
 
   /// Set by main before the game starts: where records live, and whether sound is silent
   /// (headless runs and tests). Without a storage, progress lives in memory only.
   static platform::Storage* storage;
   static bool silentSound;
+  /// Whether this run may write the player's progress (not while watching a replay, nor in a
+  /// headless run without its own data dir), and the level it was asked to open (--level):
+  /// a level beyond the saved progress is played without writing progress either.
+  static bool progressWritable;
+  static int requestedLevel;
 
   /// Repairs and applies a saved-progress record: the level clamped to 1..21, each best score
   /// outside 0..5000 (or missing) read as 0. Writes nothing.

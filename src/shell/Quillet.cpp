@@ -2,7 +2,16 @@
 
 #include "display/Stage.h"
 
+#include "artwork/SymbolLibrary.h"
+#include <algorithm>
+#include <cmath>
+
+#include "platform/KeyCodes.h"
+#include "play/Game.h"
 #include "shell/AdHelper.h"
+#include "shell/KeyScreen.h"
+#include "shell/MenuFocus.h"
+#include "shell/PlayScreenKeys.h"
 #include "shell/Bridge.h"
 #include "shell/MainMenu.h"
 #include "shell/Program.h"
@@ -17,8 +26,46 @@ Quillet::~Quillet() = default;
 
 void Quillet::FitTo(double screenWidth, double screenHeight)
 {
+  screenW = screenWidth;
+  screenH = screenHeight;
   scaleX = screenWidth / Program::WIDTH;
   scaleY = screenHeight / Program::HEIGHT;
+  x = 0;
+  y = 0;
+  display::Stage* stage = GetStage();
+  const bool uneven = std::abs(scaleX - scaleY) > 1e-6 * std::max(scaleX, scaleY);
+  if (!keepShape || !uneven) {
+    if (bars && bars->Parent())
+      bars->Parent()->RemoveChild(bars.get());
+    return;
+  }
+  const double s = std::min(scaleX, scaleY);
+  scaleX = scaleY = s;
+  x = (screenWidth - Program::WIDTH * s) / 2;
+  y = (screenHeight - Program::HEIGHT * s) / 2;
+  if (!stage)
+    return;
+  // The sky and hills, grown to cover the whole screen, fill the bars on either side.
+  if (!bars) {
+    try {
+      bars = artwork::SymbolLibrary::Game().Create("aBackground_1");
+    } catch (const std::exception&) {
+      return;
+    }
+    bars->mouseEnabled = false;
+  }
+  const double cover = std::max(screenWidth / Program::WIDTH, screenHeight / Program::HEIGHT);
+  bars->scaleX = bars->scaleY = cover;
+  bars->x = (screenWidth - Program::WIDTH * cover) / 2;
+  bars->y = (screenHeight - Program::HEIGHT * cover) / 2;
+  if (bars->Parent() != stage)
+    stage->AddChildAt(bars, 0);
+}
+
+void Quillet::OnAddedToStage()
+{
+  if (screenW > 0)
+    FitTo(screenW, screenH);
 }
 
 void Quillet::run()
@@ -34,10 +81,105 @@ void Quillet::run()
 
 void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 {
+  playKeys.reset();
   if (current) {
     RemoveChild(current.get());
     retired.push_back(std::move(current));
   }
   current = make();
-  AddChild(current);
+  // Dialogs stay above whatever screen comes.
+  AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
+  if (auto* game = dynamic_cast<Game*>(current.get()))
+    playKeys = std::make_unique<PlayScreenKeys>(*game);
+}
+
+void Quillet::ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons)
+{
+  ShowModal(std::make_shared<Dialog>(title, message, std::move(buttons)));
+}
+
+void Quillet::ShowModal(std::shared_ptr<Modal> dialog)
+{
+  bool byKey = inKey;
+  if (MenuFocus* below = ActiveFocus()) {
+    byKey = byKey || below->RingShown();
+    below->PointerMoved();
+  }
+  dialog->onClose = [this](Modal& m) { CloseModal(m); };
+  dialogs.push_back(dialog);
+  AddChild(dialog);
+  if (byKey)
+    dialog->Focus().Reveal();
+}
+
+void Quillet::CloseModal(Modal& dialog)
+{
+  for (auto it = dialogs.begin(); it != dialogs.end(); ++it) {
+    if (it->get() == &dialog) {
+      // The dialog is closing from inside its own button handler: free it after the frame.
+      retired.push_back(*it);
+      RemoveChild(it->get());
+      dialogs.erase(it);
+      return;
+    }
+  }
+}
+
+namespace {
+
+KeyScreen* KeysOf(display::DisplayObject* screen, PlayScreenKeys* play)
+{
+  if (play)
+    return play;
+  return dynamic_cast<KeyScreen*>(screen);
+}
+
+} // namespace
+
+MenuFocus* Quillet::ActiveFocus() const
+{
+  if (!dialogs.empty())
+    return &dialogs.back()->Focus();
+  KeyScreen* keys = KeysOf(current.get(), playKeys.get());
+  return keys ? keys->Focus() : nullptr;
+}
+
+bool Quillet::HandleKey(int keyCode, bool confirm)
+{
+  struct InKey {
+    bool& flag;
+    explicit InKey(bool& f) : flag(f) { flag = true; }
+    ~InKey() { flag = false; }
+  } during(inKey);
+  if (!dialogs.empty()) {
+    // A dialog is modal: every key is its own.
+    std::shared_ptr<Modal> top = dialogs.back();
+    top->HandleKey(keyCode, confirm);
+    return true;
+  }
+  KeyScreen* keys = KeysOf(current.get(), playKeys.get());
+  if (!keys)
+    return false;
+  if (keyCode == platform::KEY_ESCAPE) {
+    keys->Back();
+    return true;
+  }
+  if (keys->Key(keyCode))
+    return true;
+  MenuFocus* focus = keys->Focus();
+  return focus && focus->HandleKey(keyCode, confirm);
+}
+
+void Quillet::PointerMoved()
+{
+  for (auto& d : dialogs)
+    d->PointerMoved();
+  if (MenuFocus* focus = ActiveFocus())
+    focus->PointerMoved();
+}
+
+void Quillet::RefreshFocus()
+{
+  if (MenuFocus* focus = ActiveFocus())
+    focus->Refresh();
 }

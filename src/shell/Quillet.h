@@ -1,10 +1,14 @@
 #pragma once
 #include "display/Container.h"
+#include "shell/Dialog.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+class MenuFocus;
+class PlayScreenKeys;
 class Program;
 
 /// The root of the game's display tree: fits the 630×420 design area to the screen with two
@@ -15,8 +19,11 @@ public:
   Quillet(double screenWidth, double screenHeight);
   ~Quillet() override;
 
-  /// Re-fits the design area after the window changed size.
+  /// Re-fits the design area after the window changed size: stretched to the whole screen, or
+  /// with `KeepShape` at its own 3:2 shape in the middle, the bars filled by the backdrop.
   void FitTo(double screenWidth, double screenHeight);
+  void SetKeepShape(bool keep) { keepShape = keep; }
+  bool KeepShape() const { return keepShape; }
   /// Called by the service framework when its start-up is complete.
   void run();
 
@@ -28,12 +35,36 @@ public:
   }
 
   display::DisplayObject* screen() const { return current.get(); }
+  void OnAddedToStage() override;
+
+  /// A modal dialog over the screen; a second one stacks over the first.
+  void ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons);
+  /// Any modal (the options) over the screen.
+  void ShowModal(std::shared_ptr<Modal> modal);
+  Modal* TopModal() const { return dialogs.empty() ? nullptr : dialogs.back().get(); }
+  /// A key press for the menus, dialogs and the pause overlay, before play sees it; true when
+  /// it was used here. `confirm` marks the pad's south button.
+  bool HandleKey(int keyCode, bool confirm);
+  /// The pointer moved: focus rings hide.
+  void PointerMoved();
+  /// Once a frame: rings follow buttons that move.
+  void RefreshFocus();
+  /// The focus group the keys work now, if any.
+  MenuFocus* ActiveFocus() const;
   /// Frees screens replaced during the last frame. A screen often replaces itself from inside
   /// its own button handler, so it must outlive that call; the frame loop calls this between frames.
   void ReleaseRetired() { retired.clear(); }
 
 private:
+  void CloseModal(Modal& modal);
+
   display::DisplayPtr current;
   std::vector<display::DisplayPtr> retired;
+  std::vector<std::shared_ptr<Modal>> dialogs;
+  std::unique_ptr<PlayScreenKeys> playKeys;
+  bool keepShape = false;
+  double screenW = 0, screenH = 0;
+  display::DisplayPtr bars; // the backdrop behind the bars of a kept shape
+  bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
 };

@@ -32,12 +32,13 @@ const char* RunReport::StatusName(int status)
   }
 }
 
-std::string RunReport::Summary(const Level* level, int levelNumber, int status, long long frames)
+std::string RunReport::Summary(const Level* level, int levelNumber, int status, long long frames, int attempts)
 {
   nlohmann::ordered_json j;
   j["level"] = levelNumber;
   j["status"] = StatusName(status);
   j["frames"] = frames;
+  j["attempts"] = attempts;
   j["score"] = Level::score;
   j["checkPoint"] = Level::checkPoint;
   j["takenStars"] = Level::takenStars;

@@ -7,9 +7,9 @@ class Level;
 /// one JSON line per frame of play. Positions in level pixels, velocities in m/s.
 class RunReport {
 public:
-  /// {"level":N,"status":"win"|"lose"|"play","frames":F,"score":S,"checkPoint":C,
+  /// {"level":N,"status":"win"|"lose"|"play","frames":F,"attempts":A,"score":S,"checkPoint":C,
   ///  "takenStars":[...],"player":{"x":..,"y":..,"live":..,"fall":..}}
-  static std::string Summary(const Level* level, int levelNumber, int status, long long frames);
+  static std::string Summary(const Level* level, int levelNumber, int status, long long frames, int attempts = 1);
   /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S}
   static std::string Trace(const Level& level, long long frame);
   static const char* StatusName(int status);

@@ -1,7 +1,7 @@
 #include "shell/ScreenSound.h"
 
 #include "shell/Program.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundManager.h"
 
 void ScreenSound::Play(const char* id)
 {

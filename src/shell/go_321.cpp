@@ -2,8 +2,8 @@
 
 #include "artwork/CountdownArt.h"
 #include "shell/Bridge.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 go_321::go_321() : display::Clip(FRAMES)
 {

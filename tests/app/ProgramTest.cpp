@@ -8,7 +8,7 @@
 #include "play/Game.h"
 #include "play/Rocker.h"
 #include "shell/Quillet.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 

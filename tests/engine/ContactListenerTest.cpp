@@ -39,6 +39,9 @@ protected:
   std::unique_ptr<TestLevel> level;
 };
 
+template <class First, class Second>
+constexpr bool CanTouch = requires(const ContactListener& c, First a, Second b) { c.Touch(a, b); };
+
 TEST_F(Contacts, AOneSidedLedgeLetsTheBallUpThenHoldsIt)
 {
   b2Body* ledge = Ledge(500, 300);
@@ -99,7 +102,8 @@ TEST_F(Contacts, TouchTakesTheBodyFirst)
   EXPECT_TRUE(cl.Touch(ballFixture, groundFixture));
   EXPECT_TRUE(cl.Touch(groundFixture, ballFixture));
   EXPECT_TRUE(cl.Touch(ball, groundFixture));
-  EXPECT_FALSE(cl.Touch(groundFixture, ball));
+  static_assert(!CanTouch<const b2Fixture*, const b2Body*>, "a fixture before a body must not compile");
+  static_assert(CanTouch<const b2Body*, const b2Fixture*>);
   EXPECT_FALSE(cl.Touch(ball, ballFixture)); // its own fixture is not the other one
   EXPECT_TRUE(cl.IsTouching(groundFixture));
 }

@@ -1,14 +1,17 @@
 #pragma once
-#include "GameObjects/GameObject.h"
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
+#include "Levels/LevelRegistry.h"
+#include "engine/GameObject.h"
+#include "../support/TestHost.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/Tween.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "shell/Program.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +73,21 @@ inline display::ClipPtr Artwork(display::Rect frame = {0, 0, 3000, 420}, display
   return art;
 }
 
-/// A level class with nothing of its own.
+/// A level class with nothing of its own but the camera and avatar rules of the game's level
+/// of that number, hosted by the test host.
 class TestLevel : public Level {
 public:
-  TestLevel(int number, display::ClipPtr art) : Level(number, std::move(art)) {}
+  TestLevel(int number, display::ClipPtr art) : Level(number, std::move(art))
+  {
+    host = &testsupport::Host();
+    try {
+      if (const auto real = LevelRegistry::Create(number)) {
+        camera = real->camera;
+        playerObject = real->playerObject;
+      }
+    } catch (const std::exception&) {
+    }
+  }
 };
 
 /// Game clock, scheduler and clean shared state for every engine test.
@@ -83,7 +97,9 @@ protected:
   {
     platform::Scheduler::SetMain(&scheduler);
     Level::ResetSeries();
+    LevelRegistry::Has(1); // the game's levels register (and their objects) now, not mid-test
     engine::ObjectRegistry::Clear();
+    objects::RegisterAvatars();
     engine::Tween::Main().Clear();
     Program::ResetForTests();
     sound = std::make_unique<SoundManager>(std::make_unique<RecordingBackend>(&sounds));

@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
 
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
 #include "display/Stage.h"

@@ -1,20 +1,27 @@
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
+#include "Levels/LevelArt.h"
+#include "Levels/LevelCheck.h"
 #include "Levels/LevelRegistry.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_1.h"
 #include "Levels/Level_19.h"
 #include "Levels/Level_20.h"
 #include "Levels/Level_8.h"
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
+#include "Types/GeomType.h"
 #include "Types/Materials.h"
 #include "display/Bitmap.h"
 #include "engine/Level.h"
+#include "engine/LevelError.h"
+#include "engine/LevelLint.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -48,15 +55,20 @@ int BodyCount(const Level& level)
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryLevel, BuildsAndRestsTenSecondsWithoutInput)
+TEST_P(EveryLevel, BuildsAndKeepsItsIdleRulesForTenSeconds)
 {
+  // What idle means comes from the level class: a ball that jumps by itself, a killer that
+  // comes for a waiting ball, a level that ends without an exit flag.
   LevelRunner runner(GetParam());
   Level& level = runner.level();
+  const Level::IdleRules idle = level.Idle();
   ASSERT_TRUE(level.Built());
   ASSERT_NE(level.player, nullptr);
   EXPECT_EQ(level.number, GetParam());
   EXPECT_GT(level.frame.width, 0);
-  EXPECT_NE(level.exitObject, nullptr) << "level " << GetParam() << " has no exit";
+  if (idle.hasExit) {
+    EXPECT_NE(level.exitObject, nullptr) << "level " << GetParam() << " has no exit";
+  }
   EXPECT_GT(LevelRunner::StarsIn(GetParam()), 0);
   const int bodies = BodyCount(level);
 
@@ -64,17 +76,24 @@ TEST_P(EveryLevel, BuildsAndRestsTenSecondsWithoutInput)
     runner.Step();
 
   EXPECT_FALSE(runner.HasNaN());
-  EXPECT_EQ(level.status, LevelStatus::PLAY);
-  EXPECT_TRUE(level.player->live);
-  EXPECT_FALSE(level.player->fall);
-  EXPECT_EQ(BodyCount(level), bodies);
-  for (const char* child : {"playerMC", "exit"})
-    EXPECT_NE(level.graphic->ChildByName(child), nullptr) << "level " << GetParam() << " lost " << child;
+  EXPECT_NE(level.status, LevelStatus::WIN) << "nobody played";
+  if (idle.ballSurvives) {
+    EXPECT_EQ(level.status, LevelStatus::PLAY);
+    EXPECT_TRUE(level.player->live);
+    EXPECT_FALSE(level.player->fall);
+    EXPECT_EQ(BodyCount(level), bodies);
+  }
+  EXPECT_NE(level.graphic->ChildByName("playerMC"), nullptr) << "level " << GetParam() << " lost its ball";
+  if (idle.hasExit) {
+    EXPECT_NE(level.graphic->ChildByName("exit"), nullptr) << "level " << GetParam() << " lost its exit";
+  }
   EXPECT_EQ(level.player->clip->Parent(), level.graphic.get());
-  // The ball rests on ground inside the frame.
+  // The ball stays inside the frame, and rests on ground where nothing moves it.
   EXPECT_GT(level.player->clip->x, level.frame.Left());
   EXPECT_LT(level.player->clip->x, level.frame.Right());
-  EXPECT_TRUE(level.player->land);
+  if (idle.ballRests && idle.ballSurvives) {
+    EXPECT_TRUE(level.player->land);
+  }
 }
 
 TEST_P(EveryLevel, EveryCheckPointRestartsTheBallOnTheGround)
@@ -277,6 +296,58 @@ TEST_F(LevelClassesTest, Level19CountsTheAttemptsOfASeries)
   attempt2.Build();
   EXPECT_EQ(Level_19::launched, 2);
   LevelRegistry::ResetSeries();
+}
+
+// ---- the lint ----
+
+// Level 1's map, asked for what it lacks.
+class AskingLevel : public Level {
+public:
+  AskingLevel() : Level(1, LevelArt::Create(1)) {}
+
+protected:
+  void init() override
+  {
+    Level::init();
+    Piece("box1")->GotoAndPlay("noSuchLabel");
+    CreateBody(Piece("lever9"), b2_dynamicBody, true, Materials::WOOD, GeomType::POLYGON, Outline("plank9"));
+    CreateBody(Piece("land1"), b2_staticBody, false, Materials::GROUND, GeomType::CIRCLE, CircleOf("land1"));
+  }
+};
+
+TEST_F(LevelClassesTest, TheLintCollectsEveryMissingPieceAndLabelAtOnce)
+{
+  objects::RegisterLevelObjects();
+  {
+    engine::LevelLint lint;
+    AskingLevel level;
+    EXPECT_NO_THROW(level.Build());
+    const std::vector<std::string>& p = lint.Problems();
+    auto has = [&](const std::string& part) {
+      return std::any_of(p.begin(), p.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("'noSuchLabel'"));
+    EXPECT_TRUE(has("'lever9'"));
+    EXPECT_TRUE(has("'plank9'"));
+    EXPECT_TRUE(has("'land1' is not an ellipse"));
+    EXPECT_EQ(p.size(), 4u);
+  }
+  // In play the first missing piece fails the level, naming it.
+  AskingLevel level;
+  try {
+    level.Build();
+    FAIL() << "built without lever9";
+  } catch (const engine::LevelError& e) {
+    // Whichever of the two the call looked up first.
+    const std::string what = e.what();
+    EXPECT_TRUE(what.find("'lever9'") != std::string::npos || what.find("'plank9'") != std::string::npos) << what;
+  }
+}
+
+TEST(LevelCheckTest, EveryLevelIsSound)
+{
+  for (int n = 1; n <= 20; ++n)
+    EXPECT_EQ(CheckLevel(n), std::vector<std::string>{}) << "level " << n;
 }
 
 // ---- pictures ----

@@ -13,3 +13,7 @@ foreach(replay ${level_replays})
   set_tests_properties(replay.${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay)
 endforeach()
+
+# The level lint over every level, through the real binary: exit 1 on any fault.
+add_test(NAME lint.levels COMMAND quillet --check-level)
+set_tests_properties(lint.levels PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)

@@ -11,15 +11,16 @@
 #include "display/Stage.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
+#include "../support/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "shell/Program.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
-#include "shell/SoundSilentBackend.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundSilentBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,10 @@ public:
   using Art = std::function<void(display::Clip&)>;
   using Setup = std::function<void(TestLevel&)>;
 
-  TestLevel(display::Point ballAt, const Art& art, Setup build) : Level(1, MakeArtwork(ballAt, art)), build(std::move(build)) {}
+  TestLevel(display::Point ballAt, const Art& art, Setup build) : Level(1, MakeArtwork(ballAt, art)), build(std::move(build))
+  {
+    host = &testsupport::Host();
+  }
 
   static display::ClipPtr MakeArtwork(display::Point ballAt, const Art& art)
   {

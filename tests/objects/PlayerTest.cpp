@@ -9,12 +9,12 @@
 #include "engine/Level.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "shell/Program.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,10 @@ public:
   TestLevel(int number, display::Point ballAt, std::function<void(TestLevel&)> extra)
     : Level(number, MakeArtwork(ballAt)), extra(std::move(extra))
   {
+    host = &testsupport::Host();
+    // Level 16 is the climb: the player steers the climber there.
+    if (number == 16)
+      playerObject = "Climber";
   }
 
   static display::ClipPtr MakeArtwork(display::Point ballAt) { return objtest::TestLevel::MakeArtwork(ballAt, {}); }
@@ -92,6 +96,7 @@ protected:
     Program::INPUT = &input;
     Program::SOUND = &sound;
     Level::ResetSeries();
+    objects::RegisterAvatars();
   }
   void TearDown() override
   {

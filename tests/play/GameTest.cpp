@@ -16,14 +16,16 @@
 #include "platform/Scheduler.h"
 #include "platform/StorageRecord.h"
 #include "play/Background.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "play/Rocker.h"
 #include "services/AppConfig.h"
+#include "services/ServicesState.h"
+#include "services/Tovik.h"
 #include "shell/Program.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +92,19 @@ protected:
     Input::ResetForTests();
     Rocker::ResetForTests();
     services::AppConfig::ResetForTests();
+    // The tiny levels keep the rules their numbers' level classes state (backdrop, music).
+    std::array<Scenery, 21> scenery{};
+    for (int n = 1; n <= 20; ++n)
+      scenery[n] = Background::SceneryOf(n);
     LevelRegistry::ResetForTests();
     for (int n = 1; n <= 20; ++n)
       LevelRegistry::Register(
-        n, [this, n] { ++levelsMade; return std::make_unique<TinyLevel>(n); }, [this] { ++seriesResets; });
+        n, [this, n, s = scenery[n]] {
+          ++levelsMade;
+          auto level = std::make_unique<TinyLevel>(n);
+          level->scenery = s;
+          return level;
+        }, [this] { ++seriesResets; });
     Game::score.fill(0);
     Game::startLevel = 1;
     Level::ResetSeries();
@@ -497,8 +508,24 @@ TEST_F(GameTest, TheResetButtonShowsOverAndPressedAndAClickStillRestarts)
   EXPECT_EQ(levelsMade, made + 1);
 }
 
+TEST_F(GameTest, MoreGamesWithNowhereToGoIsFadedAndDead)
+{
+  services::ServicesState::Reset();
+  Game& g = Open(3);
+  g.Pause();
+  Frame();
+  auto* more = dynamic_cast<display::Clip*>(g.moreButton);
+  ASSERT_NE(more, nullptr);
+  EXPECT_LT(more->alpha, 1);
+  stage.PointerMove(At(*more));
+  EXPECT_EQ(more->CurrentLabel(), "up");
+}
+
 TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
 {
+  services::ServiceSettings pages;
+  pages.desktopMoreGames = "https://web/more";
+  services::Tovik::SetSettings(pages);
   Game& g = Open(3);
   g.Pause();
   Frame();
@@ -508,6 +535,7 @@ TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
   EXPECT_EQ(more->CurrentLabel(), "over");
   stage.PointerMove({300, 380});
   EXPECT_EQ(more->CurrentLabel(), "up");
+  services::ServicesState::Reset();
 
   // The resume button sits where the pause button was, so the pointer is already over it.
   const display::Point at = At(*Hud("startButton"));

@@ -1,4 +1,4 @@
-#include "play/Input.h"
+#include "platform/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ InputEvent Key(InputEventType type, InputSource source, int code, bool repeat = 
 
 class InputTest : public ::testing::Test {
 protected:
-  void SetUp() override { Input::ResetForTests(); }
+  void SetUp() override { Input::current = &input; }
   void TearDown() override { Input::ResetForTests(); }
   Input input;
 };

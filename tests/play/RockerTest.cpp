@@ -2,7 +2,7 @@
 
 #include "display/Shape.h"
 #include "display/Stage.h"
-#include "play/Input.h"
+#include "platform/Input.h"
 #include "shell/Program.h"
 
 #include <gtest/gtest.h>

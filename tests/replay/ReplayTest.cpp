@@ -1,8 +1,10 @@
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST(ReplayTest, BadLinesNameTheFileAndLine)
 
 TEST(ReplayTest, SaveThenLoad)
 {
-  const auto dir = std::filesystem::temp_directory_path() / "quillet-replay-test";
+  const auto dir = std::filesystem::temp_directory_path() / ("quillet-replay-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "r.replay").string();
   Replay r;

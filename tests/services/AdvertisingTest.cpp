@@ -315,10 +315,12 @@ TEST_F(AdTest, RatingAndMoreAppsLinks)
     const char* platform;
     const char* channel;
     std::vector<std::string> expected; // rateApp, then ShowMoreApps
+    bool desktopPages = false;
   };
   const std::vector<Case> cases = {
-    {"Linux", "GOOGLE", {"https://play/game"}},
-    {"Linux", "SAMSUNG", {}},
+    // A desktop opens only its own web pages, never a store page, and none when unset.
+    {"Linux", "GOOGLE", {}},
+    {"Linux", "SAMSUNG", {"https://web/rate", "https://web/more"}, true},
     {"iOS 17.2", "APPStore", {"https://apps/game", "https://apps/dev"}},
     {"Android 13", "GOOGLE", {"https://play/game", "https://play/dev"}},
     {"Android 13", "SAMSUNG", {"samsungapps://seller"}},
@@ -330,11 +332,18 @@ TEST_F(AdTest, RatingAndMoreAppsLinks)
     services::ServicesState::Reset();
     links.clear();
     Use(c.platform);
-    Tovik::SetSettings(Accounts());
+    services::ServiceSettings settings = Accounts();
+    if (c.desktopPages) {
+      settings.desktopRate = "https://web/rate";
+      settings.desktopMoreGames = "https://web/more";
+    }
+    Tovik::SetSettings(settings);
     Tovik::channel = c.channel;
     AdHelper::rateApp();
     TovikAD::ShowMoreApps();
     EXPECT_EQ(links, c.expected) << c.platform << " " << c.channel;
+    EXPECT_EQ(AdHelper::CanRate() + TovikAD::CanShowMoreApps(), static_cast<int>(c.expected.size()))
+      << c.platform << " " << c.channel;
   }
 }
 

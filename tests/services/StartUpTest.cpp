@@ -191,27 +191,69 @@ TEST_F(StartUpTest, DesktopPassesDialogsStraightOn)
   started = 0;
   ServerAnswers(R"({"latest":{"url":"https://s/new"}})");
   Start("Linux");
-  EXPECT_EQ(links, std::vector<std::string>{"https://s/new"}) << "the first action runs at once";
-  EXPECT_EQ(started, 0);
+  EXPECT_TRUE(links.empty()) << "no link opens without the player's choice";
+  EXPECT_EQ(started, 1) << "an optional offer nobody can be asked about is declined";
 }
 
-TEST_F(StartUpTest, MessageCallBackGetsTheMessageAndBothActions)
+// The game draws the framework's dialogs on desktop: each case is a configuration answer, the
+// dialog it must raise, and what pressing each button does.
+TEST_F(StartUpTest, DesktopDialogsAskBeforeAnythingHappens)
 {
-  ServerAnswers(R"({"latest":{"desc":"Now","url":"https://s/new"}})");
-  std::string message;
-  Tovik::Action first, second;
-  Tovik::messageCallBack = [&](const std::string& m, Tovik::Action a, Tovik::Action b) {
-    message = m;
-    first = a;
-    second = b;
+  struct Case {
+    const char* answer;
+    const char* title;
+    std::vector<std::string> labels;
+    std::vector<bool> enabled;
+    int press;
+    int startedAfter;
+    std::vector<std::string> linksAfter;
+    bool stillOpen;
   };
-  Start("Windows 10");
-  EXPECT_EQ(message, "Now");
-  EXPECT_EQ(started, 0);
-  ASSERT_TRUE(second);
-  second();
-  EXPECT_EQ(started, 1);
-  EXPECT_TRUE(links.empty());
+  const std::vector<Case> cases = {
+    // An optional offer: Update opens the link and the game goes on; Cancel just goes on.
+    {R"({"latest":{"version":"2.0","desc":"Now","url":"https://s/new"}})", "New version available:2.0",
+     {"Update", "Cancel"}, {true, true}, 0, 1, {"https://s/new"}, false},
+    {R"({"latest":{"version":"2.0","desc":"Now","url":"https://s/new"}})", "New version available:2.0",
+     {"Update", "Cancel"}, {true, true}, 1, 1, {}, false},
+    // A required one stays up after Update and offers a way out.
+    {R"({"latest":{"version":"3.0","url":"https://s/new","required":"true"}})", "New version available:3.0",
+     {"Update", "Quit"}, {true, true}, 0, 0, {"https://s/new"}, true},
+    // An offer without any link cannot be followed.
+    {R"({"latest":{}})", "New version available:", {"Update", "Cancel"}, {false, true}, 1, 1, {}, false},
+    // The quit question of the back key.
+    {R"({"err":"app not found."})", "错误", {"OK"}, {true}, 0, 1, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    services::ServicesState::Reset();
+    started = 0;
+    links.clear();
+    std::string title;
+    std::vector<Tovik::AlertButton> buttons;
+    int shown = 0;
+    Tovik::messageCallBack = [&](const std::string& t, const std::string&, std::vector<Tovik::AlertButton> b) {
+      title = t;
+      buttons = std::move(b);
+      ++shown;
+    };
+    ServerAnswers(c.answer);
+    Start("Windows 10");
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(title, c.title);
+    ASSERT_EQ(buttons.size(), c.labels.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i].label, c.labels[i]);
+      EXPECT_EQ(buttons[i].enabled, c.enabled[i]);
+    }
+    EXPECT_EQ(started, 0) << "nothing happens before the player answers";
+    EXPECT_TRUE(links.empty());
+    const Tovik::AlertButton& b = buttons[static_cast<std::size_t>(c.press)];
+    if (b.action)
+      b.action();
+    EXPECT_EQ(started, c.startedAfter);
+    EXPECT_EQ(links, c.linksAfter);
+    EXPECT_EQ(b.keepsOpen, c.stillOpen);
+  }
 }
 
 TEST_F(StartUpTest, NothingIsInstalledUntilTheAnswerArrives)

@@ -2,7 +2,7 @@
 
 #include "shell/GameFinish.h"
 #include "shell/MainMenu.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "shell/LevelNum.h"
 #include "shell/LevelSelector.h"
 #include "shell/MainMenu.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
 

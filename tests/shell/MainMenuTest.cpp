@@ -4,7 +4,7 @@
 #include "shell/LevelSelector.h"
 #include "shell/MainMenu.h"
 #include "services/Tovik.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
 
@@ -106,17 +106,15 @@ TEST_F(MainMenuTest, SwitchingSoundOffSilencesAndOnBringsTheMusicBackFromTheStar
   EXPECT_EQ(world.sound->effects, std::vector<std::string>{SoundID::FX_CLICK});
 }
 
-TEST_F(MainMenuTest, MoreAndInfoClick)
+TEST_F(MainMenuTest, MoreAndInfoWorkOnlyWithSomewhereToGo)
 {
-  // A carrier channel that links nowhere, so the test opens no browser.
-  const std::string channel = services::Tovik::channel;
-  services::Tovik::channel = services::Tovik::CHANNEL_CTC;
+  // Without configured pages a desktop has nowhere to send the player: faded and silent.
   world.Frames(MainMenu::PANEL_IN);
   world.Click(Button("more"));
   world.Click(Button("info"));
-  EXPECT_EQ(world.sound->effects, (std::vector<std::string>{SoundID::FX_CLICK, SoundID::FX_CLICK}));
+  EXPECT_TRUE(world.sound->effects.empty());
+  EXPECT_LT(Button("more").alpha, 1);
   EXPECT_EQ(world.Screen<MainMenu>(), menu);
-  services::Tovik::channel = channel;
 }
 
 TEST_F(MainMenuTest, WiredButtonsShowOverAndPressedStates)

@@ -4,7 +4,7 @@
 #include "shell/LevelSelector.h"
 #include "shell/MainMenu.h"
 #include "shell/ScreenFlow.h"
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
 

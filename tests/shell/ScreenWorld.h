@@ -10,9 +10,9 @@
 #include "shell/LevelSelector.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundManager.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "artwork/SymbolLibrary.h"
 
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 #include "shell/go_321.h"
 
 #include <gtest/gtest.h>

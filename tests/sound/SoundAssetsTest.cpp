@@ -1,9 +1,9 @@
-#include "shell/SoundAssets.h"
+#include "sound/SoundAssets.h"
 
 #include "TestSounds.h"
-#include "shell/SoundFile.h"
-#include "shell/SoundID.h"
-#include "shell/SoundManager.h"
+#include "sound/SoundFile.h"
+#include "Types/SoundID.h"
+#include "sound/SoundManager.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,12 +1,12 @@
-#include "shell/SoundManager.h"
+#include "sound/SoundManager.h"
 
 #include "TestSounds.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "shell/SoundBackend.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
-#include "shell/SoundSilentBackend.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
+#include "sound/SoundSilentBackend.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
-#include "shell/SoundMixerBackend.h"
+#include "sound/SoundMixerBackend.h"
 
 #include "TestSounds.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
+#include "sound/SoundChannel.h"
+#include "Types/SoundID.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

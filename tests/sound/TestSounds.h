@@ -1,6 +1,6 @@
 #pragma once
 // Small sound folders made on the spot: silent 16-bit WAV files of chosen lengths.
-#include "shell/SoundID.h"
+#include "Types/SoundID.h"
 
 #include <cstdint>
 #include <cstdio>

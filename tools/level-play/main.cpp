@@ -8,10 +8,10 @@
 
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/RenderLevel.h"
+#include "play/RenderLevel.h"
 #include "Types/PlayerCondition.h"
 #include "engine/Level.h"
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <box2d/box2d.h>
 
@@ -247,6 +247,8 @@ int Run(const Options& o)
       std::fprintf(stderr, "level-play: %s is a replay of level %d, not %d\n", o.replay.c_str(), loaded.level, o.level);
       return 1;
     }
+    // A loss plays on in the same series, as in the game.
+    runner.PlayOn(true);
     result = runner.Play(loaded, o.frames);
   }
   if (runner.HasNaN()) {

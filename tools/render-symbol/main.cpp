@@ -1,5 +1,6 @@
-// render-symbol symbol:NAME[@FRAME] --out FILE.png [--size WxH] [--fit] [--background RRGGBB]
-// Draws one artwork symbol to a PNG without a display, for looking at artwork quickly.
+// render-symbol symbol:NAME[@FRAME] --out FILE.png|FILE.svg [--size WxH] [--fit] [--background RRGGBB]
+// Draws one artwork symbol to a PNG (or an SVG) without a display: for looking at artwork
+// quickly, and for the desktop icons.
 #include "artwork/RenderSymbol.h"
 #include "artwork/SymbolLibrary.h"
 #include "platform/Clock.h"
@@ -14,7 +15,7 @@ namespace {
 
 int Usage()
 {
-  std::fprintf(stderr, "usage: render-symbol symbol:NAME[@FRAME] --out FILE.png [--size WxH] [--fit] "
+  std::fprintf(stderr, "usage: render-symbol symbol:NAME[@FRAME] --out FILE.png|FILE.svg [--size WxH] [--fit] "
                        "[--background RRGGBB]\n       render-symbol --list\n");
   return 2;
 }
@@ -55,7 +56,10 @@ int main(int argc, char** argv)
   platform::Scheduler::SetMain(&scheduler);
   try {
     const artwork::SymbolPick s = artwork::ParseSymbolPick(what);
-    artwork::RenderSymbolToPng(artwork::SymbolLibrary::Game(), s.name, s.frame, out, options);
+    if (out.size() > 4 && out.compare(out.size() - 4, 4, ".svg") == 0)
+      artwork::RenderSymbolToSvg(artwork::SymbolLibrary::Game(), s.name, s.frame, out, options);
+    else
+      artwork::RenderSymbolToPng(artwork::SymbolLibrary::Game(), s.name, s.frame, out, options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "render-symbol: %s\n", e.what());
     return 1;

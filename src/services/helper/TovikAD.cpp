@@ -251,12 +251,26 @@ void TovikAD::ShowMoreApps()
   if (channel == Tovik::CHANNEL_CTC || channel == Tovik::CHANNEL_CMCC)
     return;
   const ServiceSettings& links = Tovik::Settings();
+  if (!Tovik::isSupported()) {
+    if (!links.desktopMoreGames.empty())
+      Tovik::OpenLink(links.desktopMoreGames);
+    return;
+  }
   if (Tovik::IsIOS())
     Tovik::OpenLink(links.appStoreDeveloper);
   else if (Tovik::IsAndroid() && channel == Tovik::CHANNEL_GOOGLE)
     Tovik::OpenLink(links.googlePlayDeveloper);
   else if (Tovik::IsAndroid() && channel == Tovik::CHANNEL_SAMSUNG)
     Tovik::OpenLink(links.samsungSeller);
+}
+
+bool TovikAD::CanShowMoreApps()
+{
+  if (Tovik::channel == Tovik::CHANNEL_CTC || Tovik::channel == Tovik::CHANNEL_CMCC)
+    return false;
+  if (!Tovik::isSupported())
+    return !Tovik::Settings().desktopMoreGames.empty();
+  return Tovik::IsIOS() || Tovik::channel == Tovik::CHANNEL_GOOGLE || Tovik::channel == Tovik::CHANNEL_SAMSUNG;
 }
 
 double TovikAD::prev_ad_time() { return S().prevAdTime; }

@@ -39,6 +39,8 @@ public:
   static void PlayRewardVideo();
   /// Opens the maker's other applications in the platform's store.
   static void ShowMoreApps();
+  /// Whether ShowMoreApps has anywhere to go: on desktop only with a configured page.
+  static bool CanShowMoreApps();
 
   static double prev_ad_time();
   static EventDispatcher& dsp();

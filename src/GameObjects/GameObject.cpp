@@ -1,5 +1,0 @@
-#include "GameObjects/GameObject.h"
-
-GameObject::GameObject(Level& level, display::ClipPtr clip) : clip(std::move(clip)), levelIn(&level) {}
-
-GameObject::~GameObject() = default;

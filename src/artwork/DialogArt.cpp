@@ -1,0 +1,197 @@
+#include "artwork/DialogArt.h"
+
+#include "artwork/MenuButton.h"
+#include "artwork/Style.h"
+#include "display/TextField.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace artwork {
+
+namespace {
+
+constexpr double BUTTON_H = 36;
+constexpr double RING_PAD = 5;
+
+display::TextFieldPtr Label(const std::string& text, double x, double y, double w, double h, double size,
+                            display::TextFormat::Align align, bool wrap = false)
+{
+  display::TextFormat f = Style::Label(size, Style::WHITE, align);
+  auto t = std::make_shared<display::TextField>(text, f, w, h);
+  t->x = x;
+  t->y = y;
+  t->multiline = wrap;
+  t->mouseEnabled = false;
+  return t;
+}
+
+} // namespace
+
+std::shared_ptr<display::Shape> MakeFocusRing()
+{
+  auto ring = std::make_shared<display::Shape>();
+  ring->name = "focusRing";
+  ring->mouseEnabled = false;
+  return ring;
+}
+
+void DrawFocusRing(display::Shape& ring, const display::Rect& box)
+{
+  display::Graphics& g = ring.graphics;
+  g.Clear();
+  const display::Rect r{box.x - RING_PAD, box.y - RING_PAD, box.width + 2 * RING_PAD, box.height + 2 * RING_PAD};
+  const double radius = std::min(14.0, std::min(r.width, r.height) / 2);
+  g.NoLine();
+  g.LineStyle(7, Style::YELLOW, 0.35);
+  g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
+  g.LineStyle(3, Style::YELLOW);
+  g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
+  g.LineStyle(1, Style::WHITE, 0.9);
+  g.DrawRoundRect(r.x + 2, r.y + 2, r.width - 4, r.height - 4, std::max(0.0, radius - 2));
+  g.NoLine();
+}
+
+display::ClipPtr MakeDialogButton(const std::string& label, double width, std::uint32_t colour, bool enabled)
+{
+  auto b = std::make_shared<MenuButton>();
+  b->name = label;
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int state = enabled ? frame - 1 : 0;
+    const double lift = state == 2 ? 1.5 : 0;
+    const double grow = state == 1 ? 1.5 : 0;
+    const std::uint32_t fill =
+      !enabled ? Style::Mix(colour, 0x9A9AA8, 0.7) : state == 1 ? Style::Lighter(colour, 0.25) : state == 2 ? Style::Darker(colour, 0.12) : colour;
+    auto face = std::make_shared<display::Container>();
+    face->name = "face";
+    face->mouseEnabled = false;
+    auto shape = std::make_shared<display::Shape>();
+    shape->mouseEnabled = false;
+    auto& g = shape->graphics;
+    const double w = width + 2 * grow, h = BUTTON_H + 2 * grow;
+    g.NoLine();
+    g.BeginFill(0x000000, 0.22);
+    g.DrawRoundRect(-w / 2, -h / 2 + 3, w, h, h / 2);
+    g.EndFill();
+    g.LineStyle(2.5, Style::WHITE, enabled ? 1 : 0.6);
+    g.BeginFill(display::Paint::Linear({0, -h / 2 + lift}, {0, h / 2 + lift},
+                                       {{0, Style::Lighter(fill, 0.2)}, {1, Style::Darker(fill, 0.12)}}));
+    g.DrawRoundRect(-w / 2, -h / 2 + lift, w, h, h / 2);
+    g.EndFill();
+    g.NoLine();
+    g.BeginFill(0xFFFFFF, 0.28);
+    g.DrawRoundRect(-w / 2 + 8, -h / 2 + 3 + lift, w - 16, h * 0.38, h * 0.19);
+    g.EndFill();
+    face->AddChild(shape);
+    auto text = Label(label, -width / 2, -13 + lift, width, 26, 18, display::TextFormat::Align::Center);
+    if (!enabled)
+      text->alpha = 0.7;
+    face->AddChild(text);
+    b->Place(face, frame, frame);
+  }
+  return b;
+}
+
+display::ContainerPtr MakeDialogPanel(const std::string& title, const std::string& message, double width,
+                                      double height)
+{
+  auto root = std::make_shared<display::Container>();
+  root->name = "dialog";
+  auto veil = std::make_shared<display::Shape>();
+  veil->name = "veil";
+  veil->graphics.BeginFill(Style::SHADOW, 0.55);
+  veil->graphics.DrawRect(-2000, -2000, 4630, 4420);
+  veil->graphics.EndFill();
+  root->AddChild(veil);
+
+  const display::Rect r{315 - width / 2, 210 - height / 2, width, height};
+  auto panel = std::make_shared<display::Shape>();
+  panel->name = "panel";
+  panel->mouseEnabled = false;
+  Style::SoftShadow(panel->graphics, r, 22, 6, 0.35);
+  Style::GlossyRoundRect(panel->graphics, r, 22, Style::PURPLE);
+  if (!message.empty()) {
+    panel->graphics.NoLine();
+    panel->graphics.BeginFill(Style::INK, 0.28);
+    panel->graphics.DrawRoundRect(r.x + 16, r.y + 58, r.width - 32, r.height - 58 - 66, 14);
+    panel->graphics.EndFill();
+  }
+  root->AddChild(panel);
+
+  auto t = Label(title, r.x + 20, r.y + 14, r.width - 40, 36, 22, display::TextFormat::Align::Center);
+  t->name = "title";
+  root->AddChild(t);
+  auto m = Label(message, r.x + 28, r.y + 64, r.width - 56, r.height - 58 - 76, 17,
+                 display::TextFormat::Align::Center, true);
+  m->name = "message";
+  root->AddChild(m);
+  return root;
+}
+
+display::ClipPtr MakeGearButton()
+{
+  auto b = std::make_shared<MenuButton>();
+  b->name = "options";
+  for (int frame = 1; frame <= 3; ++frame) {
+    const int state = frame - 1;
+    const double lift = state == 2 ? 1.5 : 0;
+    const double r = state == 1 ? 17.5 : 16;
+    const std::uint32_t fill = state == 1 ? Style::Lighter(Style::PURPLE, 0.25) : state == 2 ? Style::Darker(Style::PURPLE, 0.12) : Style::PURPLE;
+    auto face = std::make_shared<display::Shape>();
+    face->name = "face";
+    face->mouseEnabled = false;
+    auto& g = face->graphics;
+    g.NoLine();
+    g.BeginFill(0x000000, 0.2);
+    g.DrawCircle(0, 2.5, r);
+    g.EndFill();
+    g.LineStyle(2.5, Style::WHITE);
+    g.BeginFill(display::Paint::Radial({0, lift}, r, {{0, Style::Lighter(fill, 0.2)}, {1, Style::Darker(fill, 0.15)}},
+                                       {-5, -7 + lift}));
+    g.DrawCircle(0, lift, r);
+    g.EndFill();
+    // The cog: eight teeth around a ring with a hole.
+    g.NoLine();
+    g.BeginFill(Style::WHITE);
+    std::vector<display::Point> cog;
+    for (int i = 0; i < 32; ++i) {
+      const double a = 2 * std::numbers::pi * i / 32;
+      const double rr = (i / 2) % 2 == 0 ? 10.5 : 7.5;
+      cog.push_back({rr * std::cos(a), rr * std::sin(a) + lift});
+    }
+    g.DrawPolygon(cog);
+    g.EndFill();
+    g.BeginFill(fill);
+    g.DrawCircle(0, lift, 3.5);
+    g.EndFill();
+    b->Place(face, frame, frame);
+  }
+  return b;
+}
+
+display::ClipPtr MakeSpinner()
+{
+  constexpr int FRAMES = 24;
+  constexpr int DOTS = 8;
+  auto clip = std::make_shared<display::Clip>(FRAMES);
+  clip->name = "spinner";
+  clip->mouseEnabled = false;
+  for (int f = 1; f <= FRAMES; ++f) {
+    auto s = std::make_shared<display::Shape>();
+    s->mouseEnabled = false;
+    auto& g = s->graphics;
+    g.NoLine();
+    for (int d = 0; d < DOTS; ++d) {
+      const double a = 2 * std::numbers::pi * (d + f * DOTS / static_cast<double>(FRAMES)) / DOTS;
+      const double fade = (d + 1) / static_cast<double>(DOTS);
+      g.LineStyle(2, Style::INK, 0.5 * fade);
+      g.BeginFill(Style::WHITE, 0.25 + 0.75 * fade);
+      g.DrawCircle(14 * std::cos(a), 14 * std::sin(a), 2.5 + 2 * fade);
+      g.EndFill();
+    }
+    clip->Place(s, f, f);
+  }
+  return clip;
+}
+
+} // namespace artwork

@@ -1,0 +1,101 @@
+#include "platform/Replay.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& name, int line, const std::string& what)
+{
+  throw Replay::Error(name + ":" + std::to_string(line) + ": " + what);
+}
+
+std::string Trim(const std::string& s)
+{
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos)
+    return "";
+  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+} // namespace
+
+Replay Replay::Parse(const std::string& text, const std::string& name)
+{
+  Replay replay;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  bool header = false;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::istringstream words(line);
+    if (!header) {
+      std::string magic, levelWord, extra;
+      int version = 0, level = 0;
+      if (!(words >> magic >> version >> levelWord >> level) || magic != "quillet-replay" || levelWord != "level" ||
+          (words >> extra))
+        Fail(name, lineNo, "expected the header 'quillet-replay " + std::to_string(VERSION) + " level N'");
+      if (version != VERSION)
+        Fail(name, lineNo, "replay format " + std::to_string(version) + " is not supported (this game reads " +
+                             std::to_string(VERSION) + ")");
+      if (level < 1 || level > 20)
+        Fail(name, lineNo, "unknown level " + std::to_string(level));
+      replay.level = level;
+      header = true;
+      continue;
+    }
+    std::int64_t frame = -1;
+    std::string action, extra;
+    int code = -1;
+    if (!(words >> frame >> action >> code) || (words >> extra) || (action != "down" && action != "up"))
+      Fail(name, lineNo, "expected '<frame> down|up <key code>', got '" + line + "'");
+    if (frame < 0)
+      Fail(name, lineNo, "negative frame");
+    if (code < 0 || code > 221)
+      Fail(name, lineNo, "key code " + std::to_string(code) + " is outside 0..221");
+    if (!replay.events.empty() && frame < replay.events.back().frame)
+      Fail(name, lineNo, "frame " + std::to_string(frame) + " comes before the previous line's");
+    replay.events.push_back({frame, action == "down", code});
+  }
+  if (!header)
+    Fail(name, lineNo == 0 ? 1 : lineNo, "no header line: not a replay");
+  return replay;
+}
+
+Replay Replay::Load(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw Error(path + ":0: cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+std::string Replay::Serialise() const
+{
+  std::ostringstream out;
+  out << "quillet-replay " << VERSION << " level " << level << "\n";
+  for (const Event& e : events)
+    out << e.frame << (e.down ? " down " : " up ") << e.code << "\n";
+  return out.str();
+}
+
+bool Replay::Save(const std::string& path) const
+{
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out)
+      return false;
+    out << Serialise();
+    if (!out.flush())
+      return false;
+  }
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
+}

@@ -1,0 +1,20 @@
+#include "play/Progress.h"
+
+#include "platform/StorageRecord.h"
+
+#include <algorithm>
+
+int Progress::currentLevel = 1;
+platform::StorageRecord* Progress::levelSave = nullptr;
+
+void Progress::SaveLevel(int level)
+{
+  level = std::clamp(level, 1, 21);
+  if (level < currentLevel)
+    return;
+  currentLevel = level;
+  if (levelSave) {
+    levelSave->Set("currentLevel", currentLevel);
+    levelSave->Flush(100);
+  }
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/InputEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace display { class Stage; }
+namespace platform { class Window; }
+namespace render { class SdlRenderer; }
+namespace services { class AppEvents; }
+class Quillet;
+
+/// Hands each event of a frame to whoever it is for: keys to the held-key table and the
+/// framework's key listeners, touches to the on-screen arrows or, missing them, to the
+/// buttons as a pointer, window changes to the stage, the root and the renderer.
+class EventRouter {
+public:
+  EventRouter(display::Stage& stage, Quillet& root, platform::Window& window, render::SdlRenderer* renderer,
+              services::AppEvents& appEvents);
+
+  /// Called with every key change, after the table has it (the recorder listens here).
+  std::function<void(const platform::InputEvent&)> onKey;
+
+  void Route(const std::vector<platform::InputEvent>& events);
+  void Route(const platform::InputEvent& e);
+  /// The window was closed, or the back key was not taken by anyone.
+  bool QuitRequested() const { return quit; }
+
+  /// Lays the game out again for the window's size now.
+  void Resized();
+
+private:
+
+  display::Stage& stage;
+  Quillet& root;
+  platform::Window& window;
+  render::SdlRenderer* renderer;
+  services::AppEvents& appEvents;
+  std::optional<std::int64_t> pointerTouch; // the finger that works the buttons
+  bool quit = false;
+};

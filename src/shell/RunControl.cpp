@@ -1,0 +1,98 @@
+#include "shell/RunControl.h"
+
+#include "engine/Level.h"
+#include "platform/Log.h"
+#include "play/Game.h"
+#include "platform/Input.h"
+#include "shell/CommandLine.h"
+#include "shell/Program.h"
+#include "shell/RunReport.h"
+
+#include <cstdio>
+
+RunControl::RunControl(const CommandLine& cl) : cl(cl)
+{
+  if (!cl.trace.empty()) {
+    trace.open(cl.trace, std::ios::trunc);
+    if (!trace)
+      platform::Log::Format("run", "cannot write the trace %s", cl.trace.c_str());
+  }
+}
+
+void RunControl::UseReplay(Replay r)
+{
+  replay = std::move(r);
+  lastInput = replay->events.empty() ? 0 : replay->events.back().frame;
+}
+
+void RunControl::FeedReplay()
+{
+  if (!replay || !Program::INPUT || !Program::GAME)
+    return;
+  while (next < replay->events.size() && replay->events[next].frame <= playFrame) {
+    const Replay::Event& e = replay->events[next++];
+    if (e.down)
+      Program::INPUT->keyCodePress(e.code);
+    else
+      Program::INPUT->keyCodeRelease(e.code);
+  }
+}
+
+void RunControl::RecordKey(const platform::InputEvent& e)
+{
+  if (cl.record.empty() || e.repeat || !Program::GAME || e.keyCode < 0 || e.keyCode >= Input::KEY_COUNT)
+    return;
+  if (!recording) {
+    recording = true;
+    recorded.level = Program::GAME->levelId;
+  }
+  recorded.Record(playFrame, e.type == platform::InputEventType::KeyDown, e.keyCode);
+}
+
+void RunControl::AfterTimers()
+{
+  const Level* level = CurrentLevel();
+  if (!level)
+    return;
+  if (level->status == LevelStatus::PLAY)
+    lossCounted = false;
+  else if (level->status == LevelStatus::LOSE && !lossCounted) {
+    // The play screen starts the next attempt of the series in this frame.
+    lossCounted = true;
+    ++losses;
+  } else if (level->status == LevelStatus::WIN && !decided) {
+    decided = true;
+    summary = RunReport::Summary(level, level->number, level->status, playFrame + 1, losses + 1);
+  }
+}
+
+bool RunControl::AfterFrame()
+{
+  if (Program::GAME) {
+    if (const Level* level = CurrentLevel()) {
+      if (trace)
+        trace << RunReport::Trace(*level, playFrame) << '\n';
+      lastLevel = Program::GAME->levelId;
+    }
+    ++playFrame;
+  }
+  if (!headlessLevelRun())
+    return true;
+  return !decided && playFrame <= lastInput + TAIL_FRAMES;
+}
+
+void RunControl::Finish()
+{
+  if (!cl.record.empty() && recording && !recorded.Save(cl.record))
+    platform::Log::Format("run", "cannot write the replay %s", cl.record.c_str());
+  if (!headlessLevelRun())
+    return;
+  if (!decided)
+    summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, LevelStatus::PLAY, playFrame, losses + 1);
+  std::printf("%s\n", summary.c_str());
+  std::fflush(stdout);
+}
+
+bool RunControl::headlessLevelRun() const { return cl.headless && (cl.level || replay); }
+
+const Level* RunControl::CurrentLevel() { return Program::GAME ? Program::GAME->level.get() : nullptr; }

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/InputEvent.h"
+#include "platform/Replay.h"
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+
+struct CommandLine;
+class Level;
+
+/// What one run does beyond plain play: feeding a replay, recording, tracing, and for a
+/// headless level run, the summary line. A headless level run plays a series of attempts as
+/// the game does (a loss restarts the level) and ends at the first win, at --frames, or
+/// TAIL_FRAMES after the replay's last key change (after frame 0 without a replay).
+class RunControl {
+public:
+  static constexpr std::int64_t TAIL_FRAMES = 300;
+
+  explicit RunControl(const CommandLine& cl);
+
+  void UseReplay(Replay r);
+  /// Key changes due in this frame of play, pressed into the input table.
+  void FeedReplay();
+  void RecordKey(const platform::InputEvent& e);
+  /// After the timers of this frame: a win or a loss decided by its timer.
+  void AfterTimers();
+  /// After the frame ran. Returns false when the run is over.
+  bool AfterFrame();
+  /// Saves the recording and prints the summary of a headless level run.
+  void Finish();
+
+private:
+  bool headlessLevelRun() const;
+  static const Level* CurrentLevel();
+
+  const CommandLine& cl;
+  std::optional<Replay> replay;
+  std::size_t next = 0;
+  std::int64_t lastInput = 0;
+  Replay recorded;
+  bool recording = false;
+  long long playFrame = 0;
+  int lastLevel = 0;
+  int losses = 0;
+  bool lossCounted = false;
+  bool decided = false;
+  std::string summary;
+  std::ofstream trace;
+};

@@ -1,0 +1,163 @@
+// The menus by keyboard and pad: where the focus starts and goes on each screen, what Enter
+// and Escape do, and how a dialog takes every key until it closes.
+#include "ScreenWorld.h"
+
+#include "artwork/MenuButton.h"
+#include "platform/KeyCodes.h"
+#include "services/Device.h"
+#include "services/ServicesState.h"
+#include "services/Tovik.h"
+#include "shell/Dialog.h"
+#include "shell/GameFinish.h"
+#include "shell/LevelNum.h"
+#include "shell/MainMenu.h"
+#include "shell/MenuFocus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+std::string FocusedName(Quillet& root)
+{
+  MenuFocus* f = root.ActiveFocus();
+  return f && f->FocusedTarget() ? f->FocusedTarget()->name : "";
+}
+
+class KeysTest : public ::testing::Test {
+protected:
+  void SetUp() override { services::ServicesState::Reset(); }
+  void TearDown() override { services::ServicesState::Reset(); }
+};
+
+TEST_F(KeysTest, TheMainMenuIsWalkedByArrowsAndTab)
+{
+  ScreenWorld world;
+  world.root->showScreen<MainMenu>();
+  world.Frames(MainMenu::PANEL_IN);
+  // Each step: a key, and the button focused after it. The first key only shows the ring.
+  const std::vector<std::pair<int, std::string>> steps = {
+    // More and Rate have nowhere to go on this desktop, so they are skipped.
+    {KEY_DOWN, "start"}, {KEY_DOWN, "sound"},  {KEY_LEFT, "start"},   {KEY_RIGHT, "sound"},
+    {KEY_UP, "start"},   {KEY_TAB, "sound"},   {KEY_TAB, "options"}, {KEY_TAB, "start"},
+  };
+  for (const auto& [key, name] : steps) {
+    EXPECT_TRUE(world.root->HandleKey(key, false));
+    EXPECT_EQ(FocusedName(*world.root), name) << "after key " << key;
+  }
+  ASSERT_NE(world.root->ActiveFocus(), nullptr);
+  EXPECT_TRUE(world.root->ActiveFocus()->RingShown());
+  world.stage->PointerMove({5, 5});
+  world.root->PointerMoved();
+  EXPECT_FALSE(world.root->ActiveFocus()->RingShown()) << "the mouse hides the ring";
+  // Enter presses the focused button: Play opens the level selector.
+  world.root->HandleKey(KEY_DOWN, false);
+  world.root->HandleKey(KEY_ENTER, false);
+  world.Frame();
+  EXPECT_NE(world.Screen<LevelSelector>(), nullptr);
+}
+
+TEST_F(KeysTest, TheSelectorStartsOnTheNextLevelAndSkipsLockedOnes)
+{
+  struct Case {
+    int currentLevel;
+    std::vector<int> keys;
+    std::string focused;
+  };
+  const std::vector<Case> cases = {
+    {7, {KEY_RIGHT}, "level7"},                  // the first key shows where it is
+    {7, {KEY_RIGHT, KEY_RIGHT}, "level3"},       // 8 to 10 are locked: the nearest onward
+    {7, {KEY_RIGHT, KEY_LEFT}, "level6"},
+    {7, {KEY_RIGHT, KEY_UP}, "level2"},
+    {7, {KEY_RIGHT, KEY_DOWN}, "back"},          // 12 and 17 are locked
+    {21, {KEY_RIGHT}, "level20"},                // all done: the last level
+    {21, {KEY_RIGHT, KEY_UP, KEY_UP}, "level10"},
+    {1, {KEY_RIGHT, KEY_TAB}, "back"},
+  };
+  for (const Case& c : cases) {
+    ScreenWorld world(c.currentLevel);
+    world.root->showScreen<LevelSelector>();
+    world.Frame();
+    for (int key : c.keys)
+      world.root->HandleKey(key, false);
+
+    EXPECT_EQ(FocusedName(*world.root), c.focused) << "level " << c.currentLevel;
+  }
+}
+
+TEST_F(KeysTest, EscapeGoesBackOneScreen)
+{
+  ScreenWorld world(3);
+  world.root->showScreen<LevelSelector>();
+  world.Frame();
+  EXPECT_TRUE(world.root->HandleKey(KEY_ESCAPE, false));
+  world.Frame();
+  EXPECT_NE(world.Screen<MainMenu>(), nullptr);
+
+  world.root->showScreen<GameFinish>();
+  world.Frame();
+  world.root->HandleKey(KEY_ESCAPE, false);
+  world.Frame();
+  EXPECT_NE(world.Screen<MainMenu>(), nullptr);
+}
+
+TEST_F(KeysTest, EscapeOnTheMainMenuAsksBeforeQuitting)
+{
+  ScreenWorld world;
+  int quits = 0;
+  services::Device device;
+  device.quit = [&] { ++quits; };
+  device.platformDescription = "Linux";
+  services::Tovik::SetDevice(device);
+  services::Tovik::channel = services::Tovik::CHANNEL_GOOGLE;
+  services::Tovik::messageCallBack = [&](const std::string& t, const std::string& m,
+                                         std::vector<services::Tovik::AlertButton> b) {
+    std::vector<Dialog::Button> list;
+    for (auto& x : b)
+      list.push_back({x.label, x.action, x.enabled, x.keepsOpen});
+    world.root->ShowDialog(t, m, list);
+  };
+  world.root->showScreen<MainMenu>();
+  world.Frames(MainMenu::PANEL_IN);
+  world.root->HandleKey(KEY_ESCAPE, false);
+  Modal* dialog = world.root->TopModal();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(quits, 0);
+  // The dialog takes every key: the arrows move between its buttons, not the menu's.
+  world.root->HandleKey(KEY_RIGHT, false);
+  EXPECT_EQ(FocusedName(*world.root), "Cancel");
+  world.root->HandleKey(KEY_ESCAPE, false);
+  EXPECT_EQ(world.root->TopModal(), nullptr) << "Escape answers Cancel";
+  EXPECT_EQ(quits, 0);
+  world.Frame();
+
+  world.root->HandleKey(KEY_ESCAPE, false);
+  ASSERT_NE(world.root->TopModal(), nullptr);
+  world.root->HandleKey(KEY_LEFT, true); // the pad's south button presses the focused OK
+  EXPECT_EQ(quits, 1);
+  services::Tovik::messageCallBack = nullptr;
+}
+
+TEST_F(KeysTest, ADialogButtonMayKeepItOpenAndADisabledOneDoesNothing)
+{
+  ScreenWorld world;
+  world.root->showScreen<MainMenu>();
+  int updates = 0, quits = 0;
+  world.root->ShowDialog("New version available:3.0", "Optmized",
+                         {{"Update", [&] { ++updates; }, true, true}, {"Quit", [&] { ++quits; }}});
+  Dialog* d = static_cast<Dialog*>(world.root->TopModal());
+  world.Click(*d->Focus().FocusedTarget());
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(world.root->TopModal(), d) << "a required update stays up";
+  world.Frame();
+  world.root->ShowDialog("Offer", "", {{"Update", [&] { ++updates; }, false}, {"Cancel", {}}});
+  Dialog* second = static_cast<Dialog*>(world.root->TopModal());
+  EXPECT_EQ(FocusedName(*world.root), "Cancel") << "focus skips the disabled button";
+  second->Press(0);
+  EXPECT_EQ(updates, 1);
+  world.root->HandleKey(KEY_ENTER, false);
+  EXPECT_EQ(world.root->TopModal(), d) << "Cancel closed only the top dialog";
+}
+
+} // namespace
