@@ -1,15 +1,15 @@
 #include "GameObjects/Helicopter.h"
 
 #include "GameObjects/Player.h"
-#include "GameObjects/ScoreAndSound.h"
 #include "Types/GeomType.h"
 #include "Types/LevelStatus.h"
 #include "Types/Materials.h"
+#include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "engine/PolygonShapes.h"
-#include "play/Input.h"
-#include "shell/SoundChannel.h"
-#include "shell/SoundID.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
+#include "sound/SoundChannel.h"
 
 #include <initializer_list>
 
@@ -157,7 +157,7 @@ void Helicopter::Turn(bool on, bool sound)
     if (ball)
       ball->control = false;
     if (sound)
-      objects::PlaySound(SoundID::FX_HEL_CLOSE);
+      levelIn->PlaySound(SoundID::FX_HEL_CLOSE);
     return;
   }
   control = false;
@@ -174,7 +174,7 @@ void Helicopter::Turn(bool on, bool sound)
   if (display::Clip* up = Part("upScrew"))
     up->GotoAndPlay("up stop");
   if (sound)
-    objects::PlaySound(SoundID::FX_HEL_OPEN);
+    levelIn->PlaySound(SoundID::FX_HEL_OPEN);
   StopRotorSound();
 }
 
@@ -193,7 +193,7 @@ void Helicopter::Kill()
   if (clip)
     clip->GotoAndPlay("kill");
   loseTimer.Start();
-  objects::PlaySound(SoundID::FX_HEL_DIE);
+  levelIn->PlaySound(SoundID::FX_HEL_DIE);
 }
 
 bool Helicopter::HitTest(const GameObject& target, bool shapeFlag) const
@@ -209,9 +209,9 @@ bool Helicopter::HitTest(const GameObject& target, bool shapeFlag) const
 
 void Helicopter::Fly()
 {
-  const bool L = AnyKey({37, 65});
-  const bool R = AnyKey({39, 68});
-  const bool U = AnyKey({38, 87, 32});
+  const bool L = AnyKey({platform::KEY_LEFT, platform::KEY_A});
+  const bool R = AnyKey({platform::KEY_RIGHT, platform::KEY_D});
+  const bool U = AnyKey({platform::KEY_UP, platform::KEY_W, platform::KEY_SPACE});
 
   b2Vec2 v = body->GetLinearVelocity();
   double vx = v.x, vy = v.y;
@@ -263,7 +263,7 @@ void Helicopter::Fly()
   if (channel && !channel->Playing())
     channel.reset(); // played to its end: the next frame with Up held starts it again
   if (Up && !channel)
-    channel = objects::PlaySound(SoundID::FX_HEL_WORK);
+    channel = levelIn->PlaySound(SoundID::FX_HEL_WORK);
   if (UpRelease) {
     if (display::Clip* up = Part("upScrew"))
       up->GotoAndPlay("up stop");

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameObjects/GamePhysicsObject.h"
+#include "engine/GamePhysicsObject.h"
 #include "platform/Scheduler.h"
 
 #include <box2d/box2d.h>

@@ -1,7 +1,8 @@
 // heli-pilot: flies level 18 headless on the fixed clock and writes what it pressed as the
 // level's replay; or measures how the helicopter flies.
 //
-//   heli-pilot --record tests/replays/level_18.replay [--trace]
+//   heli-pilot --route tests/replays/level_18.route [--trace]   (then build/level-route on it)
+//   heli-pilot --record FILE.replay
 //   heli-pilot --measure
 //   heli-pilot --play FILE      (the ball's place every frame under a replay)
 //   heli-pilot --time [--play FILE]   (rough build and update times)
@@ -17,7 +18,7 @@
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_18.h"
 #include "engine/Level.h"
-#include "shell/Replay.h"
+#include "platform/Replay.h"
 
 #include <box2d/box2d.h>
 
@@ -64,6 +65,15 @@ public:
     out.Record(runner.Frame(), down, code);
   }
 
+  /// What the pilot was doing from which frame, for the route's comments.
+  std::vector<std::pair<std::int64_t, std::string>> notes;
+
+  void Note(const std::string& text)
+  {
+    if (notes.empty() || notes.back().second != text)
+      notes.emplace_back(runner.Frame(), text);
+  }
+
   void Keys(bool left, bool right, bool up)
   {
     Set(LEFT, left);
@@ -82,14 +92,15 @@ public:
     const double bx = ball.clip->x;
     switch (phase) {
     case Phase::Dock:
-      // Right along the dock to the flag, then back left over the lever into the cabin. The
-      // game applies a key pressed on frame 0 only from frame 1: start on frame 1 so that the
-      // replay plays the same in both.
+      Note("along the dock to the flag");
+      // Right along the dock to the flag, then back left over the lever into the cabin. A key
+      // pressed on frame 0 acts from frame 1: press it there, where it acts.
       Keys(false, runner.Frame() >= 1, false);
       if (bx > 545)
         phase = Phase::Board;
       break;
     case Phase::Board:
+      Note("back over the lever into the cabin");
       Keys(true, false, false);
       if (heli.control)
         phase = Phase::Fly;
@@ -102,6 +113,7 @@ public:
       }
       break;
     case Phase::Out:
+      Note("out of the cabin and on to the exit");
       Keys(false, true, bx < 2420 && ball.condition == 1 && runner.Frame() % 40 == 0);
       break;
     }
@@ -134,6 +146,7 @@ private:
     }
     const Waypoint& w = ROUTE[next];
     const Waypoint& from = next ? ROUTE[next - 1] : Waypoint{130, 320, 0};
+    Note("fly to " + std::to_string(static_cast<int>(w.x)) + ", " + std::to_string(static_cast<int>(w.y)));
     // The height to hold: along the leg from its start to its end.
     double t = std::abs(w.x - from.x) < 1 ? 1 : std::clamp((x - from.x) / (w.x - from.x), 0.0, 1.0);
     const double targetY = from.y + (w.y - from.y) * t;
@@ -202,12 +215,35 @@ int Measure()
   return 0;
 }
 
+// The run as a route file: its key changes frame by frame, with what the pilot was doing.
+bool WriteRoute(const std::string& path, const Replay& replay, const std::vector<std::pair<std::int64_t, std::string>>& notes)
+{
+  std::ofstream out(path);
+  out << "# Level 18, flown by build/heli-pilot --route tests/replays/level_18.route (tools/heli-pilot:\n"
+         "# its waypoints); build/level-route makes the replay from it.\n"
+         "level 18\n";
+  const auto name = [](int code) { return code == LEFT ? "left" : code == RIGHT ? "right" : code == UP ? "up" : "?"; };
+  std::int64_t at = 0;
+  std::size_t note = 0;
+  for (const Replay::Event& e : replay.events) {
+    if (e.frame > at) {
+      out << "for " << (e.frame - at) << "\n";
+      at = e.frame;
+    }
+    while (note < notes.size() && notes[note].first <= e.frame)
+      out << "# " << notes[note++].second << "\n";
+    out << (e.down ? "hold " : "release ") << name(e.code) << "\n";
+  }
+  out << "until status win\n";
+  return static_cast<bool>(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
   std::string record;
-  std::string play;
+  std::string play, route;
   bool trace = false, measure = false, timing = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -217,12 +253,14 @@ int main(int argc, char** argv)
       trace = true;
     else if (a == "--measure")
       measure = true;
+    else if (a == "--route" && i + 1 < argc)
+      route = argv[++i];
     else if (a == "--time")
       timing = true;
     else if (a == "--play" && i + 1 < argc)
       play = argv[++i];
     else {
-      std::fprintf(stderr, "usage: heli-pilot --record FILE [--trace] | --measure\n");
+      std::fprintf(stderr, "usage: heli-pilot [--route FILE] [--record FILE] [--trace] | --measure | --time | --play FILE\n");
       return 2;
     }
   }
@@ -297,6 +335,10 @@ int main(int argc, char** argv)
   }
   const LevelRunner::Result result = runner.Current();
   std::printf("%s\n", result.Json().c_str());
+  if (!route.empty() && !WriteRoute(route, replay, pilot.notes)) {
+    std::fprintf(stderr, "heli-pilot: could not write %s\n", route.c_str());
+    return 2;
+  }
   if (!record.empty()) {
     std::string text = replay.Serialise();
     const std::size_t eol = text.find('\n');
