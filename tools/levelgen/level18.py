@@ -119,6 +119,14 @@ point("terrain", "killer1", "aIceSpikes", 1229, 232)
 point("terrain", "killer2", "aIcicles", 1790, CEIL)
 rect("terrain", "water1", 880, 382, 760, 70, "aWater")
 
+# Strata and cracks on the overhang, so that it reads as rock.
+STRATA = {"fill": ("color", "#FF857970"), "line": ("color", "#00000000")}
+for x0, y0, w, tilt in [(1660, 30, 170, 6), (1850, 60, 140, -5), (1700, 95, 230, 4), (1670, -20, 120, -3), (1880, 10, 110, 5)]:
+    back("front", x0, y0, points=[(x0, y0), (x0 + w, y0 + tilt), (x0 + w - 8, y0 + tilt + 5), (x0 + 6, y0 + 6)], props=STRATA)
+for x0, y0 in [(1760, 112), (1935, 80)]:
+    back("front", x0, y0, points=[(x0, y0), (x0 + 9, y0 + 14), (x0 + 4, y0 + 22), (x0 + 12, y0 + 28), (x0 + 7, y0 + 30),
+                                   (x0 - 1, y0 + 21), (x0 + 4, y0 + 14), (x0 - 3, y0 + 2)], props=STRATA)
+
 # The pads: plates drawn over the ground, and the regions the level turns into pad sensors.
 back("front", HELI1_X + 25, GROUND, "aHeliPad")
 back("front", HELI2_X + 25, GROUND, "aHeliPad")
@@ -151,6 +159,8 @@ point("goals", "checkPoint2", "aCheckPoint", 2600, GROUND - 14)
 point("goals", "exit", "aExit", 3010, GROUND - 14)
 point("player", "playerMC", "playerMC", 330, DOCK - 14)
 rect("regions", "levelFrame", 0, 0, 3200, 420)
+# What the gallery shows of the level: the slot, its icicles and the gates.
+rect("regions", "gallery", 1640, 0, 500, 420)
 
 layers = []
 for i, name in enumerate(["decor", "terrain", "front", "goals", "player", "regions"], 1):
