@@ -15,7 +15,7 @@ constexpr double CABIN_X = HX + 36, CABIN_Y = HY + 0;
 
 class HelicopterTest : public ObjectTest {
 protected:
-  Helicopter& MakeHeli(bool withPad = true, const TestLevel::Art& more = {}, const TestLevel::Setup& extra = {})
+  Helicopter& MakeHeli(bool withPad = true, const TestLevel::Art& more = {})
   {
     Helicopter* heli = nullptr;
     Make({-600, GROUND - 14},
@@ -37,19 +37,16 @@ protected:
              pad->SetSensor(true);
              heli->airStops.push_back(pad);
            }
-           if (extra)
-             extra(l);
          });
     Frame(3);
     return *heli;
   }
 
   // The ball dropped into the cabin, and one frame for the helicopter to see it.
-  void Board(Helicopter& heli)
+  void Board()
   {
     PutBall(CABIN_X, CABIN_Y);
     Frame();
-    (void)heli;
   }
 
   display::Clip* Child(Helicopter& heli, const char* name) { return heli.clip->ChildByName(name)->AsClip(); }
@@ -97,7 +94,7 @@ TEST_F(HelicopterTest, BuiltParkedWithTheDoorOpenAndTheRotorsAtRest)
 TEST_F(HelicopterTest, TheBallEnteringTheCabinOnAPadIsTakenOver)
 {
   Helicopter& heli = MakeHeli();
-  Board(heli);
+  Board();
   EXPECT_TRUE(heli.control);
   EXPECT_FALSE(level->player->control);
   EXPECT_EQ(Count(SoundID::FX_HEL_CLOSE), 1);
@@ -115,7 +112,7 @@ TEST_F(HelicopterTest, ABallFallingIntoTheCabinOffThePadsIsNotTakenOver)
 {
   Helicopter& heli = MakeHeli(false);
   EXPECT_FALSE(heli.hos);
-  Board(heli);
+  Board();
   Frame(5);
   EXPECT_TRUE(heli.pih);
   EXPECT_FALSE(heli.control);
@@ -126,7 +123,7 @@ TEST_F(HelicopterTest, ABallFallingIntoTheCabinOffThePadsIsNotTakenOver)
 TEST_F(HelicopterTest, LiftingOffAndSettingDownOnTheSamePadLetsTheBallOut)
 {
   Helicopter& heli = MakeHeli();
-  Board(heli);
+  Board();
   LiftOff(heli);
   EXPECT_FALSE(heli.hos);
   EXPECT_TRUE(heli.control);
@@ -145,7 +142,7 @@ TEST_F(HelicopterTest, LiftingOffAndSettingDownOnTheSamePadLetsTheBallOut)
 TEST_F(HelicopterTest, TheRotorSoundStartsOverWhileUpIsHeldAndStopsOnRelease)
 {
   Helicopter& heli = MakeHeli();
-  Board(heli);
+  Board();
   Hold(38);
   Frame();
   EXPECT_EQ(Count(SoundID::FX_HEL_WORK), 1);
@@ -182,7 +179,7 @@ TEST_F(HelicopterTest, LeftTiltsFasterAndFurtherThanRight)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     Helicopter& heli = MakeHeli();
-    Board(heli);
+    Board();
     LiftOff(heli);
     ASSERT_FALSE(heli.hos);
     SetSpin(heli, 0, 0);
@@ -206,7 +203,7 @@ TEST_F(HelicopterTest, TheSpinBrakesWithBothSideKeysAndDiesAwayWithNeither)
   struct Case { bool left, right; double k; };
   for (const Case& c : {Case{true, true, Helicopter::STOP_K}, Case{false, false, Helicopter::SLOW_K}}) {
     Helicopter& heli = MakeHeli();
-    Board(heli);
+    Board();
     LiftOff(heli);
     if (c.left)
       Hold(37);
@@ -229,7 +226,7 @@ TEST_F(HelicopterTest, OnThePadOneSideKeyNeitherPushesNorTiltsNorDamps)
   for (int key : {37, 39}) {
     SCOPED_TRACE(key);
     Helicopter& heli = MakeHeli();
-    Board(heli);
+    Board();
     Frame(20); // the ball settles in the cabin
     ASSERT_TRUE(heli.hos);
     const double x0 = heli.clip->x;
@@ -250,10 +247,9 @@ TEST_F(HelicopterTest, OnThePadOneSideKeyNeitherPushesNorTiltsNorDamps)
 
 TEST_F(HelicopterTest, SevenAFrameOnAKillerCrashesItOnTheFifteenthFrame)
 {
-  Helicopter& heli = MakeHeli(true, [](display::Clip& g) { g.AddChild(Rectangle("killer1", HX - 20, HY - 60, 40, 100)); },
-                              {});
+  Helicopter& heli = MakeHeli(true, [](display::Clip& g) { g.AddChild(Rectangle("killer1", HX - 20, HY - 60, 40, 100)); });
   Killer killer(*level, level->Piece("killer1"));
-  Board(heli);
+  Board();
   int frames = 0;
   while (heli.live && frames < 40) {
     if (heli.HitTest(killer))
@@ -279,7 +275,7 @@ TEST_F(HelicopterTest, SevenAFrameOnAKillerCrashesItOnTheFifteenthFrame)
 TEST_F(HelicopterTest, TheDelayedLossLeavesAWonLevelWon)
 {
   Helicopter& heli = MakeHeli();
-  Board(heli);
+  Board();
   heli.Kill();
   level->status = LevelStatus::WIN;
   Frame(80);
@@ -289,7 +285,7 @@ TEST_F(HelicopterTest, TheDelayedLossLeavesAWonLevelWon)
 TEST_F(HelicopterTest, WaterLetsTheBallOutAndLosesTheLevel)
 {
   Helicopter& heli = MakeHeli();
-  Board(heli);
+  Board();
   level->player->condition = PlayerCondition::WATER;
   heli.Update();
   EXPECT_FALSE(heli.control);
