@@ -16,9 +16,10 @@
 namespace {
 
 // The hull, facing right: main rotor bar, engine housing, the cabin shell (open on its right),
-// the tank under it, tail boom and fin, the skids. The tail rotor disc is added as a circle.
-// The cabin end is built heavy so that the hull stands on its skids: its centre of mass lies
-// some 5 px inside their back end (7 px with the ball aboard).
+// the tank under it, tail boom and fin, the skids, the tail stinger. The tail rotor disc is
+// added as a circle. The cabin end is built heavy so that the hull stands on its skids: its
+// centre of mass lies some 3 px inside their back end; the stinger, 5 px off the ground, stops
+// a landing that rocks it back before it would settle on its tail.
 const engine::PolygonList HULL{
     {{-18.5, -39.25}, {84, -39.25}, {84, -35.15}, {-18.5, -35.15}},
     {{10, -35.15}, {58, -35.15}, {56, -27}, {12, -27}},
@@ -38,7 +39,8 @@ const engine::PolygonList HULL{
     {{-62, -2.5}, {-20, -6}, {-20, 0.5}, {-62, 0}},
     {{-83.95, -26}, {-78, -28}, {-64, -5}, {-72, -2.5}},
     {{9.1, 35.4}, {64, 35.4}, {70, 37}, {66, 39.25}, {9.1, 39.25}},
-    {{64, 35.4}, {71.85, 30.35}, {70, 37}}};
+    {{64, 35.4}, {71.85, 30.35}, {70, 37}},
+    {{-47, 0.2}, {-40, -0.3}, {-43, 34.5}, {-46.5, 34.5}}};
 const engine::Circle TAIL_ROTOR{32, {-66.4, 6.8}};
 // The door: the nose that closes the cabin's right side.
 const engine::PolygonList DOOR{

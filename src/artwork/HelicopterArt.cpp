@@ -58,6 +58,14 @@ void Hull(display::Graphics& g, bool wreck)
   g.BeginFill(display::Paint::Linear({0, 35}, {0, 39.25}, {{0, Style::Lighter(steel, 0.3)}, {1, Style::Darker(steel, 0.25)}}));
   g.DrawPolygon({{9.1, 35.4}, {64, 35.4}, {71.85, 30.35}, {70, 37}, {66, 39.25}, {9.1, 39.25}});
   g.EndFill();
+  // The tail stinger under the boom.
+  g.LineStyle(1.2, Style::STEEL_DARK);
+  g.BeginFill(steel);
+  g.DrawPolygon({{-47, 0.2}, {-40, -0.3}, {-43, 34.5}, {-46.5, 34.5}});
+  g.EndFill();
+  g.BeginFill(Style::Darker(steel, 0.3));
+  g.DrawRoundRect(-49, 32.5, 8.5, 3, 1.5);
+  g.EndFill();
   // Tail boom and fin.
   g.LineStyle(1.6, line);
   g.BeginFill(display::Paint::Linear({0, -13}, {0, 5}, {{0, Style::Lighter(paint, 0.25)}, {1, Style::Darker(paint, 0.2)}}));
