@@ -10,6 +10,7 @@
 #include "render/BitmapClip.h"
 #include "render/Fonts.h"
 #include "render/SdlRenderer.h"
+#include "render/SdlSoftwareRenderer.h"
 #include "render/SpanImage.h"
 
 #include <benchmark/benchmark.h>
@@ -112,8 +113,7 @@ std::shared_ptr<display::Stage> Scene(int width, int height, std::shared_ptr<dis
 void RunFrames(benchmark::State& state, SDL_Surface* target, SDL_Renderer* sdl)
 {
   render::Fonts::Shared();
-  std::unique_ptr<render::SdlRenderer> renderer =
-    sdl ? std::make_unique<render::SdlRenderer>(sdl) : std::make_unique<render::SdlRenderer>(target);
+  std::unique_ptr<render::SdlRenderer> renderer = sdl ? render::SdlRenderer::For(sdl) : render::SdlRenderer::For(target);
   if (const char* t = std::getenv("QUILLET_TILE"))
     renderer->SetTiling(2048, std::atoi(t));
   std::shared_ptr<display::Container> level;
@@ -189,7 +189,7 @@ void BM_TiledTerrain3x(benchmark::State& state)
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
   {
-    render::SdlRenderer renderer(sdl);
+    render::SdlSoftwareRenderer renderer(sdl);
     for (auto _ : state) {
       state.PauseTiming();
       auto stage = std::make_shared<display::Stage>(1920, 1080);

@@ -11,7 +11,7 @@ PACKAGES=(
   libvorbis-dev libogg-dev
   fonts-dejavu-core
   fonts-droid-fallback
-  xvfb xauth
+  xvfb xauth xdotool
   dpkg-dev lintian appstream
 )
 

@@ -186,9 +186,9 @@ int RunGame(const CommandLine& cl)
     Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
-      renderer = std::make_unique<render::SdlRenderer>(window.Surface());
+      renderer = render::SdlRenderer::For(window.Surface());
     else
-      renderer = std::make_unique<render::SdlRenderer>(window.Renderer());
+      renderer = render::SdlRenderer::For(window.Renderer());
     size = window.DrawableSize();
   }
   platform::EventPump pump(headless ? nullptr : &window);
@@ -202,6 +202,8 @@ int RunGame(const CommandLine& cl)
   auto root = std::make_shared<Quillet>(size.width, size.height);
   root->SetKeepShape(Options::current.keepShape);
   stage->AddChild(root);
+  if (!headless)
+    root->ShowStartUp();
   render::BitmapClip::SetPixelDensity(1);
   render::BitmapClip::SetRasterScale(std::max(root->scaleX, root->scaleY));
 

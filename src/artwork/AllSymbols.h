@@ -7,7 +7,7 @@ class SymbolLibrary;
 /// Every symbol family of the game; each adds its symbols to the library.
 void RegisterAllSymbols(SymbolLibrary& library);
 
-/// Test card and the generic push button (CommonSymbols.cpp).
+/// The generic push button `aButton` (CommonSymbols.cpp).
 void RegisterCommonSymbols(SymbolLibrary& library);
 
 /// The ball `playerMC` (PlayerArt.cpp).

@@ -5,6 +5,7 @@
 #include "display/TextField.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace artwork {
@@ -167,6 +168,65 @@ display::ClipPtr MakeGearButton()
     b->Place(face, frame, frame);
   }
   return b;
+}
+
+display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score)
+{
+  constexpr int FRAMES = 8;
+  auto clip = std::make_shared<display::Clip>(FRAMES);
+  clip->name = "winBanner";
+  clip->mouseEnabled = false;
+  clip->mouseChildren = false;
+  clip->x = 315;
+  clip->y = 190;
+  auto body = std::make_shared<display::Container>();
+  body->name = "ribbon";
+  auto shape = std::make_shared<display::Shape>();
+  auto& g = shape->graphics;
+  const display::Rect r{-190, -58, 380, 116};
+  // Ribbon tails behind the panel.
+  g.NoLine();
+  for (int side : {-1, 1}) {
+    g.BeginFill(Style::Darker(Style::ORANGE, 0.25));
+    g.DrawPolygon({{side * 170.0, -30}, {side * 236.0, -30}, {side * 214.0, 2}, {side * 236.0, 34}, {side * 170.0, 34}});
+    g.EndFill();
+  }
+  Style::SoftShadow(g, r, 26, 6, 0.3);
+  Style::GlossyRoundRect(g, r, 26, Style::ORANGE);
+  body->AddChild(shape);
+  auto title = Label("Level " + std::to_string(level) + " complete!", -180, -50, 360, 36, 26,
+                     display::TextFormat::Align::Center);
+  body->AddChild(title);
+  // A small gold star before the count.
+  auto star = std::make_shared<display::Shape>();
+  std::vector<display::Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const double rr = i % 2 ? 5.5 : 12;
+    points.push_back({-104 + rr * std::cos(a), 14 + rr * std::sin(a)});
+  }
+  star->graphics.LineStyle(2, Style::OutlineOf(Style::GOLD));
+  star->graphics.BeginFill(Style::GOLD);
+  star->graphics.DrawPolygon(points);
+  star->graphics.EndFill();
+  body->AddChild(star);
+  body->AddChild(Label(std::to_string(starsTaken) + " / " + std::to_string(starsTotal), -88, 1, 90, 28, 20,
+                       display::TextFormat::Align::Left));
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d", score);
+  body->AddChild(Label(std::string("score ") + digits, 0, 1, 150, 28, 20, display::TextFormat::Align::Left));
+  clip->Place(body, 1, FRAMES);
+  for (int f = 1; f <= FRAMES; ++f) {
+    // Grows in with a small overshoot, then holds.
+    const double t = (f - 1) / static_cast<double>(FRAMES - 1);
+    const double scale = t < 0.7 ? 0.4 + 0.8 * t / 0.7 : 1.2 - 0.2 * (t - 0.7) / 0.3;
+    display::Pose pose;
+    pose.scaleX = pose.scaleY = scale;
+    pose.alpha = std::min(1.0, 0.3 + t * 1.4);
+    clip->Key(body.get(), f, pose, false);
+  }
+  clip->AddFrameScript(FRAMES, [c = clip.get()] { c->Stop(); });
+  return clip;
 }
 
 display::ClipPtr MakeSpinner()

@@ -27,6 +27,11 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
 /// The round options button with a cog (a MenuButton: up, over, down), 32 px across, centred.
 display::ClipPtr MakeGearButton();
 
+/// The moment of a won level: a glossy ribbon across the middle of the view with "Level N
+/// complete!", the stars taken of the level's stars, and the series' points. Design pixels,
+/// 630×420; it grows in over its first frames (a Clip of 8 frames that stops on the last).
+display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score);
+
 /// A turning ring of dots: the sign that the game is still getting ready.
 display::ClipPtr MakeSpinner();
 

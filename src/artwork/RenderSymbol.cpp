@@ -3,8 +3,8 @@
 #include "display/Clip.h"
 #include "display/Stage.h"
 #include "render/Fonts.h"
+#include "render/CairoImageRenderer.h"
 #include "render/Rasterizer.h"
-#include "render/SoftwareRenderer.h"
 
 #include <cairo-svg.h>
 
@@ -107,7 +107,7 @@ void RenderSymbolToPng(const SymbolLibrary& library, const std::string& name, co
                        const std::string& path, const SymbolRenderOptions& options)
 {
   const std::shared_ptr<display::Stage> stage = PoseSymbol(library, name, frame, options);
-  render::SoftwareRenderer renderer(options.width, options.height);
+  render::CairoImageRenderer renderer(options.width, options.height);
   renderer.Render(*stage, {}, options.background, options.backgroundAlpha);
   if (!renderer.WritePng(path))
     throw std::runtime_error("could not write the picture to '" + path + "'");

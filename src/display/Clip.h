@@ -14,7 +14,7 @@ struct Pose {
   double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
 };
 
-/// A container with a timeline (Flash's MovieClip): frames numbered from 1, labels, frame
+/// A container with a timeline: frames numbered from 1, labels, frame
 /// scripts, and children placed on frame ranges with keyframed, linearly tweened poses.
 ///
 /// What happens in one frame (Stage::RunFrame): (1) every playing clip on the stage advances
@@ -22,7 +22,7 @@ struct Pose {
 /// stage shows frame 1 instead of advancing; (2) the scripts of the frames entered in (1) run,
 /// in tree order; (3) the stage's per-frame listeners run. GotoAndStop/GotoAndPlay change the
 /// frame at once, update the timeline children and run the target frame's script at once.
-/// Edge cases, as Flash: a goto to the frame already shown changes only playing/stopped and
+/// Edge cases: a goto to the frame already shown changes only playing/stopped and
 /// does not rerun its script; a clip that joins the stage first holds the frame it is on
 /// (frame 1 unless a goto moved it) and runs that frame's script unless a goto already did;
 /// wrapping from the last frame to 1 enters frame 1 again and runs its script, except in a

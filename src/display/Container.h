@@ -9,7 +9,7 @@
 namespace display {
 
 /// A display object with ordered children (index 0 drawn first) and its own vector drawing
-/// layer `graphics`, drawn beneath the children (Flash's Sprite).
+/// layer `graphics`, drawn beneath the children.
 class Container : public DisplayObject {
 public:
   Container() = default;

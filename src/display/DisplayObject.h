@@ -57,20 +57,20 @@ public:
   Point GlobalToLocal(Point p) const;
 
   /// Drawn content of this object and its descendants in its own space, with or without
-  /// stroke widths. Invisible descendants count, as in Flash.
+  /// stroke widths. Invisible descendants count: bounds describe the tree, not what is shown.
   virtual Rect ContentBounds(bool withStrokes) const;
   /// Axis-aligned box of the content after `toSpace` (this object's space into the target's).
   /// Containers transform each child's own box, so rotated nested children stay tight.
   virtual Rect BoundsThrough(const Matrix& toSpace, bool withStrokes) const;
-  /// Bounds in `space` (nullptr: the root's), strokes counted (Flash getBounds).
+  /// Bounds in `space` (nullptr: the root's), stroke widths included.
   Rect GetBounds(const DisplayObject* space) const;
-  /// Bounds in `space`, strokes not counted (Flash getRect).
+  /// Bounds in `space`, geometry only (stroke widths left out).
   Rect GetRect(const DisplayObject* space) const;
   /// Whether the bounding boxes of the two objects overlap, compared in the root's space.
   bool HitTestObject(const DisplayObject& other) const;
   /// Whether point `p`, given in `space` (nullptr: the root's), lies inside this object:
   /// inside its drawn shape with `shapeFlag`, else inside its bounding box. Invisible
-  /// descendants count, as in Flash.
+  /// descendants are hit too, so a hidden hit area still answers.
   bool HitTestPoint(Point p, const DisplayObject* space, bool shapeFlag = true) const;
   /// Shape test in this object's own space; leaves override it.
   virtual bool ContainsLocal(Point p) const;

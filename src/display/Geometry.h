@@ -42,7 +42,8 @@ struct Rect {
   }
 };
 
-/// 2D affine transform, Flash order: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
+/// 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty (a, b the image of the x axis,
+/// c, d of the y axis).
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

@@ -62,7 +62,7 @@ struct VectorPath {
   bool evenOdd = false;        ///< fill rule; nonzero otherwise
 };
 
-/// A vector drawing layer in the style of Flash's Graphics: build paths with the pen calls
+/// A vector drawing layer of fills and strokes: build paths with the pen calls
 /// (LineStyle, BeginFill, MoveTo, LineTo, CurveTo, ...), or append finished VectorPaths.
 /// Every change bumps Version(), which render caches key on. Coordinates are the owner's pixels.
 class Graphics {
@@ -77,7 +77,7 @@ public:
   void EndFill();
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
-  /// Quadratic Bézier with control (cx, cy), as Flash's curveTo.
+  /// Quadratic Bézier from the pen through control (cx, cy) to (x, y).
   void CurveTo(double cx, double cy, double x, double y);
   void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
   /// Arc about (cx, cy) from angle a0 to a1 in radians (clockwise on screen for a1 > a0).

@@ -160,6 +160,39 @@ public:
   /// Adds a buoyancy controller stepped with the world; the level owns it.
   engine::BuoyancyController* AddController(std::unique_ptr<engine::BuoyancyController> controller);
 
+  // ---- construction helpers (LevelHelpers.cpp) ----
+
+  /// As CreateFixture, handing back every piece: an outline of more than 8 vertices (or a
+  /// concave one) becomes several fixtures. Empty for a degenerate outline or another kind.
+  std::vector<b2Fixture*> CreateFixtures(b2Body* body, const Material& material, int geomKind,
+                                         const engine::Geometry& geometry);
+  /// Sets the sensor flag of these fixtures alone (the pieces of one outline on a body that
+  /// keeps other, solid fixtures).
+  void SetSensor(const std::vector<b2Fixture*>& fixtures, bool isSensor);
+  /// Gives a distance joint a new length, `px` level pixels, at once. A rigid rope's minimum
+  /// and maximum follow (longer: the maximum first; shorter: the minimum first, as Box2D
+  /// clamps each against the other); a springy rope keeps its loose limits and changes its
+  /// rest length. Wakes both bodies, so the rope really moves. False, and nothing changed,
+  /// for another joint or a length that is not a positive number.
+  bool SetRopeLength(b2Joint* joint, double px);
+  /// Makes a distance joint a spring of `frequencyHz` and `dampingRatio` about its length
+  /// (b2LinearStiffness, from the bodies' masses: call it once their fixtures exist). Its
+  /// minimum and maximum open up, since Box2D's spring acts only between them; 0 Hz makes the
+  /// rope rigid again. False for another joint, or when the bodies have no mass to spring.
+  bool SetRopeSpring(b2Joint* joint, double frequencyHz, double dampingRatio);
+  /// A chain hung from `nail`: `links` in order on revolute joints, the first at the nail's
+  /// origin, each further one at the origin of the link before it, and `end` (when given) at
+  /// the last link's origin. Returns the joints in that order, so back() holds `end`.
+  std::vector<b2Joint*> CreateChain(b2Body* nail, const std::vector<b2Body*>& links, b2Body* end = nullptr);
+  /// A cart: each wheel turns freely on the truck about its own origin (no motor, no limit).
+  /// Returns the two revolute joints, wheel1's first.
+  std::pair<b2Joint*, b2Joint*> CreateCart(b2Body* truck, b2Body* wheel1, b2Body* wheel2);
+  /// Hangs `body` from the world on a rope: a distance joint, drawn every frame, from
+  /// `worldAnchor` on the ground (body A) to `bodyAnchor` on the body, both in level pixels.
+  /// Springy when `frequencyHz` is above 0 (see SetRopeSpring).
+  b2DistanceJoint* HangFromWorld(b2Body* body, display::Point worldAnchor, display::Point bodyAnchor,
+                                 double frequencyHz = 0, double dampingRatio = 0);
+
   // ---- camera and ropes ----
 
   /// Moves the view (graphic's x, y) to follow the ball, or to the region it is in; glides

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-// The game's key codes: the classic browser/Flash virtual-key numbers (arrows 37-40, letters
-// 65-90 as capitals, digits 48-57), plus the Android back key. Keyboard, touch buttons,
+// The game's key codes: one number per key, the same with or without shift (arrows 37-40,
+// a letter key the code of its capital 65-90, digits 48-57), plus the Android back key. Keyboard, touch buttons,
 // gamepads and replays all speak these numbers; 0 means a key the game does not know.
 // Kept free of SDL so game code can include it.
 

@@ -1,5 +1,9 @@
 #include "play/Game.h"
 
+#include "artwork/DialogArt.h"
+#include "engine/LevelFile.h"
+#include "engine/LevelSymbol.h"
+
 #include "Levels/LevelRegistry.h"
 #include "Types/SoundID.h"
 #include "artwork/MenuButton.h"
@@ -164,6 +168,7 @@ void Game::SetLevel(int n)
 {
   levelId = n;
   ++levelGeneration;
+  HideWinBanner();
   if (level && level->graphic && level->graphic->Parent() == this)
     RemoveChild(level->graphic.get());
   if (SoundManager::current)
@@ -252,6 +257,8 @@ void Game::Update()
         LevelFailed(e.what());
         return;
       }
+      if (level->status == LevelStatus::PLAY && level->winTimer.Running() && !winBanner)
+        ShowWinBanner();
       if (level->status == LevelStatus::WIN) {
         SaveScore();
         ++levelId;
@@ -277,6 +284,34 @@ void Game::Update()
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+}
+
+int Game::StarsOf(const Level& level)
+{
+  const engine::LevelSymbol* symbol = level.Symbol();
+  if (!symbol)
+    return static_cast<int>(Level::takenStars.size());
+  int total = 0;
+  for (const char* series : {"silverStar", "goldStar"})
+    for (int n = 1; n <= 50 && symbol->File().Find(series + std::to_string(n)); ++n)
+      ++total;
+  return total;
+}
+
+void Game::ShowWinBanner()
+{
+  winBanner = artwork::MakeWinBanner(levelId, static_cast<int>(Level::takenStars.size()), StarsOf(*level),
+                                     Level::score);
+  // Over the level, under the buttons.
+  const int at = hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren();
+  AddChildAt(winBanner, at);
+}
+
+void Game::HideWinBanner()
+{
+  if (winBanner && winBanner->Parent() == this)
+    RemoveChild(winBanner.get());
+  winBanner.reset();
 }
 
 void Game::Break()
@@ -361,6 +396,8 @@ void Game::ResetLevelInfo()
 
 void Game::SetPauseState(bool paused)
 {
+  if (paused != pause)
+    platform::Log::Format("game", "%s level %d", paused ? "paused" : "resumed", levelId);
   pause = paused;
   if (pauseShow)
     pauseShow->visible = paused;

@@ -74,6 +74,11 @@ public:
   /// "0060" for 60; longer numbers in full.
   static std::string ScoreText(int total);
 
+  /// How many stars level `level` has in all.
+  static int StarsOf(const Level& level);
+  /// The banner of a won level, shown through the win delay; none otherwise.
+  display::DisplayObject* WinBanner() const { return winBanner.get(); }
+
   void OnAddedToStage() override;
   void OnRemovedFromStage() override;
 
@@ -89,6 +94,8 @@ public:
 
 private:
   void SetupHud();
+  void ShowWinBanner();
+  void HideWinBanner();
   void Break();
   void AttachLevel();
   void LevelFailed(const char* what);
@@ -107,6 +114,7 @@ private:
   bool levelPending = false;
   std::uint64_t levelGeneration = 0;
   display::Container* pauseShow = nullptr;
+  display::ClipPtr winBanner;
   display::Clip* soundButton = nullptr;
   display::Stage* frameStage = nullptr;
   unsigned frameListener = 0;

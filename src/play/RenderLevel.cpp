@@ -7,7 +7,7 @@
 #include "play/Background.h"
 #include "render/BitmapClip.h"
 #include "render/Fonts.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 #include "Types/ViewSize.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ void RenderLevelToPng(int number, const std::string& path, int width, int height
   display::Stage stage(width, height);
   stage.AddChild(root);
 
-  render::SoftwareRenderer renderer(width, height);
+  render::CairoImageRenderer renderer(width, height);
   renderer.Render(stage, {}, view ? 0x000000 : artwork::Style::SKY_BOTTOM, 1);
   if (!renderer.WritePng(path))
     throw std::runtime_error("could not write the picture to '" + path + "'");

@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace render {
@@ -27,28 +28,36 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i)
   return cp;
 }
 
-// A system face that draws what the bundled one cannot (Chinese, full-width punctuation).
+// A system face that draws what the bundled one cannot (Chinese, full-width punctuation):
+// Debian's Droid fallback where it is (the set-up script installs it), else whatever
+// fontconfig finds with Chinese in it.
 std::string FallbackFontPath()
 {
-  if (!FcInit())
+  const char* known = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(known, ec))
+    return known;
+  // A configuration of our own, destroyed after, so nothing of fontconfig outlives the call.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config)
     return {};
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
-  if (!pattern)
-    return {};
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
   std::string path;
-  FcChar8* file = nullptr;
-  FcCharSet* charset = nullptr;
-  // Only a face that really has Chinese is worth switching to.
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x9000))
-    path = reinterpret_cast<const char*>(file);
-  if (match)
-    FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"))) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8* file = nullptr;
+    FcCharSet* charset = nullptr;
+    // Only a face that really has Chinese is worth switching to.
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x9000))
+      path = reinterpret_cast<const char*>(file);
+    if (match)
+      FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+  }
+  FcConfigDestroy(config);
   return path;
 }
 

@@ -31,7 +31,7 @@ void AddPath(cairo_t* cr, const std::vector<display::PathCommand>& commands)
   }
 }
 
-// Flash closes an open fill implicitly; Cairo's fill does the same, so only strokes see the gap.
+// An open path is filled as if closed (Cairo's fill closes it too); only its stroke shows the gap.
 void SetPaint(cairo_t* cr, const display::Paint& paint)
 {
   cairo_pattern_t* pattern = nullptr;

@@ -5,8 +5,10 @@
 #include "display/Shape.h"
 #include "display/TextField.h"
 #include "render/Fonts.h"
+#include "render/GpuRenderer.h"
 #include "render/Rasterizer.h"
-#include "render/Workers.h"
+#include "render/SdlSoftwareRenderer.h"
+#include "render/SurfaceRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,46 +78,22 @@ display::Rect Grow(const display::Rect& r, double by)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::size_t textureBudgetBytes) : renderer(r), cache(textureBudgetBytes)
+std::unique_ptr<SdlRenderer> SdlRenderer::For(SDL_Renderer* renderer, std::size_t textureBudgetBytes)
 {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0)
-    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  bake = software;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    return std::make_unique<SdlSoftwareRenderer>(renderer, textureBudgetBytes);
+  return std::make_unique<GpuRenderer>(renderer, textureBudgetBytes);
 }
 
-SdlRenderer::SdlRenderer(SDL_Surface* target, std::size_t budgetBytes) : surface(target), cache(budgetBytes)
+std::unique_ptr<SdlRenderer> SdlRenderer::For(SDL_Surface* target, std::size_t textureBudgetBytes)
 {
-  bake = true;
+  return std::make_unique<SurfaceRenderer>(target, textureBudgetBytes);
 }
 
-SdlRenderer::~SdlRenderer()
-{
-  cache.Clear();
-  if (staging)
-    SDL_FreeSurface(staging);
-}
+SdlRenderer::SdlRenderer(std::size_t textureBudgetBytes) : cache(textureBudgetBytes) {}
 
-void SdlRenderer::SetTarget(SDL_Surface* target)
-{
-  surface = target;
-  redrawAll = true;
-}
-
-SDL_Surface* SdlRenderer::Canvas()
-{
-  if (!surface)
-    return nullptr;
-  const SDL_PixelFormat* f = surface->format;
-  if (f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF)
-    return surface;
-  if (!staging || staging->w != surface->w || staging->h != surface->h) {
-    if (staging)
-      SDL_FreeSurface(staging);
-    staging = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
-  }
-  return staging;
-}
+SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::SetTiling(int single, int tile)
 {
@@ -123,44 +101,15 @@ void SdlRenderer::SetTiling(int single, int tile)
   tileSize = std::clamp(tile, 16, maxSingle);
 }
 
-void SdlRenderer::Clear(std::uint32_t rgb)
-{
-  if (surface) {
-    clearPending = true;
-    clearColor = rgb;
-    return;
-  }
-  SDL_SetRenderDrawColor(renderer, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255, 255);
-  SDL_RenderClear(renderer);
-}
-
 void SdlRenderer::Render(const display::DisplayObject& root, const display::Matrix& view)
 {
   ++frame;
   aheadLeft = lastRasterPixels < AHEAD_AFTER_PIXELS ? 1 : 0;
   stats = {};
-  if (surface) {
-    canvas = Canvas();
-    if (!canvas || SDL_LockSurface(canvas) != 0)
-      return;
-    outWidth = canvas->w;
-    outHeight = canvas->h;
-    pieces.clear();
-    Draw(root, view, 1);
-    Compose();
-    shown.swap(pieces);
-    pieces.clear();
-    SDL_UnlockSurface(canvas);
-    if (canvas != surface) {
-      SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(canvas, nullptr, surface, nullptr);
-    }
-    canvas = nullptr;
-  } else {
-    if (SDL_GetRendererOutputSize(renderer, &outWidth, &outHeight) != 0)
-      return;
-    Draw(root, view, 1);
-  }
+  if (!BeginFrame())
+    return;
+  Draw(root, view, 1);
+  EndFrame();
   lastRasterPixels = stats.rasterPixels;
   cache.Trim(frame);
   stats.textureBytes = cache.Bytes();
@@ -208,25 +157,13 @@ void SdlRenderer::Draw(const display::DisplayObject& object, const display::Matr
               [&object](cairo_t* cr) { Rasterizer::DrawOwnContent(cr, object); });
 }
 
-display::Matrix SdlRenderer::RasterTransform(const display::Matrix& m, std::uint64_t& shape) const
+display::Matrix SdlRenderer::Baked(const display::Matrix& m, std::uint64_t& shape)
 {
-  if (bake) {
-    std::uint64_t h = 0;
-    for (double d : {m.a, m.b, m.c, m.d})
-      h = Mix(h, Bits(d));
-    shape = h;
-    return {m.a, m.b, m.c, m.d, 0, 0};
-  }
-  double sx, sy;
-  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
-    // Per axis when the transform only scales, so the texture lands pixel for pixel.
-    sx = std::abs(m.a);
-    sy = std::abs(m.d);
-  } else {
-    sx = sy = m.MaxScale();
-  }
-  shape = TextureCache::Bucket(sx, sy);
-  return display::Matrix::Scale(sx, sy);
+  std::uint64_t h = 0;
+  for (double d : {m.a, m.b, m.c, m.d})
+    h = Mix(h, Bits(d));
+  shape = h;
+  return {m.a, m.b, m.c, m.d, 0, 0};
 }
 
 bool SdlRenderer::OffOutput(const display::Rect& bounds, const display::Matrix& m) const
@@ -235,7 +172,7 @@ bool SdlRenderer::OffOutput(const display::Rect& bounds, const display::Matrix& 
   return r.Right() <= 0 || r.Bottom() <= 0 || r.x >= outWidth || r.y >= outHeight;
 }
 
-static bool Usable(const display::Matrix& raster)
+bool SdlRenderer::Usable(const display::Matrix& raster)
 {
   const double det = raster.a * raster.d - raster.b * raster.c;
   return std::isfinite(det) && std::abs(det) > 1e-8 && raster.MaxScale() < 1e4;
@@ -263,8 +200,7 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
       }
       --aheadLeft;
     }
-    if (surface && bake)
-      entry = Turning(kind, owner, version, shape, bounds, m, draw);
+    entry = Reuse(kind, owner, version, shape, bounds, m, draw);
   }
   if (!entry) {
     TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
@@ -273,157 +209,6 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
     entry = &cache.Store(kind, owner, std::move(fresh), frame);
   }
   DrawTiles(*entry, m, alpha);
-}
-
-namespace {
-// Frames a turning piece must hold still before it is rasterised again with its whole
-// transform, for the exact look of a piece at rest.
-constexpr int SETTLE_FRAMES = 8;
-// How far (in octaves) the scale of a turning piece may drift from its raster's.
-constexpr double SCALE_SLACK = 1.0 / 16;
-} // namespace
-
-const TextureCache::Entry* SdlRenderer::Turning(TextureCache::Kind kind, std::uint64_t owner, std::uint64_t version,
-                                                std::uint64_t shape, const display::Rect& bounds,
-                                                const display::Matrix& m, const DrawFn& draw)
-{
-  TextureCache::Entry* old = cache.Peek(kind, owner);
-  // Turning: same content as last frame, drawn then with another transform. Anything else
-  // (new content, a piece back after a pause) is baked as usual.
-  if (!old || old->version != version || (!old->turning && old->lastUsed + 1 < frame))
-    return nullptr;
-  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  if (old->turning) {
-    const bool scaleHolds = std::abs(std::log2(sx / old->raster.a)) <= SCALE_SLACK &&
-                            std::abs(std::log2(sy / old->raster.d)) <= SCALE_SLACK;
-    if (scaleHolds) {
-      if (shape != old->lastShape) {
-        old->lastShape = shape;
-        old->stillFrames = 0;
-      } else if (++old->stillFrames >= SETTLE_FRAMES) {
-        return nullptr;
-      }
-      old->lastUsed = frame;
-      return old;
-    }
-  }
-  const display::Matrix raster = display::Matrix::Scale(sx, sy);
-  if (!Usable(raster))
-    return nullptr;
-  TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw, true);
-  fresh.version = version;
-  fresh.shape = ~std::uint64_t(0); // never a baked transform's key
-  fresh.turning = true;
-  fresh.lastShape = shape;
-  return &cache.Store(kind, owner, std::move(fresh), frame);
-}
-
-void SdlRenderer::Compose()
-{
-  constexpr int CELL = 32;
-  const int W = outWidth, H = outHeight;
-  const int gw = (W + CELL - 1) / CELL, gh = (H + CELL - 1) / CELL;
-  front.assign(static_cast<std::size_t>(gw) * gh, -1);
-  auto floorDiv = [](int a) { return a >= 0 ? a / CELL : -((-a + CELL - 1) / CELL); };
-  auto ceilDiv = [&](int a) { return -floorDiv(-a); };
-
-  // A cell whose pieces are those of last frame, at the same places, still shows the right
-  // pixels: only changed cells are composed again (all of them after a new target or clear).
-  const bool all = redrawAll || !clearPending || clearColor != lastClear || canvas->pixels != lastPixels ||
-                   lastCellKeys.size() != front.size();
-  cellKeys.assign(front.size(), 0);
-  for (const Piece& p : pieces) {
-    std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(p.image.get()),
-                            static_cast<std::uint64_t>(p.x) << 32 | static_cast<std::uint32_t>(p.y));
-    key = Mix(key, static_cast<std::uint64_t>(p.right) << 32 | static_cast<std::uint32_t>(p.bottom));
-    key = Mix(key, static_cast<std::uint64_t>(p.alpha8) * 2 + (p.affine ? 1 : 0));
-    if (p.affine)
-      for (double d : {p.toImage.a, p.toImage.b, p.toImage.c, p.toImage.d, p.toImage.tx, p.toImage.ty})
-        key = Mix(key, Bits(d));
-    const int cx0 = std::max(0, floorDiv(p.x)), cx1 = std::min(gw, floorDiv(p.right - 1) + 1);
-    const int cy0 = std::max(0, floorDiv(p.y)), cy1 = std::min(gh, floorDiv(p.bottom - 1) + 1);
-    for (int cy = cy0; cy < cy1; ++cy)
-      for (int cx = cx0; cx < cx1; ++cx) {
-        std::uint64_t& cell = cellKeys[static_cast<std::size_t>(cy) * gw + cx];
-        cell = Mix(cell, key);
-      }
-  }
-
-  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-    const Piece& p = pieces[static_cast<std::size_t>(i)];
-    if (p.alpha8 < 255 || p.affine)
-      continue;
-    const int right = p.right, bottom = p.bottom;
-    // Cells wholly inside the piece; a cell cut by the output's edge counts up to the edge.
-    const int cx0 = std::max(0, ceilDiv(p.x)), cy0 = std::max(0, ceilDiv(p.y));
-    const int cx1 = right >= W ? gw : std::min(gw, floorDiv(right));
-    const int cy1 = bottom >= H ? gh : std::min(gh, floorDiv(bottom));
-    for (int cy = cy0; cy < cy1; ++cy)
-      for (int cx = cx0; cx < cx1; ++cx)
-        if (p.image->SolidOver(cx * CELL - p.x, cy * CELL - p.y, std::min((cx + 1) * CELL, W) - p.x,
-                               std::min((cy + 1) * CELL, H) - p.y))
-          front[static_cast<std::size_t>(cy) * gw + cx] = i;
-  }
-
-  // Band by band (one row of cells), so the target rows stay in cache while every piece
-  // over them is composited; each band is cleared where nothing solid covers it.
-  const Uint32 color =
-    SDL_MapRGB(canvas->format, (clearColor >> 16) & 255, (clearColor >> 8) & 255, clearColor & 255);
-  auto* target = static_cast<std::uint32_t*>(canvas->pixels);
-  const int pitch = canvas->pitch / 4;
-  // Unchanged cells are marked as hidden behind a piece no one has.
-  const int NONE = static_cast<int>(pieces.size());
-  if (!all)
-    for (std::size_t c = 0; c < front.size(); ++c)
-      if (cellKeys[c] == lastCellKeys[c])
-        front[c] = NONE;
-  for (int v : front)
-    stats.redrawn += v != NONE;
-  for (int cy = 0; cy < gh; ++cy) {
-    const int bandTop = cy * CELL, bandBottom = std::min(H, bandTop + CELL);
-    const int* row = &front[static_cast<std::size_t>(cy) * gw];
-    if (clearPending)
-      for (int cx = 0; cx < gw;) {
-        if (row[cx] >= 0) {
-          ++cx;
-          continue;
-        }
-        const int start = cx;
-        while (cx < gw && row[cx] < 0)
-          ++cx;
-        SDL_Rect r{start * CELL, bandTop, std::min(cx * CELL, W) - start * CELL, bandBottom - bandTop};
-        SDL_FillRect(canvas, &r, color);
-      }
-    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-      const Piece& p = pieces[static_cast<std::size_t>(i)];
-      const int top = std::max(bandTop, p.y), bottom = std::min(bandBottom, p.bottom);
-      const int left = std::max(0, p.x), right = std::min(W, p.right);
-      if (top >= bottom || left >= right)
-        continue;
-      const int cx0 = left / CELL, cx1 = (right - 1) / CELL + 1;
-      for (int cx = cx0; cx < cx1;) {
-        if (row[cx] > i) {
-          stats.hidden += row[cx] != NONE;
-          ++cx;
-          continue;
-        }
-        const int start = cx;
-        while (cx < cx1 && row[cx] <= i)
-          ++cx;
-        if (p.affine)
-          p.image->BlitAffine(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom,
-                              p.toImage, p.alpha8);
-        else
-          p.image->Blit(target, pitch, std::max(left, start * CELL), top, std::min(right, cx * CELL), bottom, p.x,
-                        p.y, p.alpha8);
-      }
-    }
-  }
-  clearPending = false;
-  redrawAll = false;
-  lastClear = clearColor;
-  lastPixels = canvas->pixels;
-  lastCellKeys.swap(cellKeys);
 }
 
 TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
@@ -453,48 +238,6 @@ TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const di
   return entry;
 }
 
-void SdlRenderer::Cut(TextureCache::Entry& entry, const std::uint32_t* pixels, int stride, int pw, int ph, double ox,
-                      double oy, bool smooth, bool whole)
-{
-  // A piece drawn turned stays whole, or its seams would show.
-  const bool tiled = !(surface && whole && pw <= 65535) && (pw > maxSingle || ph > maxSingle);
-  const int tw = tiled ? tileSize : pw, th = tiled ? tileSize : ph;
-  const int cols = (pw + tw - 1) / tw, rows = (ph + th - 1) / th;
-  if (surface) {
-    std::vector<TextureTile> tiles(static_cast<std::size_t>(cols) * rows);
-    Workers::For(static_cast<int>(tiles.size()), [&](int i) {
-      const int tx = (i % cols) * tw, ty = (i / cols) * th;
-      const int w = std::min(tw, pw - tx), h = std::min(th, ph - ty);
-      auto image = std::make_shared<SpanImage>(
-        SpanImage::Build(pixels + static_cast<std::size_t>(ty) * stride + tx, stride, w, h));
-      TextureTile& tile = tiles[static_cast<std::size_t>(i)];
-      tile.local = {ox + tx, oy + ty, double(w), double(h)};
-      tile.pw = w;
-      tile.ph = h;
-      tile.opaque = image->Opaque();
-      if (!image->Empty())
-        tile.image = std::move(image);
-    });
-    for (TextureTile& tile : tiles)
-      if (tile.image)
-        entry.tiles.push_back(std::move(tile));
-    return;
-  }
-  std::vector<TextureCache::Block> blocks(static_cast<std::size_t>(cols) * rows);
-  Workers::For(static_cast<int>(blocks.size()), [&](int i) {
-    const int tx = (i % cols) * tw, ty = (i / cols) * th;
-    blocks[static_cast<std::size_t>(i)] = TextureCache::Convert(pixels + static_cast<std::size_t>(ty) * stride + tx,
-                                                                stride, std::min(tw, pw - tx), std::min(th, ph - ty));
-  });
-  for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-    const TextureCache::Block& b = blocks[static_cast<std::size_t>(i)];
-    const int tx = (i % cols) * tw, ty = (i / cols) * th;
-    TextureTile tile = TextureCache::MakeTile(renderer, b, {ox + tx, oy + ty, double(b.pw), double(b.ph)}, smooth);
-    if (tile.texture)
-      entry.tiles.push_back(tile);
-  }
-}
-
 void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display::Matrix& m, double alpha)
 {
   const auto& bitmap = static_cast<const display::Bitmap&>(object);
@@ -507,7 +250,7 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
   const bool native = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && std::abs(m.a / ps - 1) < 0.005 &&
                       std::abs(m.d / ps - 1) < 0.005;
   const bool rotated = !(std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9);
-  if (!native && (bake || !rotated)) {
+  if (!native && (BakesTransforms() || !rotated)) {
     // Resampled once to the screen's transform, so every frame is a plain blit. Keyed by the
     // pixels, so a level rebuilt from cached rasters finds its resampled ones too; a second
     // bitmap showing the same pixels differently this frame keeps its own.
@@ -532,7 +275,7 @@ void SdlRenderer::DrawPixels(const display::DisplayObject& object, const display
     TextureCache::Entry fresh;
     fresh.version = version;
     fresh.raster = display::Matrix::Scale(ps, ps);
-    Cut(fresh, data->pixels.data(), data->width, data->width, data->height, 0, 0, bitmap.smoothing);
+    Cut(fresh, data->pixels.data(), data->width, data->width, data->height, 0, 0, bitmap.smoothing, false);
     entry = &cache.Store(TextureCache::Kind::Pixels, owner, std::move(fresh), frame);
   }
   DrawTiles(*entry, m, alpha);
@@ -543,78 +286,28 @@ void SdlRenderer::DrawTiles(const TextureCache::Entry& entry, const display::Mat
   const Uint8 a8 = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   if (a8 == 0)
     return;
-  // From raster pixels to output pixels.
-  const display::Matrix r = m * entry.raster.Inverse();
-  const bool axisAligned = std::abs(r.b) < 1e-6 && std::abs(r.c) < 1e-6 && r.a > 0 && r.d > 0;
-  // Surface drawing places a raster at (nearly) its own scale pixel for pixel, anything else
-  // through an affine blit.
-  const bool plain = axisAligned && std::abs(r.a - 1) < 0.006 && std::abs(r.d - 1) < 0.006;
+  EntryPlace e;
+  e.r = m * entry.raster.Inverse();
+  const display::Matrix& r = e.r;
+  e.axisAligned = std::abs(r.b) < 1e-6 && std::abs(r.c) < 1e-6 && r.a > 0 && r.d > 0;
+  e.plain = e.axisAligned && std::abs(r.a - 1) < 0.006 && std::abs(r.d - 1) < 0.006;
   for (const TextureTile& tile : entry.tiles) {
     const display::Rect& l = tile.local;
-    const display::Point p0 = r.Apply(display::Point{l.x, l.y});
-    const display::Point p1 = r.Apply(display::Point{l.Right(), l.y});
-    const display::Point p2 = r.Apply(display::Point{l.x, l.Bottom()});
-    const display::Point p3 = r.Apply(display::Point{l.Right(), l.Bottom()});
-    const double minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
-    const double minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
-    if (maxX <= 0 || maxY <= 0 || minX >= outWidth || minY >= outHeight) {
+    TilePlace t;
+    t.p0 = r.Apply(display::Point{l.x, l.y});
+    t.p1 = r.Apply(display::Point{l.Right(), l.y});
+    t.p2 = r.Apply(display::Point{l.x, l.Bottom()});
+    t.p3 = r.Apply(display::Point{l.Right(), l.Bottom()});
+    t.minX = std::min({t.p0.x, t.p1.x, t.p2.x, t.p3.x});
+    t.maxX = std::max({t.p0.x, t.p1.x, t.p2.x, t.p3.x});
+    t.minY = std::min({t.p0.y, t.p1.y, t.p2.y, t.p3.y});
+    t.maxY = std::max({t.p0.y, t.p1.y, t.p2.y, t.p3.y});
+    if (t.maxX <= 0 || t.maxY <= 0 || t.minX >= outWidth || t.minY >= outHeight) {
       ++stats.culled;
       continue;
     }
     ++stats.drawn;
-    if (tile.image) {
-      if (plain) {
-        const int x = static_cast<int>(std::lround(p0.x)), y = static_cast<int>(std::lround(p0.y));
-        pieces.push_back({tile.image, x, y, a8, x + tile.image->Width(), y + tile.image->Height(), false, {}});
-      } else {
-        const auto clampOut = [](double v, int hi) { return static_cast<int>(std::clamp(v, 0.0, double(hi))); };
-        pieces.push_back({tile.image, clampOut(std::floor(minX), outWidth), clampOut(std::floor(minY), outHeight), a8,
-                          clampOut(std::ceil(maxX), outWidth), clampOut(std::ceil(maxY), outHeight), true,
-                          (r * display::Matrix::Translate(l.x, l.y)).Inverse()});
-      }
-      continue;
-    }
-    if (!tile.texture)
-      continue;
-    SDL_SetTextureBlendMode(tile.texture, tile.opaque && a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (axisAligned) {
-      SDL_SetTextureAlphaMod(tile.texture, a8);
-      const double w = p3.x - p0.x, h = p3.y - p0.y;
-      if (std::abs(w - tile.pw) < 0.01 && std::abs(h - tile.ph) < 0.01) {
-        // Pixel for pixel: the renderer's plain blit, the fastest path in software.
-        const SDL_Rect dst{static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), tile.pw, tile.ph};
-        SDL_RenderCopy(renderer, tile.texture, nullptr, &dst);
-      } else {
-        const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(w),
-                            static_cast<float>(h)};
-        SDL_RenderCopyF(renderer, tile.texture, nullptr, &dst);
-      }
-      continue;
-    }
-    // Geometry ignores the texture's alpha modulation: alpha goes into the vertex colours.
-    SDL_SetTextureAlphaMod(tile.texture, 255);
-    const SDL_Color c{255, 255, 255, a8};
-    // SDL's software triangles fail on large ones, so there the quad is cut into a grid.
-    const double uLen = std::hypot(p1.x - p0.x, p1.y - p0.y), vLen = std::hypot(p2.x - p0.x, p2.y - p0.y);
-    const int nu = software ? std::clamp(static_cast<int>(std::ceil(uLen / 384)), 1, 64) : 1;
-    const int nv = software ? std::clamp(static_cast<int>(std::ceil(vLen / 384)), 1, 64) : 1;
-    vertices.clear();
-    indices.clear();
-    for (int j = 0; j <= nv; ++j)
-      for (int i = 0; i <= nu; ++i) {
-        const double u = static_cast<double>(i) / nu, v = static_cast<double>(j) / nv;
-        const double x = p0.x + (p1.x - p0.x) * u + (p2.x - p0.x) * v;
-        const double y = p0.y + (p1.y - p0.y) * u + (p2.y - p0.y) * v;
-        vertices.push_back({{static_cast<float>(x), static_cast<float>(y)}, c, {static_cast<float>(u), static_cast<float>(v)}});
-      }
-    for (int j = 0; j < nv; ++j)
-      for (int i = 0; i < nu; ++i) {
-        const int k = j * (nu + 1) + i;
-        for (int index : {k, k + 1, k + nu + 1, k + nu + 1, k + 1, k + nu + 2})
-          indices.push_back(index);
-      }
-    SDL_RenderGeometry(renderer, tile.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    DrawTile(tile, e, t, a8);
   }
 }
 

@@ -53,8 +53,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       const auto x = v.find('x');
       if (x == std::string::npos)
         throw Error("--size takes WIDTHxHEIGHT, such as 1260x840, not '" + v + "'");
-      c.width = static_cast<int>(Number("--size", v.substr(0, x), 64, 16384));
-      c.height = static_cast<int>(Number("--size", v.substr(x + 1), 64, 16384));
+      // A bad half is reported with the whole value as typed.
+      try {
+        c.width = static_cast<int>(Number("--size", v.substr(0, x), 64, 16384));
+        c.height = static_cast<int>(Number("--size", v.substr(x + 1), 64, 16384));
+      } catch (const Error&) {
+        throw Error("--size takes WIDTHxHEIGHT, each from 64 to 16384, such as 1260x840, not '" + v + "'");
+      }
     } else if (a == "--level")
       c.level = static_cast<int>(Number(a, value(), 1, 20));
     else if (a == "--frames")

@@ -2,14 +2,19 @@
 
 #include "display/Stage.h"
 
+#include "artwork/DialogArt.h"
 #include "artwork/SymbolLibrary.h"
+#include "platform/Scheduler.h"
 #include <algorithm>
 #include <cmath>
 
 #include "platform/KeyCodes.h"
 #include "play/Game.h"
 #include "shell/AdHelper.h"
+#include "shell/GameFinish.h"
 #include "shell/KeyScreen.h"
+#include "shell/LevelSelector.h"
+#include "platform/Log.h"
 #include "shell/MenuFocus.h"
 #include "shell/PlayScreenKeys.h"
 #include "shell/Bridge.h"
@@ -68,8 +73,35 @@ void Quillet::OnAddedToStage()
     FitTo(screenW, screenH);
 }
 
+void Quillet::ShowStartUp()
+{
+  try {
+    auto boot = std::make_shared<display::Container>();
+    boot->name = "startUp";
+    boot->AddChild(artwork::SymbolLibrary::Game().Create("aBackground_1"));
+    startUp = boot;
+    AddChildAt(startUp, 0);
+  } catch (const std::exception&) {
+    return;
+  }
+  spinnerTimer = std::make_unique<platform::Timer>(SPINNER_DELAY, [this] {
+    if (!startUp)
+      return;
+    auto spinner = artwork::MakeSpinner();
+    spinner->x = Program::WIDTH - 34;
+    spinner->y = Program::HEIGHT - 34;
+    static_cast<display::Container&>(*startUp).AddChild(spinner);
+  });
+  spinnerTimer->Start();
+}
+
 void Quillet::run()
 {
+  if (spinnerTimer)
+    spinnerTimer->Stop();
+  if (startUp && startUp->Parent() == this)
+    RemoveChild(startUp.get());
+  startUp.reset();
   Bridge::Fill();
   // The touch arrows lie above every screen, on the stage itself.
   display::Container* surface = GetStage() ? static_cast<display::Container*>(GetStage()) : this;
@@ -79,6 +111,24 @@ void Quillet::run()
   AdHelper::init();
 }
 
+namespace {
+
+// For the log: which screen shows now.
+std::string ScreenName(display::DisplayObject* screen)
+{
+  if (dynamic_cast<MainMenu*>(screen))
+    return "main menu";
+  if (dynamic_cast<LevelSelector*>(screen))
+    return "level selector";
+  if (dynamic_cast<Game*>(screen))
+    return "play, level " + std::to_string(Game::startLevel);
+  if (dynamic_cast<GameFinish*>(screen))
+    return "finale";
+  return screen && !screen->name.empty() ? screen->name : "a screen";
+}
+
+} // namespace
+
 void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 {
   playKeys.reset();
@@ -87,6 +137,7 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
     retired.push_back(std::move(current));
   }
   current = make();
+  platform::Log::Format("screen", "%s", ScreenName(current.get()).c_str());
   // Dialogs stay above whatever screen comes.
   AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
   if (auto* game = dynamic_cast<Game*>(current.get()))

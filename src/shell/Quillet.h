@@ -9,6 +9,7 @@
 
 class MenuFocus;
 class PlayScreenKeys;
+namespace platform { class Timer; }
 class Program;
 
 /// The root of the game's display tree: fits the 630×420 design area to the screen with two
@@ -26,6 +27,10 @@ public:
   bool KeepShape() const { return keepShape; }
   /// Called by the service framework when its start-up is complete.
   void run();
+  /// What shows while the framework starts: the title backdrop at once, and a spinner once
+  /// the wait passes SPINNER_DELAY ms. run() takes both away.
+  void ShowStartUp();
+  static constexpr double SPINNER_DELAY = 300;
 
   /// Detaches the current screen, makes a new one with `make` and attaches it.
   void showScreen(const std::function<display::DisplayPtr()>& make);
@@ -65,6 +70,8 @@ private:
   bool keepShape = false;
   double screenW = 0, screenH = 0;
   display::DisplayPtr bars; // the backdrop behind the bars of a kept shape
+  display::DisplayPtr startUp;
+  std::unique_ptr<platform::Timer> spinnerTimer;
   bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
 };

@@ -62,7 +62,7 @@ void RunControl::AfterTimers()
     ++losses;
   } else if (level->status == LevelStatus::WIN && !decided) {
     decided = true;
-    summary = RunReport::Summary(level, level->number, level->status, playFrame + 1, losses + 1);
+    summary = RunReport::Summary(level, level->number, level->status, playFrame + 1, losses + 1, "win");
   }
 }
 
@@ -76,9 +76,23 @@ bool RunControl::AfterFrame()
     }
     ++playFrame;
   }
-  if (!headlessLevelRun())
+  ++runFrames;
+  if (!cl.headless)
     return true;
-  return !decided && playFrame <= lastInput + TAIL_FRAMES;
+  if (decided) {
+    ending = "win";
+    return false;
+  }
+  if (headlessLevelRun() && replay && playFrame > lastInput + TAIL_FRAMES) {
+    ending = "replay ended";
+    return false;
+  }
+  // Nobody watches a headless run: it never runs for good.
+  if (cl.frames <= 0 && runFrames >= TIME_LIMIT_FRAMES) {
+    ending = "time limit";
+    return false;
+  }
+  return true;
 }
 
 void RunControl::Finish()
@@ -88,7 +102,8 @@ void RunControl::Finish()
   if (!headlessLevelRun())
     return;
   if (!decided)
-    summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, LevelStatus::PLAY, playFrame, losses + 1);
+    summary = RunReport::Summary(CurrentLevel(), lastLevel ? lastLevel : cl.level, LevelStatus::PLAY, playFrame,
+                                 losses + 1, ending.empty() ? (cl.frames > 0 ? "frames" : "quit") : ending);
   std::printf("%s\n", summary.c_str());
   std::fflush(stdout);
 }

@@ -12,11 +12,13 @@ class Level;
 
 /// What one run does beyond plain play: feeding a replay, recording, tracing, and for a
 /// headless level run, the summary line. A headless level run plays a series of attempts as
-/// the game does (a loss restarts the level) and ends at the first win, at --frames, or
-/// TAIL_FRAMES after the replay's last key change (after frame 0 without a replay).
+/// the game does (a loss restarts the level) and ends at the first win, at --frames,
+/// TAIL_FRAMES after a replay's last key change, or after TIME_LIMIT_FRAMES of game time
+/// (ten minutes) when no --frames was given; the summary's "end" says which.
 class RunControl {
 public:
   static constexpr std::int64_t TAIL_FRAMES = 300;
+  static constexpr std::int64_t TIME_LIMIT_FRAMES = 10 * 60 * 30;
 
   explicit RunControl(const CommandLine& cl);
 
@@ -46,6 +48,8 @@ private:
   int losses = 0;
   bool lossCounted = false;
   bool decided = false;
+  long long runFrames = 0;
+  std::string ending;
   std::string summary;
   std::ofstream trace;
 };

@@ -32,7 +32,8 @@ const char* RunReport::StatusName(int status)
   }
 }
 
-std::string RunReport::Summary(const Level* level, int levelNumber, int status, long long frames, int attempts)
+std::string RunReport::Summary(const Level* level, int levelNumber, int status, long long frames, int attempts,
+                               const std::string& end)
 {
   nlohmann::ordered_json j;
   j["level"] = levelNumber;
@@ -49,6 +50,7 @@ std::string RunReport::Summary(const Level* level, int levelNumber, int status, 
               {"live", level->player->live}, {"fall", level->player->fall}};
   }
   j["player"] = player;
+  j["end"] = end;
   return j.dump();
 }
 

@@ -9,7 +9,9 @@ class RunReport {
 public:
   /// {"level":N,"status":"win"|"lose"|"play","frames":F,"attempts":A,"score":S,"checkPoint":C,
   ///  "takenStars":[...],"player":{"x":..,"y":..,"live":..,"fall":..}}
-  static std::string Summary(const Level* level, int levelNumber, int status, long long frames, int attempts = 1);
+  /// `end` says why the run ended: "win", "replay ended", "frames", "time limit" or "quit".
+  static std::string Summary(const Level* level, int levelNumber, int status, long long frames, int attempts = 1,
+                             const std::string& end = "win");
   /// {"frame":F,"x":..,"y":..,"vx":..,"vy":..,"condition":..,"live":..,"status":..,"score":S}
   static std::string Trace(const Level& level, long long frame);
   static const char* StatusName(int status);

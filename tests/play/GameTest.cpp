@@ -269,6 +269,26 @@ TEST_F(GameTest, WinningWithMorePointsKeepsThemAndMovesOn)
   EXPECT_GE(seriesResets, 1);
 }
 
+TEST_F(GameTest, AWinShowsItsBannerUntilTheNextLevelStarts)
+{
+  Program::currentLevel = 5;
+  Game& g = Open(5);
+  g.ChangeScore(30);
+  Frame();
+  EXPECT_EQ(g.WinBanner(), nullptr);
+  g.level->Win();
+  Frame();
+  ASSERT_NE(g.WinBanner(), nullptr) << "the win delay has a moment of its own";
+  EXPECT_EQ(g.WinBanner()->Parent(), &g);
+  EXPECT_LT(g.ChildIndex(g.WinBanner()), g.ChildIndex(g.hud.get())) << "under the buttons";
+  Frames(45);
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_NE(g.WinBanner(), nullptr) << "it stays through the break";
+  breaks[0]();
+  EXPECT_EQ(g.WinBanner(), nullptr);
+  EXPECT_EQ(g.levelId, 6);
+}
+
 TEST_F(GameTest, WinningWithFewerPointsKeepsTheBestAndStillSaves)
 {
   Game::score[1] = 200;

@@ -6,7 +6,7 @@
 #include "display/Stage.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST_F(BitmapClipTest, KeepsTheLookAndDropsTheChildren)
   auto clip = Piece();
   root->AddChild(clip);
 
-  render::SoftwareRenderer before(480, 360), after(480, 360);
+  render::CairoImageRenderer before(480, 360), after(480, 360);
   before.Render(*stage);
   const display::Rect rect = clip->ContentBounds(false);
 

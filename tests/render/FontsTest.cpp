@@ -1,7 +1,7 @@
 #include "render/Fonts.h"
 
 #include "display/TextField.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_P(FontAlign, InkSitsOnTheAlignedSide)
   f.size = 20;
   f.align = GetParam().align;
   display::TextField field("ii", f, 300, 30);
-  render::SoftwareRenderer r(300, 30);
+  render::CairoImageRenderer r(300, 30);
   r.Render(field);
   double sum = 0, count = 0;
   for (int y = 0; y < 30; ++y)
@@ -82,7 +82,7 @@ TEST(Fonts, OutlineSurroundsTheGlyphs)
   f.outlineWidth = 3;
   f.outlineColor = 0x000000;
   display::TextField field("O", f, 60, 40);
-  render::SoftwareRenderer plain(60, 40), outlined(60, 40);
+  render::CairoImageRenderer plain(60, 40), outlined(60, 40);
   outlined.Render(field);
   f.outlineWidth = 0;
   field.SetFormat(f);

@@ -2,7 +2,7 @@
 
 #include "display/Container.h"
 #include "display/Shape.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 #include "render/Workers.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(Rasterizer, HalfTransparentContainerIsOneGroup)
     group->AddChild(s);
   }
   group->alpha = 0.5;
-  render::SoftwareRenderer r(40, 20);
+  render::CairoImageRenderer r(40, 20);
   r.Render(*group);
   EXPECT_NEAR(Alpha(r.PixelAt(5, 10)), 128, 2);
   EXPECT_NEAR(Alpha(r.PixelAt(15, 10)), 128, 2);
@@ -104,7 +104,7 @@ TEST(Rasterizer, FillRulesDecideTheHole)
       path.commands.push_back({Op::Close, {}, {}, {}});
     }
     s->graphics.AddPath(path);
-    render::SoftwareRenderer r(40, 40);
+    render::CairoImageRenderer r(40, 40);
     r.Render(*s);
     EXPECT_EQ(Alpha(r.PixelAt(5, 5)), 255);
     EXPECT_EQ(Alpha(r.PixelAt(20, 20)), evenOdd ? 0 : 255) << (evenOdd ? "even-odd" : "nonzero");
@@ -120,7 +120,7 @@ TEST(Rasterizer, InvisibleAndTransparentChildrenAreNotDrawn)
   faded->alpha = 0;
   root->AddChild(hidden);
   root->AddChild(faded);
-  render::SoftwareRenderer r(60, 30);
+  render::CairoImageRenderer r(60, 30);
   r.Render(*root);
   EXPECT_EQ(r.PixelAt(30, 15), 0u);
 }
@@ -131,7 +131,7 @@ TEST(Rasterizer, GradientRunsFromStartToEnd)
   s->graphics.BeginFill(display::Paint::Linear({0, 0}, {100, 0}, {{0, 0xFF0000, 1}, {1, 0x0000FF, 1}}));
   s->graphics.DrawRect(0, 0, 100, 10);
   s->graphics.EndFill();
-  render::SoftwareRenderer r(100, 10);
+  render::CairoImageRenderer r(100, 10);
   r.Render(*s);
   EXPECT_GT(Red(r.PixelAt(2, 5)), 240);
   EXPECT_GT(Blue(r.PixelAt(97, 5)), 240);
@@ -161,7 +161,7 @@ TEST_P(Glow, AppearsWhereItBelongs)
   s->y = 30;
   s->filters.push_back({0xFF0000, 1, 8, 8, 2, 1, c.inner, c.knockout});
   root->AddChild(s);
-  render::SoftwareRenderer r(100, 100);
+  render::CairoImageRenderer r(100, 100);
   r.Render(*root);
 
   const std::uint32_t outside = r.PixelAt(26, 50);
@@ -203,7 +203,7 @@ TEST(Rasterizer, GlowScalesWithTheRasterScale)
   s->filters.push_back({0xFF0000, 1, 10, 10, 2, 1, false, false});
   auto root = std::make_shared<display::Container>();
   root->AddChild(s);
-  render::SoftwareRenderer one(60, 60), three(180, 180);
+  render::CairoImageRenderer one(60, 60), three(180, 180);
   one.Render(*root);
   three.Render(*root, display::Matrix::Scale(3, 3));
   EXPECT_NEAR(Alpha(one.PixelAt(17, 30)), Alpha(three.PixelAt(17 * 3 + 1, 90)), 40);

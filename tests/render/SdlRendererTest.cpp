@@ -5,7 +5,10 @@
 #include "display/Container.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
+#include "render/GpuRenderer.h"
+#include "render/SdlSoftwareRenderer.h"
+#include "render/SurfaceRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,9 @@ namespace {
 
 enum class Mode { Baked, Geometry, Surface };
 
-// SDL's software renderer (with and without baked transforms) and direct surface drawing,
-// into a plain surface: no window, no video driver.
+// SDL's software renderer under the back end made for it (baked transforms) and under the GPU
+// one (textured triangles), and direct surface drawing, into a plain surface: no window, no
+// video driver.
 class SdlRendererTest : public ::testing::TestWithParam<Mode> {
 protected:
   void SetUp() override
@@ -27,14 +31,18 @@ protected:
     surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     if (GetParam() == Mode::Surface) {
-      renderer = std::make_unique<render::SdlRenderer>(surface);
+      renderer = render::SdlRenderer::For(surface);
       return;
     }
     sdl = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(sdl, nullptr) << SDL_GetError();
-    renderer = std::make_unique<render::SdlRenderer>(sdl);
-    EXPECT_TRUE(renderer->BakesTransforms());
-    renderer->SetBakeTransforms(GetParam() == Mode::Baked);
+    if (GetParam() == Mode::Baked) {
+      renderer = render::SdlRenderer::For(sdl);
+      EXPECT_NE(dynamic_cast<render::SdlSoftwareRenderer*>(renderer.get()), nullptr);
+    } else {
+      // The GPU back end's triangles, drawn by SDL's software renderer.
+      renderer = std::make_unique<render::GpuRenderer>(sdl);
+    }
   }
   void TearDown() override
   {
@@ -294,7 +302,7 @@ TEST_P(SdlRendererTest, MatchesTheCairoPictureOfStackedPieces)
   root->AddChild(Square(150, 40, 90, 0x3C8CFF));
   Frame(*root, 0x202020);
 
-  render::SoftwareRenderer cairo(200, 100);
+  render::CairoImageRenderer cairo(200, 100);
   cairo.Render(*root, {}, 0x202020, 1);
   int off = 0;
   for (int y = 0; y < 100; ++y)
@@ -319,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SdlRendererTest, ::testing::Values(Mode::Baked, 
 // Pixels of the surface that differ from Cairo's own picture of the scene.
 int OffFromCairo(SDL_Surface* surface, const display::DisplayObject& root, std::uint32_t clear)
 {
-  render::SoftwareRenderer cairo(surface->w, surface->h);
+  render::CairoImageRenderer cairo(surface->w, surface->h);
   cairo.Render(root, {}, clear, 1);
   int off = 0;
   for (int y = 0; y < surface->h; ++y)
@@ -346,7 +354,7 @@ TEST(SdlRendererSurface, TurningContentKeepsItsRasterUntilItHoldsStill)
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(target, nullptr);
     {
-      render::SdlRenderer renderer(target);
+      render::SurfaceRenderer renderer(target);
       auto root = std::make_shared<display::Container>();
       auto ball = std::make_shared<display::Shape>();
       ball->graphics.BeginFill(0xFFFFFF);
@@ -401,7 +409,7 @@ TEST(SdlRendererSurface, OnlyCellsThatChangedAreComposedAgain)
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(target, nullptr);
   {
-    render::SdlRenderer renderer(target);
+    render::SurfaceRenderer renderer(target);
     auto root = std::make_shared<display::Container>();
     auto back = std::make_shared<display::Shape>();
     back->graphics.BeginFill(0x3C8CFF);
@@ -448,7 +456,7 @@ TEST(SdlRendererSurface, DrawsIntoASurfaceOfAnotherFormat)
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 16, SDL_PIXELFORMAT_RGB565);
   ASSERT_NE(target, nullptr);
   {
-    render::SdlRenderer renderer(target);
+    render::SurfaceRenderer renderer(target);
     auto square = std::make_shared<display::Shape>();
     square->graphics.BeginFill(0xFF0000);
     square->graphics.DrawRect(8, 8, 32, 32);

@@ -116,7 +116,7 @@ TEST_F(SymbolLibraryTest, EveryGameSymbolBuilds)
 {
   // Families register through AllSymbols; a factory that throws or returns nothing shows here.
   const artwork::SymbolLibrary& game = artwork::SymbolLibrary::Game();
-  ASSERT_TRUE(game.Has("aTestCard"));
+  ASSERT_TRUE(game.Has("aButton"));
   for (const std::string& name : game.Names())
     EXPECT_NO_THROW(game.Create(name)) << name;
 }

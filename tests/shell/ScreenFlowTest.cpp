@@ -1,5 +1,6 @@
 #include "ScreenWorld.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "shell/GameFinish.h"
 #include "shell/LevelSelector.h"
 #include "shell/MainMenu.h"
@@ -7,6 +8,8 @@
 #include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -38,6 +41,23 @@ TEST(ScreenFlowTest, PlayScreenExitsLeadToTheSelectorOrTheFinaleWithTheirMusic)
 
   Game::levelSelectorScreen = savedSelector;
   Game::gameFinishScreen = savedFinish;
+}
+
+// The menu button of a real play screen leaves it: the shell gives the play screen its way out.
+TEST(ScreenFlowTest, TheMenuButtonInPlayReallyLeavesForTheSelector)
+{
+  ScreenWorld world{3};
+  const auto saved = std::tuple{Game::levelSelectorScreen, Game::gameFinishScreen, Game::showScreen, Game::adBreak};
+  objects::RegisterLevelObjects();
+  ScreenFlow::Install();
+  Game::startLevel = 1;
+  world.root->showScreen<Game>();
+  world.Frames(3);
+  ASSERT_NE(world.Screen<Game>(), nullptr);
+  world.Click(*world.Screen<Game>()->hud->ChildByName("menuButton"));
+  world.Frames(8);
+  EXPECT_NE(world.Screen<LevelSelector>(), nullptr);
+  std::tie(Game::levelSelectorScreen, Game::gameFinishScreen, Game::showScreen, Game::adBreak) = saved;
 }
 
 } // namespace

@@ -11,3 +11,10 @@ endif()
 add_test(NAME smoke.headless COMMAND $<TARGET_FILE:quillet> --headless --frames 60
   --data-dir ${CMAKE_BINARY_DIR}/smoke/headless-data)
 set_tests_properties(smoke.headless PROPERTIES TIMEOUT 60)
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
+if(XVFB AND XDOTOOL)
+  add_test(NAME smoke.keyboard
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/keyboard.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke-keyboard)
+  set_tests_properties(smoke.keyboard PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()

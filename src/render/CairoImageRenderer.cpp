@@ -1,4 +1,4 @@
-#include "render/SoftwareRenderer.h"
+#include "render/CairoImageRenderer.h"
 
 #include "render/Rasterizer.h"
 
@@ -7,16 +7,16 @@
 
 namespace render {
 
-SoftwareRenderer::SoftwareRenderer(int w, int h)
+CairoImageRenderer::CairoImageRenderer(int w, int h)
   : width(std::max(w, 1)), height(std::max(h, 1)),
     surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
 {
 }
 
-SoftwareRenderer::~SoftwareRenderer() { cairo_surface_destroy(surface); }
+CairoImageRenderer::~CairoImageRenderer() { cairo_surface_destroy(surface); }
 
-void SoftwareRenderer::Render(const display::DisplayObject& root, const display::Matrix& view,
-                              std::uint32_t background, double backgroundAlpha)
+void CairoImageRenderer::Render(const display::DisplayObject& root, const display::Matrix& view,
+                                std::uint32_t background, double backgroundAlpha)
 {
   cairo_t* cr = cairo_create(surface);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -30,7 +30,7 @@ void SoftwareRenderer::Render(const display::DisplayObject& root, const display:
   cairo_surface_flush(surface);
 }
 
-std::uint32_t SoftwareRenderer::PixelAt(int px, int py) const
+std::uint32_t CairoImageRenderer::PixelAt(int px, int py) const
 {
   if (px < 0 || py < 0 || px >= width || py >= height)
     return 0;
@@ -41,7 +41,7 @@ std::uint32_t SoftwareRenderer::PixelAt(int px, int py) const
   return v;
 }
 
-display::BitmapDataPtr SoftwareRenderer::Snapshot() const
+display::BitmapDataPtr CairoImageRenderer::Snapshot() const
 {
   auto data = std::make_shared<display::BitmapData>(width, height, 1.0);
   data->pixels.resize(static_cast<std::size_t>(width) * height);
@@ -54,6 +54,6 @@ display::BitmapDataPtr SoftwareRenderer::Snapshot() const
   return data;
 }
 
-bool SoftwareRenderer::WritePng(const std::string& path) const { return Rasterizer::WritePng(surface, path); }
+bool CairoImageRenderer::WritePng(const std::string& path) const { return Rasterizer::WritePng(surface, path); }
 
 } // namespace render

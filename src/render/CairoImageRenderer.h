@@ -12,12 +12,12 @@ namespace render {
 
 /// Draws a whole tree with Cairo alone into an image of its own (premultiplied ARGB32, output
 /// pixels), for `--render` PNGs and for tests. Slow but exact: everything is redrawn each call.
-class SoftwareRenderer {
+class CairoImageRenderer {
 public:
-  SoftwareRenderer(int width, int height);
-  ~SoftwareRenderer();
-  SoftwareRenderer(const SoftwareRenderer&) = delete;
-  SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+  CairoImageRenderer(int width, int height);
+  ~CairoImageRenderer();
+  CairoImageRenderer(const CairoImageRenderer&) = delete;
+  CairoImageRenderer& operator=(const CairoImageRenderer&) = delete;
 
   /// Clears to `background` (0xRRGGBB with `backgroundAlpha`), then draws `root` with its own
   /// transform, through `view` (root space to output pixels).

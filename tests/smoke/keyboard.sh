@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The game driven by the keyboard alone, in a real window under Xvfb: from a fresh save to
+# level 1, pause, resume, back through the selector to the menu, the options, a key moved.
+# The log names each screen shown and each pause; the options record must hold the new key.
+set -euo pipefail
+bin=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/data"
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+xpid=$!
+gpid=
+trap 'kill $gpid $xpid 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$out/display")
+"$bin" --windowed --data-dir "$out/data" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+gpid=$!
+win=
+for _ in $(seq 100); do
+  win=$(xdotool search --pid "$gpid" 2>/dev/null | head -n 1 || true)
+  [[ -n $win ]] && break
+  sleep 0.1
+done
+[[ -n $win ]] || { echo "no window"; cat "$out/stderr.txt"; exit 1; }
+keys() { for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.35; done; }
+sleep 2.5                        # the menu's panel slides in
+keys Down Return                 # Play
+sleep 0.8
+keys Right Return                # level 1, the one to play next
+sleep 1.5
+keys Escape                      # pause
+keys Escape                      # resume
+keys Escape Left Left Left       # pause, then along to the menu button
+keys Return                      # back to the selector
+sleep 0.8
+keys Escape                      # back to the main menu
+sleep 2.5
+keys o                           # the options
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return j   # the restart key becomes J
+keys Escape
+sleep 0.5
+kill "$gpid"; wait "$gpid" || true
+gpid=
+grep -o '\[screen\] .*\|\[game\] .*' "$out/stderr.txt" > "$out/screens.txt" || true
+expected=$'[screen] main menu\n[screen] level selector\n[screen] play, level 1\n[game] paused level 1\n[game] resumed level 1\n[game] paused level 1\n[screen] level selector\n[screen] main menu'
+if [[ $(cat "$out/screens.txt") != "$expected" ]]; then
+  echo "the screens went:"; cat "$out/screens.txt"; echo "--- log:"; cat "$out/stderr.txt"; exit 1
+fi
+grep -q '"Restart": 74' "$out/data/Options.json" || { echo "the key was not moved:"; cat "$out/data/Options.json"; exit 1; }
+echo "keyboard: title, level 1, pause, resume, menu, options and a moved key, without the mouse"
