@@ -6,7 +6,6 @@
 #include "Types/Materials.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
-#include "engine/PolygonShapes.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "sound/SoundChannel.h"
@@ -71,26 +70,6 @@ const std::array<display::Point, Helicopter::HIT_NUMBER> OUTLINE{{
 
 constexpr int BACK_SCREW_REST = 60, UP_SCREW_REST = 60, DOOR_OPEN = 11;
 
-// Every convex piece of `polygon` as a sensor on `body`; the cabin has more corners than one
-// physics polygon takes.
-std::vector<b2Fixture*> SensorPieces(b2Body* body, const engine::Polygon& polygon)
-{
-  std::vector<b2Fixture*> out;
-  const auto& m = Materials::params[Materials::SENSOR];
-  b2FixtureDef def;
-  def.density = static_cast<float>(m[0]);
-  def.friction = static_cast<float>(m[1]);
-  def.restitution = static_cast<float>(m[2]);
-  def.isSensor = true;
-  for (const std::vector<b2Vec2>& piece : engine::PhysicsPieces(polygon, Level::PHYS_SCALE)) {
-    b2PolygonShape shape;
-    shape.Set(piece.data(), static_cast<int32>(piece.size()));
-    def.shape = &shape;
-    out.push_back(body->CreateFixture(&def));
-  }
-  return out;
-}
-
 bool AnyKey(std::initializer_list<int> codes)
 {
   for (int code : codes)
@@ -104,9 +83,12 @@ bool AnyKey(std::initializer_list<int> codes)
 Helicopter::Helicopter(Level& level, display::ClipPtr clip)
   : GamePhysicsObject(level, clip, MakeHull(level, clip)), loseTimer(LOSE_DELAY_MS)
 {
-  sensor = SensorPieces(body, CABIN);
-  const std::vector<b2Fixture*> skids = SensorPieces(body, SKIDS);
-  foot = skids.empty() ? nullptr : skids.front();
+  // The cabin has more corners than one physics polygon takes: it comes in pieces.
+  sensor = level.CreateFixtures(body, Materials::SENSOR, GeomType::POLYGON, CABIN);
+  level.SetSensor(sensor, true);
+  foot = level.CreateFixture(body, Materials::SENSOR, GeomType::POLYGON, SKIDS);
+  if (foot)
+    foot->SetSensor(true);
   door = level.CreateBody(this->clip, b2_dynamicBody, false, Material(1.5, 0.4, 0), GeomType::POLYGON, DOOR);
   level.CreateJoint(8, body, door, false, {door->GetPosition()});
   hitPoints = OUTLINE;
