@@ -24,6 +24,8 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterDocksSymbols(library);
+  RegisterHelicopterSymbols(library);
+  RegisterPassSymbols(library);
 }
 
 } // namespace artwork

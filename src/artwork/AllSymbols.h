@@ -47,5 +47,9 @@ void RegisterHillsSymbols(SymbolLibrary& library);
 void RegisterMillSymbols(SymbolLibrary& library);
 /// Level 6's docks: `aPulleyWheel`, `aSteelBall`, `aHatch`, `aLiftDeck` (DocksArt.cpp).
 void RegisterDocksSymbols(SymbolLibrary& library);
+/// The helicopter `aHelicopter` (HelicopterArt.cpp).
+void RegisterHelicopterSymbols(SymbolLibrary& library);
+/// Level 18's pass: `aIceSpikes`, `aIcicles`, `aPassGateDown`, `aPassGateUp`, `aHeliPad` (PassArt.cpp).
+void RegisterPassSymbols(SymbolLibrary& library);
 
 } // namespace artwork

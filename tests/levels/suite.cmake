@@ -1,14 +1,11 @@
 # Every level's replay must win it, played headless on the fixed clock by level-play;
-# those listed in all_stars must also take every star.
+# those made from a route file (the finished levels) must also take every star.
 file(GLOB level_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/replays/level_*.replay)
 foreach(replay ${level_replays})
   get_filename_component(name ${replay} NAME_WE)
   string(REGEX REPLACE "^level_0*" "" number ${name})
   set(expect --expect-win)
-  set(all_stars 1)
-  list(APPEND all_stars 2 3) # levels 2 and 3
-  list(APPEND all_stars 6) # level 6
-  if(number IN_LIST all_stars)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tests/replays/${name}.route)
     list(APPEND expect --expect-all-stars)
   endif()
   add_test(NAME replay.${name}
