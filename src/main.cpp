@@ -130,7 +130,11 @@ struct GameFrame : engine::FrameStep::Hooks {
     : pump(pump), router(router), run(run), root(root)
   {
   }
-  void Events() override { router.Route(pump.Poll()); }
+  void Events() override
+  {
+    router.Route(pump.Poll());
+    router.CheckSize();
+  }
   void FeedReplay() override { run.FeedReplay(); }
   void AfterTimers() override { run.AfterTimers(); }
   void ReleaseRetired() override { root.ReleaseRetired(); }
@@ -172,6 +176,9 @@ int RunGame(const CommandLine& cl)
   // A headless run has no window and never touches the player's options.
   Options::record = headless ? nullptr : &storage.Open("Options", "/");
   Options::current = Options::record ? Options::Load(*Options::record) : Options();
+  // --fullscreen and --windowed hold for this run; they do not change the saved choice.
+  if (cl.fullscreen)
+    Options::current.fullscreen = *cl.fullscreen;
 
   platform::Window window;
   std::unique_ptr<render::SdlRenderer> renderer;
@@ -278,6 +285,7 @@ int RunGame(const CommandLine& cl)
     pump.Translator().SetKeyMap(o.KeyMap());
     if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
       window.SetFullscreen(o.fullscreen);
+    window.FitFullscreen();
     root->SetKeepShape(o.keepShape);
     router.Resized();
   };

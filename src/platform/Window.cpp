@@ -4,13 +4,44 @@
 
 #include <SDL_hints.h>
 #include <SDL_render.h>
+#include <SDL_syswm.h>
 #include <SDL_video.h>
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
+#if defined(QUILLET_X11)
+#include <X11/Xlib.h>
+#endif
+
 namespace platform {
+
+namespace {
+
+// Full screen is the window manager's job on X11; with none, the window keeps its size while
+// SDL reports the screen's, so it is given its size here, as the manager would.
+void FitX11Window(SDL_Window* window, bool fullscreen, int windowedW, int windowedH)
+{
+#if defined(QUILLET_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return;
+  SDL_Rect r{0, 0, windowedW, windowedH};
+  if (fullscreen)
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &r);
+  else
+    SDL_GetWindowPosition(window, &r.x, &r.y);
+  XMoveResizeWindow(info.info.x11.display, info.info.x11.window, r.x, r.y, static_cast<unsigned>(r.w),
+                    static_cast<unsigned>(r.h));
+  XFlush(info.info.x11.display);
+#else
+  (void)window, (void)fullscreen, (void)windowedW, (void)windowedH;
+#endif
+}
+
+} // namespace
 
 namespace {
 
@@ -68,6 +99,10 @@ bool Window::Open(const Options& options)
     return false;
   }
   SDL_SetWindowMinimumSize(window, DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2);
+  windowedW = size.width;
+  windowedH = size.height;
+  if (options.fullscreen)
+    FitX11Window(window, true, windowedW, windowedH);
 
   // No vsync: the frame loop paces itself at 30 per second.
   if (!options.software)
@@ -105,12 +140,24 @@ bool Window::Fullscreen() const
   return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+
 void Window::SetFullscreen(bool on)
 {
   if (!window || on == Fullscreen())
     return;
-  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+  if (on)
+    SDL_GetWindowSize(window, &windowedW, &windowedH);
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Format(TAG, "cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+    return;
+  }
+  FitX11Window(window, on, windowedW, windowedH);
+}
+
+void Window::FitFullscreen()
+{
+  if (window && Fullscreen())
+    FitX11Window(window, true, windowedW, windowedH);
 }
 
 PixelSize Window::Size() const

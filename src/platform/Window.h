@@ -62,6 +62,8 @@ public:
   /// Desktop fullscreen (the desktop's own mode, no mode switch).
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+  /// Gives a full-screen window the screen's size where no window manager does it (X11 alone).
+  void FitFullscreen();
 
   /// In window units.
   PixelSize Size() const;
@@ -73,6 +75,7 @@ public:
 private:
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  int windowedW = 1260, windowedH = 840; // the size to come back to from full screen
 };
 
 } // namespace platform

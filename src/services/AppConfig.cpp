@@ -20,10 +20,11 @@ std::string TextMember(const json& obj, const char* key)
   return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// An offer is an object; anything else under "latest" offers nothing.
 const json* Latest()
 {
   auto it = config.find("latest");
-  return it != config.end() && !it->is_null() ? &*it : nullptr;
+  return it != config.end() && it->is_object() ? &*it : nullptr;
 }
 
 } // namespace

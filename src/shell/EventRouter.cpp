@@ -97,6 +97,15 @@ void EventRouter::Route(const platform::InputEvent& e)
   }
 }
 
+void EventRouter::CheckSize()
+{
+  if (!window.IsOpen())
+    return;
+  const platform::PixelSize s = window.DrawableSize();
+  if (s.width != static_cast<int>(stage.StageWidth()) || s.height != static_cast<int>(stage.StageHeight()))
+    Resized();
+}
+
 void EventRouter::Resized()
 {
   if (!window.IsOpen())

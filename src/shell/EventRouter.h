@@ -30,6 +30,9 @@ public:
 
   /// Lays the game out again for the window's size now.
   void Resized();
+  /// Lays it out again when the window's size is no longer the stage's (a full screen
+  /// without a window manager changes the size without telling anyone).
+  void CheckSize();
 
 private:
 

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ConfigCase{"required JSON true", R"({"latest":{"required":true}})", false, "", true, "", "", "", false, DEFAULTS},
     ConfigCase{"latest empty object", R"({"latest":{}})", false, "", true, "", "", "", false, DEFAULTS},
     ConfigCase{"latest null", R"({"latest":null})", false, "", false, "", "", "", false, DEFAULTS},
+    ConfigCase{"latest not an offer", R"({"latest":"soon"})", false, "", false, "", "", "", false, DEFAULTS},
+    ConfigCase{"latest a list", R"({"latest":[1]})", false, "", false, "", "", "", false, DEFAULTS},
     ConfigCase{"empty priority", R"({"adpriority":[]})", false, "", false, "", "", "", false, {}},
     ConfigCase{"priority with non-texts", R"({"adpriority":["AdColony",3,null,"admob"]})", false, "", false, "", "",
                "", false, {"AdColony", "admob"}},

@@ -2,7 +2,10 @@
 // and Escape do, and how a dialog takes every key until it closes.
 #include "ScreenWorld.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "artwork/MenuButton.h"
+#include "platform/EventTranslator.h"
+#include "shell/ScreenFlow.h"
 #include "platform/KeyCodes.h"
 #include "services/Device.h"
 #include "services/ServicesState.h"
@@ -13,7 +16,10 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuFocus.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -158,6 +164,77 @@ TEST_F(KeysTest, ADialogButtonMayKeepItOpenAndADisabledOneDoesNothing)
   EXPECT_EQ(updates, 1);
   world.root->HandleKey(KEY_ENTER, false);
   EXPECT_EQ(world.root->TopModal(), d) << "Cancel closed only the top dialog";
+}
+
+} // namespace
+
+namespace {
+
+// The whole way by the pad alone: its events go through the same translation as a real
+// controller's, then to the root as the event router hands them on.
+class PadTest : public ::testing::Test {
+protected:
+  ScreenWorld world{1};
+  platform::EventTranslator translator;
+  const std::tuple<Game::ScreenFactory, Game::ScreenFactory, std::function<void(const Game::ScreenFactory&)>,
+                   std::function<void(std::function<void()>)>>
+    saved{Game::levelSelectorScreen, Game::gameFinishScreen, Game::showScreen, Game::adBreak};
+
+  void SetUp() override
+  {
+    services::ServicesState::Reset();
+    objects::RegisterLevelObjects();
+    ScreenFlow::Install();
+  }
+  void TearDown() override
+  {
+    std::tie(Game::levelSelectorScreen, Game::gameFinishScreen, Game::showScreen, Game::adBreak) = saved;
+    services::ServicesState::Reset();
+  }
+  void Button(SDL_GameControllerButton b)
+  {
+    for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.cbutton.which = 7;
+      e.cbutton.button = static_cast<Uint8>(b);
+      std::vector<platform::InputEvent> out;
+      translator.Translate(e, out);
+      for (const platform::InputEvent& ev : out)
+        if (ev.type == platform::InputEventType::KeyDown)
+          world.root->HandleKey(ev.keyCode, ev.confirm);
+    }
+    world.Frames(2);
+  }
+};
+
+TEST_F(PadTest, TitleToLevelOnePauseAndBackWithThePadAlone)
+{
+  world.root->showScreen<MainMenu>();
+  world.Frames(MainMenu::PANEL_IN);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // shows the ring on Play
+  Button(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_NE(world.Screen<LevelSelector>(), nullptr);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // shows the ring on level 1
+  Button(SDL_CONTROLLER_BUTTON_A);
+  world.Frames(8);
+  Game* game = world.Screen<Game>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->levelId, 1);
+  Button(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(game->pause);
+  Button(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(game->pause);
+  Button(SDL_CONTROLLER_BUTTON_START); // Start is P: play sees it, not the menus
+  Button(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_TRUE(game->pause);
+  for (int i = 0; i < 3; ++i)
+    Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT); // the ring, then restart, then the menu button
+  Button(SDL_CONTROLLER_BUTTON_A);
+  world.Frames(8);
+  ASSERT_NE(world.Screen<LevelSelector>(), nullptr);
+  Button(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_NE(world.Screen<MainMenu>(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Start-up against a configuration service on 127.0.0.1, in a real window under Xvfb, keys
+# only: an optional update offer asks over the title and Cancel reaches the menu; a required
+# one asks with Update and Quit, never a black window, and Quit ends the game; a malformed
+# offer goes straight to the menu. The log says which screens showed.
+set -euo pipefail
+bin=$1
+server=$2
+out=$3
+rm -rf "$out"
+mkdir -p "$out"
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+xpid=$!
+spid=
+gpid=
+trap 'kill $gpid $spid $xpid 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$out/display")
+
+config() { # $1: the "latest" member for this game's version on the GOOGLE channel
+  cat >"$out/config.json" <<JSON
+{"apps": {"com.quillet.game": {"versions": {"1.0.0": {"GOOGLE": {"status": "online", "adpriority": [], $1}}}}}}
+JSON
+}
+
+# Runs the game against the service with the keys given; leaves its log in $out/$name.log.
+run() {
+  local name=$1; shift
+  "$server" --config "$out/config.json" --port 0 >"$out/server.txt" 2>&1 &
+  spid=$!
+  local port=
+  for _ in $(seq 50); do port=$(head -n 1 "$out/server.txt" 2>/dev/null | grep -o '[0-9]\+$' || true); [[ -n $port ]] && break; sleep 0.1; done
+  [[ -n $port ]] || { echo "no config server"; cat "$out/server.txt"; exit 1; }
+  mkdir -p "$out/$name-data"
+  "$bin" --windowed --server "http://127.0.0.1:$port" --data-dir "$out/$name-data" >/dev/null 2>"$out/$name.log" &
+  gpid=$!
+  local win=
+  for _ in $(seq 100); do win=$(xdotool search --pid "$gpid" 2>/dev/null | head -n 1 || true); [[ -n $win ]] && break; sleep 0.1; done
+  [[ -n $win ]] || { echo "$name: no window"; cat "$out/$name.log"; exit 1; }
+  sleep 1.5
+  for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.4; done
+  sleep 1
+  # A game that quit by itself is over; one still running is ended here.
+  if kill -0 "$gpid" 2>/dev/null; then echo running >"$out/$name.state"; kill "$gpid"; else echo quit >"$out/$name.state"; fi
+  wait "$gpid" 2>/dev/null || true
+  gpid=
+  kill "$spid" 2>/dev/null || true
+  wait "$spid" 2>/dev/null || true
+  spid=
+}
+
+fail() { echo "$1"; cat "$out/$2.log"; exit 1; }
+
+config '"latest": {"version": "2.0.0", "desc": "New levels.", "url": "https://example.org/quillet"}'
+run optional Right Right Return
+grep -q '\[screen\] main menu' "$out/optional.log" || fail "optional: Cancel did not reach the menu" optional
+
+config '"latest": {"version": "3.0.0", "url": "https://example.org/quillet", "required": "true"}'
+run required
+grep -q '\[screen\] main menu' "$out/required.log" && fail "required: the game started without the update" required
+[[ $(cat "$out/required.state") == running ]] || fail "required: the game ended by itself" required
+run required-quit Right Right Return
+[[ $(cat "$out/required-quit.state") == quit ]] || fail "required: Quit did not end the game" required-quit
+
+config '"latest": "soon"'
+run malformed
+grep -q '\[screen\] main menu' "$out/malformed.log" || fail "malformed: no menu" malformed
+echo "update: an optional offer asks and Cancel plays on; a required one asks and Quit ends; a malformed one is ignored"
