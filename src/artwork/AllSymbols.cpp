@@ -21,6 +21,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterWaterSymbols(library);
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
+  RegisterSkullCaveSymbols(library);
 }
 
 } // namespace artwork

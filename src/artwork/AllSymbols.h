@@ -42,4 +42,7 @@ void RegisterSpringSymbols(SymbolLibrary& library);
 /// `aWheelOut` (SwitchArt.cpp).
 void RegisterSwitchSymbols(SymbolLibrary& library);
 
+/// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
+void RegisterSkullCaveSymbols(SymbolLibrary& library);
+
 } // namespace artwork
