@@ -49,3 +49,11 @@ add_test(NAME same_game.series_level_01
                  -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
 set_tests_properties(same_game.series_level_01 PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+# Level 8 in two attempts: the gold star of the lost attempt still counts for the gate.
+add_test(NAME game.series_level_08
+         COMMAND quillet --headless --replay ${CMAKE_SOURCE_DIR}/tests/replays/series/level_08.replay
+                 --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_level_08)
+set_tests_properties(game.series_level_08 PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,.*\"goldStar1\".*\"goldStar2\".*\"goldStar3\""
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
