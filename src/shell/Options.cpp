@@ -48,7 +48,11 @@ Options Options::Load(const platform::StorageRecord& r)
   if (keys.is_object()) {
     for (int a = 0; a < ACTIONS; ++a) {
       const auto it = keys.find(ACTION_NAMES[static_cast<std::size_t>(a)]);
-      if (it != keys.end() && it->is_number_integer() && UsableKey(it->get<int>()))
+      if (it == keys.end() || !it->is_number_integer())
+        continue;
+      if (it->get<int>() == 0)
+        o.keys[static_cast<std::size_t>(a)] = 0; // no key, as the player left it
+      else if (UsableKey(it->get<int>()))
         o.Bind(static_cast<Action>(a), it->get<int>());
     }
   }
@@ -93,6 +97,13 @@ void Options::Bind(Action action, int key)
     other = home == key ? 0 : home;
   }
   keys[static_cast<std::size_t>(action)] = key;
+  // An action left without a key gets its own back as soon as nothing else holds it.
+  for (int a = 0; a < ACTIONS; ++a) {
+    auto& k = keys[static_cast<std::size_t>(a)];
+    const int home = ACTION_CODES[static_cast<std::size_t>(a)];
+    if (k == 0 && std::find(keys.begin(), keys.end(), home) == keys.end())
+      k = home;
+  }
 }
 
 std::string Options::KeyName(int code)

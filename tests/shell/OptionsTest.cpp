@@ -48,6 +48,7 @@ TEST_F(OptionsTest, ValuesOutOfRangeOrOfTheWrongKindReadAsDefaults)
     {R"({"keys":{"Left":"J"}})", 100, 100, false, true, 37},
     {R"({"keys":[74]})", 100, 100, false, true, 37},
     {"not json at all", 100, 100, false, true, 37},
+    {R"({"keys":{"Left":0}})", 100, 100, false, true, 0},   // no key, kept as left
   };
   for (const Case& c : cases) {
     Write(c.file);
@@ -86,6 +87,9 @@ TEST_F(OptionsTest, AKeyDoesOneActionAndTheMapHoldsOnlyMovedKeys)
   o.Bind(Options::UP, 80);                    // P jumps: pause loses its only key
   EXPECT_EQ(o.keys[Options::PAUSE], 0);
   EXPECT_EQ(o.KeyMap(), (std::map<int, int>{{74, 82}, {80, 38}}));
+  o.Bind(Options::UP, 38);                    // up back on its arrow: P is free for pause again
+  EXPECT_EQ(o.keys[Options::PAUSE], 80);
+  o.Bind(Options::UP, 80);
   EXPECT_EQ(Options::KeyName(74), "J");
   EXPECT_EQ(Options::KeyName(0), "-");
 
