@@ -1,4 +1,5 @@
 // Level physics: building a level of 600 terrain polygons, and one frame of a busy level.
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
@@ -115,4 +116,12 @@ BENCHMARK(BM_UpdateWith30BodiesAnd20Joints)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+  // The level builds its ball by name, as in the game.
+  objects::RegisterLevelObjects();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
