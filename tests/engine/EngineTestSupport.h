@@ -3,7 +3,7 @@
 #include "GameObjects/Player.h"
 #include "Levels/LevelRegistry.h"
 #include "engine/GameObject.h"
-#include "../support/TestHost.h"
+#include "support/TestHost.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/Tween.h"

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "services/helper/NativeHelper.h"
 #include "services/util/ExtensionManager.h"

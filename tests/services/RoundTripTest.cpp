@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "ConfigService.h"
 #include "platform/HttpClient.h"

@@ -1,6 +1,6 @@
 #include "sound/SoundManager.h"
 
-#include "TestSounds.h"
+#include "support/TestSounds.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "sound/SoundBackend.h"

@@ -11,7 +11,7 @@
 #include "display/Stage.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
-#include "../support/TestHost.h"
+#include "support/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Input.h"
