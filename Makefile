@@ -20,11 +20,10 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-# The CI run: warnings as errors, the layering check, every suite, then the suites that play
+# The CI run: warnings as errors, the layering check (part of every build), every suite, then the suites that play
 # the game (engine, objects, levels, replays) again under the sanitizers.
 SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play quillet
 test:
-	@python3 scripts/check-layers
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"

@@ -11,16 +11,17 @@
 #include "display/Stage.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
-#include "support/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Input.h"
-#include "shell/Program.h"
+#include "platform/SharedState.h"
 #include "sound/SoundBackend.h"
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundSilentBackend.h"
+#include "support/TestHost.h"
+#include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -51,27 +52,8 @@ inline std::filesystem::path SoundFolder()
   static const Folder dir{[] {
     const auto d = std::filesystem::temp_directory_path() / ("quillet-objects-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    for (const char* id : SoundID::All()) {
-      const std::uint32_t frames = static_cast<std::uint32_t>(EFFECT_MS * 22050 / 1000.0), bytes = frames * 2;
-      std::FILE* f = std::fopen((d / (std::string(id) + ".wav")).c_str(), "wb");
-      auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc((v >> (8 * i)) & 0xff, f); };
-      auto u16 = [&](std::uint16_t v) { std::fputc(v & 0xff, f); std::fputc(v >> 8, f); };
-      std::fwrite("RIFF", 1, 4, f);
-      u32(36 + bytes);
-      std::fwrite("WAVEfmt ", 1, 8, f);
-      u32(16);
-      u16(1);
-      u16(1);
-      u32(22050);
-      u32(44100);
-      u16(2);
-      u16(16);
-      std::fwrite("data", 1, 4, f);
-      u32(bytes);
-      for (std::uint32_t i = 0; i < frames; ++i)
-        u16(0);
-      std::fclose(f);
-    }
+    for (const char* id : SoundID::All())
+      testsounds::WriteWav(d / (std::string(id) + ".wav"), EFFECT_MS, 22050, testsounds::Fill::Silence);
     return d;
   }()};
   return dir.path;
@@ -180,11 +162,10 @@ class ObjectTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Input::ResetForTests();
-    Program::INPUT = &input;
-    Program::SOUND = &sound;
-    Level::ResetSeries();
+    Input::current = &input;
+    SoundManager::current = &sound;
     objects::RegisterLevelObjects();
   }
   void TearDown() override
@@ -192,11 +173,7 @@ protected:
     if (level && level->graphic)
       stage.RemoveChild(level->graphic.get());
     level.reset();
-    engine::ObjectRegistry::Clear();
-    Level::ResetSeries();
-    Input::ResetForTests();
-    Program::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
   }
 
   /// Builds the level on the stage and forgets the sounds of construction.

@@ -10,11 +10,10 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Input.h"
-#include "shell/Program.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
+#include "platform/SharedState.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
+#include "support/RecordingBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +24,6 @@
 #include <vector>
 
 namespace {
-
-// Plays nothing; remembers what was asked for.
-class RecordingBackend final : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  void SetGlobalVolume(double) override {}
-  double GlobalVolume() const override { return 1; }
-  bool Audible() const override { return false; }
-
-private:
-  std::vector<std::string>& log;
-};
 
 // A level made in the test: a wide frame, the ball at `ballAt`, and whatever `extra` adds.
 class TestLevel final : public Level {
@@ -91,19 +68,16 @@ public:
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Input::ResetForTests();
-    Program::INPUT = &input;
-    Program::SOUND = &sound;
-    Level::ResetSeries();
+    Input::current = &input;
+    SoundManager::current = &sound;
     objects::RegisterAvatars();
   }
   void TearDown() override
   {
     level.reset();
-    Input::ResetForTests();
-    Program::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
   }
 
   // Builds the level, lets the ball settle for a few frames and forgets the sounds so far.
@@ -143,7 +117,7 @@ protected:
   platform::Scheduler scheduler{clock};
   Input input;
   std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<RecordingBackend>(sounds)};
+  SoundManager sound{std::make_unique<testsupport::RecordingBackend>(&sounds)};
   std::unique_ptr<TestLevel> level;
 };
 

@@ -5,6 +5,7 @@
 #include "display/Shape.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,11 @@ class SymbolLibraryTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
     library.Register("aTwo", TwoFrames);
   }
-  void TearDown() override { platform::Scheduler::SetMain(nullptr); }
+  void TearDown() override { platform::SharedState::Reset(); }
   std::string Error(const std::function<void()>& fn)
   {
     try {
