@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace artwork {
 
@@ -20,7 +21,6 @@ using display::Paint;
 using display::Point;
 using display::Rect;
 
-constexpr double PI = 3.141592653589793;
 
 std::shared_ptr<display::Shape> NewShape(const std::string& name)
 {
@@ -34,7 +34,7 @@ void Star(display::Graphics& g, double cx, double cy, double outer, double inner
   std::vector<Point> pts;
   for (int i = 0; i < points * 2; ++i) {
     const double r = (i % 2 == 0) ? outer : inner;
-    const double a = -PI / 2 + i * PI / points;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
     pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
   g.DrawPolygon(pts);
@@ -88,7 +88,7 @@ display::DisplayPtr MakeTestCard()
     constexpr double K = 0.5522847498;
     cmds.push_back({display::PathCommand::Op::Move, {cx + r, cy}, {}, {}});
     for (int q = 0; q < 4; ++q) {
-      const double a0 = q * PI / 2, a1 = (q + 1) * PI / 2;
+      const double a0 = q * std::numbers::pi / 2, a1 = (q + 1) * std::numbers::pi / 2;
       const Point s{cx + r * std::cos(a0), cy + r * std::sin(a0)}, e{cx + r * std::cos(a1), cy + r * std::sin(a1)};
       const Point c1{s.x - K * r * std::sin(a0), s.y + K * r * std::cos(a0)};
       const Point c2{e.x + K * r * std::sin(a1), e.y - K * r * std::cos(a1)};
