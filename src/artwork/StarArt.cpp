@@ -98,7 +98,7 @@ display::ClipPtr Spinner(std::uint32_t fill)
   spin->Place(halo, 1, SPIN_FRAMES);
   auto face = spin->Place(StarFace(fill), 1, SPIN_FRAMES);
   spin->Key(face.get(), 1, Pose(1, 0));
-  spin->Key(face.get(), SPIN_FRAMES, Pose(1, 72 * (SPIN_FRAMES - 1) / SPIN_FRAMES));
+  spin->Key(face.get(), SPIN_FRAMES, Pose(1, 72.0 * (SPIN_FRAMES - 1) / SPIN_FRAMES));
   auto glint = MakeShape("glint");
   Glint(glint->graphics, 0, 0, 6, 0.95);
   auto placed = spin->Place(glint, 30, 40);
