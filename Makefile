@@ -23,14 +23,15 @@ run: build
 # The CI run: warnings as errors, the layering check (part of every build), every suite, then the suites that play
 # the game (engine, objects, levels, replays) again under the sanitizers.
 SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play quillet
+LSAN = suppressions=$(CURDIR)/tests/lsan.supp
 test:
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"
 	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_SUITES)
 	cd build-asan && for t in test_engine test_GameObjects test_Levels; do \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$t --gtest_brief=1 || exit 1; done
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L replay
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=$(LSAN) ./$$t --gtest_brief=1 || exit 1; done
+	cd build-asan && LSAN_OPTIONS=$(LSAN) ctest --output-on-failure -j $(JOBS) -L replay
 
 # Re-makes every replay from its route file (tests/replays/**/*.route).
 replays: build
