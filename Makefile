@@ -22,7 +22,7 @@ run: build
 
 # The CI run: warnings as errors, the layering check (part of every build), every suite, then the suites that play
 # the game (engine, objects, levels, replays) again under the sanitizers.
-SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play quillet
+SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play level-route quillet
 LSAN = suppressions=$(CURDIR)/tests/lsan.supp
 test:
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
