@@ -27,12 +27,13 @@ build: configure
 run: build
 	./$(BUILD)/quillet
 
-# The CI run: the layering check, a build with warnings as errors, a short soak and every
-# fuzz target for $(FUZZ_CI_SECONDS) s (all at once) in the clang build, every suite, then the
-# suites that play the game (engine, objects, levels, replays) again under the sanitizers.
-SANITIZED_SUITES = test_engine test_objects test_levels level-play level-route quillet
+# The CI run: a build with warnings as errors (the layering check is part of every build), a
+# short soak and every fuzz target for $(FUZZ_CI_SECONDS) s (all at once) in the clang build,
+# every suite, then the suites that play the game (engine, objects, levels, replays) again
+# under the sanitizers.
+SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play level-route quillet
+LSAN = suppressions=$(CURDIR)/tests/lsan.supp
 test:
-	@python3 scripts/check-layers
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
 	@$(MAKE) fuzz-build
 	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
@@ -40,9 +41,9 @@ test:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"
 	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_SUITES)
-	cd build-asan && for t in test_engine test_objects test_levels; do \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./$$t --gtest_brief=1 || exit 1; done
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L replay
+	cd build-asan && for t in test_engine test_GameObjects test_Levels; do \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=$(LSAN) ./$$t --gtest_brief=1 || exit 1; done
+	cd build-asan && LSAN_OPTIONS=$(LSAN) ctest --output-on-failure -j $(JOBS) -L replay
 
 # Re-makes every replay from its route file (tests/replays/**/*.route).
 replays: build

@@ -1,5 +1,6 @@
 #include "GameObjects/AngularSpring.h"
 
+#include "Types/Angle.h"
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
 #include "engine/Level.h"
@@ -9,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double PI = 3.141592653589793;
 }
 
 AngularSpring::AngularSpring(Level& level, display::ClipPtr clip, int invert)
@@ -19,7 +19,7 @@ AngularSpring::AngularSpring(Level& level, display::ClipPtr clip, int invert)
   joint = static_cast<b2RevoluteJoint*>(made);
   if (!joint)
     return;
-  const float range = static_cast<float>(MAX_ANGLE_DEG * PI / 180);
+  const float range = static_cast<float>(DegToRad(MAX_ANGLE_DEG));
   // The joint angle is the ground's turn relative to the board: the board turning
   // clockwise makes it negative.
   if (this->invert == 1)

@@ -1,13 +1,9 @@
 #include "GameObjects/Lever.h"
 
+#include "Types/Angle.h"
 #include "Types/GeomType.h"
 #include "engine/Level.h"
 #include "Types/SoundID.h"
-
-namespace {
-constexpr double PI = 3.141592653589793;
-constexpr double Rad(double degrees) { return degrees * PI / 180; }
-} // namespace
 
 Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, clip, MakeBody(level, clip), state)
 {
@@ -19,9 +15,9 @@ Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, cl
   joint = static_cast<b2RevoluteJoint*>(level.CreateJoint(1, body, base, false, {origin}));
   if (!joint)
     return;
-  joint->SetLimits(static_cast<float>(-Rad(LIMIT_DEG)), static_cast<float>(Rad(LIMIT_DEG)));
+  joint->SetLimits(static_cast<float>(-DegToRad(LIMIT_DEG)), static_cast<float>(DegToRad(LIMIT_DEG)));
   joint->EnableLimit(true);
-  body->SetTransform(origin, static_cast<float>(Rad(state ? -1.0 : LIMIT_DEG)));
+  body->SetTransform(origin, static_cast<float>(DegToRad(state ? -1.0 : LIMIT_DEG)));
   GamePhysicsObject::Update();
 }
 
@@ -45,12 +41,12 @@ void Lever::Update()
   if (!joint)
     return;
   const double a = joint->GetJointAngle();
-  if (a < -Rad(SWITCH_DEG)) {
+  if (a < -DegToRad(SWITCH_DEG)) {
     if (state)
       levelIn->PlaySound(SoundID::FX_LEVER);
     state = false;
   }
-  if (a > Rad(SWITCH_DEG)) {
+  if (a > DegToRad(SWITCH_DEG)) {
     if (!state)
       levelIn->PlaySound(SoundID::FX_LEVER);
     state = true;

@@ -1,14 +1,15 @@
 #include "GameObjects/Platform.h"
 
+#include "Types/Angle.h"
 #include "GameObjects/Button.h"
 #include "Types/Direction.h"
 #include "Types/MoveType.h"
 #include "engine/Level.h"
 
+#include <numbers>
 #include <string>
 
 namespace {
-constexpr double PI = 3.141592653589793;
 
 display::ClipPtr ClipChild(const display::Container& parent, const std::string& name)
 {
@@ -77,7 +78,7 @@ double Platform::Position() const
     return clip ? clip->y : 0;
   // The body's own angle: the same as the artwork's rotation, without its wrap at ±180°.
   if (body)
-    return body->GetAngle() * 180 / PI;
+    return body->GetAngle() * 180 / std::numbers::pi;
   return clip ? clip->rotation : 0;
 }
 
@@ -87,7 +88,7 @@ void Platform::SetVelocity(double v)
     return;
   if (direction == Direction::ANGULAR) {
     body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-    body->SetAngularVelocity(static_cast<float>(v * PI / 180));
+    body->SetAngularVelocity(static_cast<float>(DegToRad(v)));
     return;
   }
   const float metres = static_cast<float>(v / Level::PHYS_SCALE);

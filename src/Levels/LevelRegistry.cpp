@@ -1,6 +1,7 @@
 #include "Levels/LevelRegistry.h"
 
 #include "engine/Level.h"
+#include "platform/SharedState.h"
 
 #include <map>
 
@@ -16,15 +17,32 @@ struct Table {
   bool gameLevelsAdded = false;
 };
 
-Table& Levels()
+Table& RawTable()
 {
   static Table table;
+  return table;
+}
+
+Table& Levels()
+{
+  Table& table = RawTable();
   if (!table.gameLevelsAdded) {
     table.gameLevelsAdded = true;
     RegisterGameLevels();
   }
   return table;
 }
+
+// The game's levels put their own series statics back, then the table is emptied so that they
+// are added again (with their objects) on first use, after the lower layers' registries reset.
+void ResetLevels()
+{
+  RawTable() = Table{};
+  LevelRegistry::ResetSeries();
+  RawTable() = Table{};
+}
+
+const platform::SharedState::Entry resetLevels{platform::SharedState::Layer::Levels, &ResetLevels};
 
 } // namespace
 

@@ -5,13 +5,13 @@
 #include "display/Shape.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double W = 630;
 constexpr double H = 420;
 // The near layer: enough tiles for the widest level at half speed, and ground far below.
@@ -46,7 +46,7 @@ display::ShapePtr Sun(const Palette& p, double radius)
   g.EndFill();
   g.BeginFill(p.rays, p.rayAlpha);
   for (int i = 0; i < 12; ++i) {
-    const double a = i * PI / 6, da = PI / 22;
+    const double a = i * std::numbers::pi / 6, da = std::numbers::pi / 22;
     g.DrawPolygon({{radius * 1.15 * std::cos(a - da), radius * 1.15 * std::sin(a - da)},
                    {radius * 2.1 * std::cos(a), radius * 2.1 * std::sin(a)},
                    {radius * 1.15 * std::cos(a + da), radius * 1.15 * std::sin(a + da)}});

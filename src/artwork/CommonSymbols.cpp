@@ -1,5 +1,5 @@
-// The push button is the generic three-frame button (up, over, down) that screens build
-// their buttons from.
+// The push button is the generic three-frame button (up, over, down) that screens build their
+// buttons from.
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"

@@ -1,11 +1,13 @@
 #include "artwork/GameFinishArt.h"
 
+#include "Types/Angle.h"
 #include "artwork/AllSymbols.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
@@ -16,7 +18,6 @@ constexpr int FRAMES = 345;
 // The symbol's origin sits at (290, 210) of the screen; poses below are written in screen
 // pixels and shifted by this.
 constexpr double OX = 290, OY = 210;
-constexpr double PI = 3.141592653589793;
 constexpr double GROUND = 356;
 
 display::Pose At(double x, double y, double s = 1, double alpha = 1, double rotation = 0, double sy = -1)
@@ -70,7 +71,7 @@ void KeyRoll(Timeline& t, const display::DisplayPtr& ball, double radius, double
              int a, int b)
 {
   const double y = GROUND - radius;
-  const double turn = (toX - fromX) / radius * 180 / PI;
+  const double turn = RadToDeg((toX - fromX) / radius);
   t.Key(ball, 1, At(fromX, y, scale));
   t.Key(ball, a, At(fromX, y, scale));
   t.Key(ball, b, At(toX, y, scale, 1, turn));
@@ -114,8 +115,8 @@ void BuildGameFinish(display::Clip& finale)
   constexpr double PINK_R = 33;
   constexpr double HERO_STOP = 236, PINK_STOP = 394;
   constexpr double MEET_HERO = 281, MEET_PINK = 349;
-  const double heroFrom = HERO_STOP - 4 * PI * HERO_R;
-  const double pinkFrom = PINK_STOP + 4 * PI * PINK_R;
+  const double heroFrom = HERO_STOP - 4 * std::numbers::pi * HERO_R;
+  const double pinkFrom = PINK_STOP + 4 * std::numbers::pi * PINK_R;
 
   auto heroShadow = t.Place(ScreenArt::GroundShadow("heroShadow", HERO_R * 1.1));
   auto pinkShadow = t.Place(ScreenArt::GroundShadow("pinkShadow", PINK_R * 1.1));
@@ -123,8 +124,8 @@ void BuildGameFinish(display::Clip& finale)
   auto pink = t.Place(ScreenArt::PinkBall("pink", PINK_R));
   KeyRoll(t, hero, HERO_R, SCALE, heroFrom, HERO_STOP, 6, 60);
   KeyRoll(t, pink, PINK_R, 1, pinkFrom, PINK_STOP, 10, 64);
-  const double heroTurn = (HERO_STOP - heroFrom) / HERO_R * 180 / PI;
-  const double pinkTurn = (PINK_STOP - pinkFrom) / PINK_R * 180 / PI;
+  const double heroTurn = RadToDeg((HERO_STOP - heroFrom) / HERO_R);
+  const double pinkTurn = RadToDeg((PINK_STOP - pinkFrom) / PINK_R);
 
   // They see each other, hop closer and meet.
   const double hy = GROUND - HERO_R, py = GROUND - PINK_R;

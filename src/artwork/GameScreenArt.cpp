@@ -8,6 +8,7 @@
 #include "display/TextField.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace artwork {
 
@@ -256,7 +257,7 @@ display::ClipPtr MakeGameScreen()
   g.BeginFill(display::Paint::Radial({26, 22}, 11, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
   std::vector<display::Point> star;
   for (int i = 0; i < 10; ++i) {
-    const double a = -3.141592653589793 / 2 + i * 3.141592653589793 / 5;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 ? 4.6 : 10.5;
     star.push_back({26 + r * std::cos(a), 22 + r * std::sin(a)});
   }

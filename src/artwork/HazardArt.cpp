@@ -6,12 +6,11 @@
 #include "display/Shape.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace artwork {
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 display::ShapePtr MakeShape(const char* name)
 {
@@ -93,7 +92,7 @@ display::ClipPtr MakeSaw()
   constexpr int TEETH = 16;
   std::vector<display::Point> outline;
   for (int i = 0; i < TEETH; ++i) {
-    const double a = i * 2 * PI / TEETH;
+    const double a = i * 2 * std::numbers::pi / TEETH;
     outline.push_back({(R - 5) * std::cos(a), (R - 5) * std::sin(a)});
     outline.push_back({R * std::cos(a + 0.26), R * std::sin(a + 0.26)});
   }
@@ -102,7 +101,7 @@ display::ClipPtr MakeSaw()
   g.NoLine();
   g.BeginFill(Style::DANGER, 0.85);
   for (int i = 0; i < TEETH; ++i) {
-    const double a = i * 2 * PI / TEETH;
+    const double a = i * 2 * std::numbers::pi / TEETH;
     g.DrawPolygon({{(R - 4) * std::cos(a + 0.1), (R - 4) * std::sin(a + 0.1)},
                    {R * std::cos(a + 0.26), R * std::sin(a + 0.26)},
                    {(R - 3) * std::cos(a + 0.2), (R - 3) * std::sin(a + 0.2)}});
@@ -110,7 +109,7 @@ display::ClipPtr MakeSaw()
   g.EndFill();
   g.LineStyle(1.2, Style::STEEL_DARK, 0.8);
   for (int i = 0; i < 3; ++i) {
-    const double a = i * 2 * PI / 3;
+    const double a = i * 2 * std::numbers::pi / 3;
     g.MoveTo(7 * std::cos(a), 7 * std::sin(a));
     g.CurveTo(12 * std::cos(a + 0.6), 12 * std::sin(a + 0.6), 15 * std::cos(a + 0.2), 15 * std::sin(a + 0.2));
   }

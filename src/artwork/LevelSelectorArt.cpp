@@ -7,6 +7,7 @@
 #include "artwork/SymbolLibrary.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace artwork {
@@ -58,7 +59,7 @@ display::ShapePtr Padlock()
   auto lock = ScreenArt::NewShape("padlock");
   auto& g = lock->graphics;
   g.LineStyle(4.5, Style::STONE_DARK);
-  g.ArcTo(0, -4, 8, 3.141592653589793, 2 * 3.141592653589793);
+  g.ArcTo(0, -4, 8, std::numbers::pi, 2 * std::numbers::pi);
   g.MoveTo(-8, -4);
   g.LineTo(-8, 2);
   g.MoveTo(8, -4);

@@ -6,6 +6,7 @@
 #include "artwork/SymbolLibrary.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
@@ -140,7 +141,7 @@ void BuildMainMenu(display::Clip& menu)
   constexpr double SCALE = 2.6;
   constexpr double R = 13.65 * SCALE;
   constexpr double REST_X = 96, REST_Y = 356 - R;
-  constexpr double TURN = 2 * 3.141592653589793 * R;
+  constexpr double TURN = 2 * std::numbers::pi * R;
   auto shadow = menu.Place(ScreenArt::GroundShadow("heroShadow", R * 1.1), 1, INTRO_FRAMES);
   menu.Key(shadow.get(), 1, At(REST_X - TURN, 358));
   menu.Key(shadow.get(), 4, At(REST_X - TURN, 358));

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
@@ -15,7 +16,6 @@ namespace artwork {
 namespace {
 
 constexpr double R = 13.65;
-constexpr double PI = 3.141592653589793;
 
 // Timeline of the symbol.
 constexpr int F_STATIC = 1;
@@ -62,7 +62,7 @@ display::ShapePtr BallPattern()
   g.BeginFill(Style::YELLOW);
   std::vector<display::Point> star;
   for (int i = 0; i < 10; ++i) {
-    const double a = -PI / 2 + i * PI / 5;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 ? 2.6 : 6.2;
     star.push_back({r * std::cos(a), r * std::sin(a)});
   }
@@ -139,7 +139,7 @@ display::ShapePtr Burst(std::uint32_t color)
   auto s = MakeShape("burst");
   auto& g = s->graphics;
   for (int i = 0; i < 10; ++i) {
-    const double a = i * PI / 5 + 0.3;
+    const double a = i * std::numbers::pi / 5 + 0.3;
     const double d = (i % 2 ? 12.0 : 17.0);
     g.NoLine();
     g.BeginFill(i % 2 ? 0xFFD23F : color);
@@ -148,7 +148,7 @@ display::ShapePtr Burst(std::uint32_t color)
   }
   g.LineStyle(1.6, 0xFFFFFF, 0.9);
   for (int i = 0; i < 8; ++i) {
-    const double a = i * PI / 4;
+    const double a = i * std::numbers::pi / 4;
     g.MoveTo(6 * std::cos(a), 6 * std::sin(a));
     g.LineTo(11 * std::cos(a), 11 * std::sin(a));
   }

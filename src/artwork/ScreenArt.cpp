@@ -6,13 +6,12 @@
 #include "artwork/Style.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 std::uint32_t StateFill(std::uint32_t fill, int state)
 {
@@ -262,7 +261,7 @@ void ScreenArt::StarPath(display::Graphics& g, double cx, double cy, double oute
   std::vector<display::Point> pts;
   for (int i = 0; i < 10; ++i) {
     const double r = i % 2 ? inner : outer;
-    const double a = -PI / 2 + i * PI / 5;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
   g.DrawPolygon(pts);

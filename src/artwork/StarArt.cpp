@@ -6,13 +6,13 @@
 #include "display/Shape.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double OUTER = 12.5, INNER = 5.6;
 constexpr int SPIN_FRAMES = 45;
 
@@ -28,7 +28,7 @@ std::vector<display::Point> StarPoints(double outer, double inner)
 {
   std::vector<display::Point> points;
   for (int i = 0; i < 10; ++i) {
-    const double a = -PI / 2 + i * PI / 5;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 ? inner : outer;
     points.push_back({r * std::cos(a), r * std::sin(a)});
   }
@@ -113,13 +113,13 @@ display::ShapePtr Sparkles(std::uint32_t fill)
   auto s = MakeShape("sparkles");
   auto& g = s->graphics;
   for (int i = 0; i < 8; ++i) {
-    const double a = i * PI / 4 + PI / 8;
+    const double a = i * std::numbers::pi / 4 + std::numbers::pi / 8;
     const double d = i % 2 ? 14 : 19;
     Glint(g, d * std::cos(a), d * std::sin(a), i % 2 ? 3.5 : 5, 1);
   }
   g.NoLine();
   for (int i = 0; i < 8; ++i) {
-    const double a = i * PI / 4;
+    const double a = i * std::numbers::pi / 4;
     g.BeginFill(i % 2 ? Style::WHITE : Style::Lighter(fill, 0.3), 1);
     g.DrawCircle(16 * std::cos(a), 16 * std::sin(a), 1.8);
     g.EndFill();

@@ -6,12 +6,12 @@
 #include "display/Shape.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int WHEEL_STOP = 1, WHEEL_FIRST = 2, WHEEL_LAST = 13;
 
 display::ShapePtr MakeShape(const char* name)
@@ -165,7 +165,7 @@ display::ClipPtr MakeWheel()
   g.EndFill();
   g.LineStyle(1.6, Style::STEEL_DARK);
   for (int i = 0; i < 3; ++i) {
-    const double a = i * 2 * PI / 3;
+    const double a = i * 2 * std::numbers::pi / 3;
     g.MoveTo(0, 0);
     g.LineTo((R - 3) * std::cos(a), (R - 3) * std::sin(a));
   }

@@ -6,12 +6,12 @@
 #include "display/Shape.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int WAVE_FRAMES = 40;
 constexpr double WAVE_LENGTH = 40, WAVE_DEPTH = 1.6;
 
@@ -32,7 +32,7 @@ display::ShapePtr WaveAt(double w, double t)
   const int steps = std::max(2, static_cast<int>(w / 4));
   for (int i = 0; i <= steps; ++i) {
     const double x = w * i / steps;
-    const double y = WAVE_DEPTH * (1 + std::sin((x / WAVE_LENGTH - t) * 2 * PI)) + 1;
+    const double y = WAVE_DEPTH * (1 + std::sin((x / WAVE_LENGTH - t) * 2 * std::numbers::pi)) + 1;
     if (i == 0)
       g.MoveTo(std::min(std::max(x, 1.0), w - 1), y);
     else
@@ -42,7 +42,7 @@ display::ShapePtr WaveAt(double w, double t)
   g.LineStyle(1.2, Style::WATER_LIGHT, 0.45);
   for (int i = 0; i <= steps; ++i) {
     const double x = w * i / steps;
-    const double y = 9 + 1.2 * std::sin((x / (WAVE_LENGTH * 1.6) + t) * 2 * PI);
+    const double y = 9 + 1.2 * std::sin((x / (WAVE_LENGTH * 1.6) + t) * 2 * std::numbers::pi);
     if (i == 0)
       g.MoveTo(std::min(std::max(x, 4.0), w - 4), y);
     else
@@ -109,7 +109,7 @@ void DrawSplash(display::Clip& clip)
     const double t = f - 1.0;
     const double fade = 1 - t / (N - 1);
     // The crown at the surface, rising then sinking.
-    const double crown = 10 * std::sin(std::min(1.0, t / 7) * PI);
+    const double crown = 10 * std::sin(std::min(1.0, t / 7) * std::numbers::pi);
     if (crown > 0.5) {
       g.LineStyle(1.4, Style::Darker(Style::WATER, 0.1), 0.9 * fade);
       g.BeginFill(display::Paint::Linear({0, -crown}, {0, 0}, {{0, Style::WHITE, 0.95 * fade}, {1, Style::WATER_LIGHT, 0.85 * fade}}));

@@ -1,5 +1,6 @@
 #include "display/Clip.h"
 
+#include "platform/SharedState.h"
 #include "platform/Log.h"
 
 #include <set>
@@ -240,3 +241,8 @@ void Clip::ApplyPose(const Track& track)
 }
 
 } // namespace display
+
+namespace {
+void ForgetMissingLabelHandler() { display::Clip::onMissingLabel = nullptr; }
+const platform::SharedState::Entry resetClip{platform::SharedState::Layer::Display, &ForgetMissingLabelHandler};
+} // namespace

@@ -1,5 +1,6 @@
 #include "display/DisplayObject.h"
 
+#include "Types/Angle.h"
 #include "display/Container.h"
 #include "display/Stage.h"
 
@@ -36,7 +37,7 @@ Matrix DisplayObject::LocalMatrix() const
   if (rotation == 0)
     return {scaleX, 0, 0, scaleY, x, y};
   if (rotation != trigRotation) {
-    const double r = rotation * 3.141592653589793 / 180.0;
+    const double r = DegToRad(rotation);
     trigCos = std::cos(r);
     trigSin = std::sin(r);
     trigRotation = rotation;

@@ -1,4 +1,6 @@
 #pragma once
+#include "Types/Angle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +54,7 @@ struct Matrix {
   /// Rotation by `degrees`, clockwise on screen (y down).
   static Matrix Rotate(double degrees)
   {
-    const double r = degrees * 3.141592653589793 / 180.0;
+    const double r = DegToRad(degrees);
     const double cs = std::cos(r), sn = std::sin(r);
     return {cs, sn, -sn, cs, 0, 0};
   }

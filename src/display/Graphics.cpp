@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 // Hit tests flatten each cubic into a fixed number of chords: at artwork sizes (a few hundred
 // pixels) 16 chords keep the error well under a pixel, and the walk needs no allocation.
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int CUBIC_STEPS = 16;
 constexpr double KAPPA = 0.5522847498307936; // cubic control distance for a quarter circle
-constexpr double PI = 3.141592653589793;
 
 Point CubicAt(Point p0, Point p1, Point p2, Point p3, double t)
 {
@@ -230,7 +230,7 @@ void Graphics::ArcTo(double cx, double cy, double radius, double a0, double a1)
   }
   pen = start;
   const double sweep = a1 - a0;
-  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (PI / 2) - 1e-9)));
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (std::numbers::pi / 2) - 1e-9)));
   const double step = sweep / pieces;
   const double k = 4.0 / 3.0 * std::tan(step / 4) * radius;
   double a = a0;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
-
-constexpr float PI = 3.14159265358979f;
 
 // Area and centroid of a polygon given in world coordinates; area 0 when degenerate.
 float AreaAndCentroid(const std::vector<b2Vec2>& v, b2Vec2* centroid)
@@ -62,10 +61,10 @@ float BuoyancyController::SubmergedArea(const b2Fixture& fixture, b2Vec2 normal,
       return 0;
     if (l >= r) {
       *centroid = p;
-      return PI * r * r;
+      return std::numbers::pi_v<float> * r * r;
     }
     const float r2 = r * r, l2 = l * l;
-    const float area = r2 * (std::asin(l / r) + PI / 2) + l * std::sqrt(r2 - l2);
+    const float area = r2 * (std::asin(l / r) + std::numbers::pi_v<float> / 2) + l * std::sqrt(r2 - l2);
     const float com = -2.0f / 3.0f * std::pow(r2 - l2, 1.5f) / area;
     *centroid = p + com * normal;
     return area;

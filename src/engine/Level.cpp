@@ -1,4 +1,5 @@
 #include "engine/Level.h"
+#include "platform/SharedState.h"
 #include "engine/LevelLint.h"
 
 #include "Types/Angle.h"
@@ -789,4 +790,8 @@ engine::Circle Level::CircleOf(std::string_view name) const
     engine::LevelLint::Active()->Note(e.what());
     return {};
   }
+}
+
+namespace {
+const platform::SharedState::Entry resetSeries{platform::SharedState::Layer::Engine, &Level::ResetSeries};
 }

@@ -1,5 +1,6 @@
 #include "engine/LevelFile.h"
 
+#include "Types/Angle.h"
 #include "engine/ConvexDecomposition.h"
 #include "engine/LevelError.h"
 #include "platform/BoundedInput.h"
@@ -19,7 +20,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-constexpr double PI = 3.141592653589793;
 // Points closer than this (pixels) are one point: half the physics linear slop at 30 px/m.
 constexpr double WELD_PX = 0.075;
 // Limits on what a map may say, so that every number is safe for Box2D's floats and the
@@ -167,7 +167,7 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
   } else if (j.value("ellipse", false)) {
     o.shape = LevelObject::Shape::Ellipse;
     // Tiled turns an ellipse about its top-left corner; the child's origin is its centre.
-    const double r = o.rotation * PI / 180.0;
+    const double r = DegToRad(o.rotation);
     const double hx = o.width / 2, hy = o.height / 2;
     o.origin = {x + hx * std::cos(r) - hy * std::sin(r), y + hx * std::sin(r) + hy * std::cos(r)};
   } else if (j.contains("polygon") || j.contains("polyline")) {

@@ -1,5 +1,6 @@
 #include "engine/LevelSymbol.h"
 
+#include "Types/Angle.h"
 #include "artwork/HazardArt.h"
 #include "artwork/MaterialLook.h"
 #include "artwork/SwitchArt.h"
@@ -120,7 +121,7 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
     if (const SizedSymbol* sized = SizedOf(o)) {
       child = sized->make(o.width, o.height);
       if (sized->centred) {
-        const double r = o.rotation * 3.141592653589793 / 180.0;
+        const double r = DegToRad(o.rotation);
         const double hx = o.width / 2, hy = o.height / 2;
         origin = {o.origin.x + hx * std::cos(r) - hy * std::sin(r), o.origin.y + hx * std::sin(r) + hy * std::cos(r)};
         offsets[o.name] = {-hx, -hy};

@@ -1,5 +1,6 @@
 #include "engine/ObjectRegistry.h"
 
+#include "platform/SharedState.h"
 #include "engine/GameObject.h"
 
 #include <map>
@@ -52,3 +53,7 @@ const ObjectRegistry::Factory& ObjectRegistry::StarFactory(Star kind)
 void ObjectRegistry::Clear() { Registry() = Factories{}; }
 
 } // namespace engine
+
+namespace {
+const platform::SharedState::Entry resetObjects{platform::SharedState::Layer::Engine, &engine::ObjectRegistry::Clear};
+}

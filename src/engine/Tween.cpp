@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include "platform/SharedState.h"
 #include "platform/Scheduler.h"
 
 #include <algorithm>
@@ -63,3 +64,8 @@ void Tween::Kill(const display::DisplayObject* target)
 void Tween::Clear() { items.clear(); }
 
 } // namespace engine
+
+namespace {
+void ClearMainTweens() { engine::Tween::Main().Clear(); }
+const platform::SharedState::Entry resetTweens{platform::SharedState::Layer::Engine, &ClearMainTweens};
+} // namespace

@@ -3,7 +3,7 @@
 #include "artwork/DialogArt.h"
 #include "engine/LevelFile.h"
 #include "engine/LevelSymbol.h"
-
+#include "platform/SharedState.h"
 #include "Levels/LevelRegistry.h"
 #include "Types/SoundID.h"
 #include "artwork/MenuButton.h"
@@ -27,13 +27,29 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+void RunAtOnce(std::function<void()> done) { done(); }
+void ShowNothing(const Game::ScreenFactory&) {}
+void ResetGameStatics()
+{
+  Game::current = nullptr;
+  Game::score.fill(0);
+  Game::startLevel = 1;
+  Game::levelSelectorScreen = nullptr;
+  Game::gameFinishScreen = nullptr;
+  Game::adBreak = &RunAtOnce;
+  Game::showScreen = &ShowNothing;
+}
+const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
+} // namespace
+
 Game* Game::current = nullptr;
 std::array<int, Game::LEVELS> Game::score{};
 int Game::startLevel = 1;
 Game::ScreenFactory Game::levelSelectorScreen;
 Game::ScreenFactory Game::gameFinishScreen;
-std::function<void(std::function<void()>)> Game::adBreak = [](std::function<void()> done) { done(); };
-std::function<void(const Game::ScreenFactory&)> Game::showScreen = [](const ScreenFactory&) {};
+std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
+std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
 
 namespace {
 

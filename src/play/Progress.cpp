@@ -1,5 +1,6 @@
 #include "play/Progress.h"
 
+#include "platform/SharedState.h"
 #include "platform/StorageRecord.h"
 
 #include <algorithm>
@@ -18,3 +19,12 @@ void Progress::SaveLevel(int level)
     levelSave->Flush(100);
   }
 }
+
+namespace {
+void ResetProgress()
+{
+  Progress::currentLevel = 1;
+  Progress::levelSave = nullptr;
+}
+const platform::SharedState::Entry resetProgress{platform::SharedState::Layer::Play, &ResetProgress};
+} // namespace

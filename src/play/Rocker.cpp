@@ -1,5 +1,6 @@
 #include "play/Rocker.h"
 
+#include "platform/SharedState.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Container.h"
 #include "platform/Input.h"
@@ -117,3 +118,13 @@ void Rocker::TouchEnd(std::int64_t touchId)
 }
 
 void Rocker::ResetForTests() { touches.clear(); }
+
+namespace {
+void ResetRockerStatics()
+{
+  Rocker::current = nullptr;
+  Rocker::touchScreen = true;
+  Rocker::ResetForTests();
+}
+const platform::SharedState::Entry resetRocker{platform::SharedState::Layer::Play, &ResetRockerStatics};
+} // namespace

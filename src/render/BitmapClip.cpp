@@ -1,5 +1,6 @@
 #include "render/BitmapClip.h"
 
+#include "platform/SharedState.h"
 #include "display/Bitmap.h"
 #include "display/Clip.h"
 #include "render/Rasterizer.h"
@@ -80,3 +81,12 @@ display::Container& BitmapClip::Apply(display::Container& clip, const std::strin
 }
 
 } // namespace render
+
+namespace {
+void ResetScales()
+{
+  render::BitmapClip::SetRasterScale(1);
+  render::BitmapClip::SetPixelDensity(1);
+}
+const platform::SharedState::Entry resetScales{platform::SharedState::Layer::Render, &ResetScales};
+} // namespace

@@ -1,6 +1,8 @@
 #include "services/AppConfig.h"
 
 #include "platform/BoundedInput.h"
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "services/TovikServer.h"
 
@@ -120,3 +122,7 @@ const std::vector<std::string>& AppConfig::DefaultAdPriority()
 void AppConfig::ResetForTests() { config = json::object(); }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

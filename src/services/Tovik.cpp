@@ -1,5 +1,7 @@
 #include "services/Tovik.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/AppConfig.h"
 #include "services/AppEvents.h"
 #include "services/TovikServer.h"
@@ -421,3 +423,7 @@ void Tovik::ResetForTests()
 }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

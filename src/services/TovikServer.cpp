@@ -1,5 +1,7 @@
 #include "services/TovikServer.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "services/util/Base64Util.h"
 #include "platform/HttpClient.h"
@@ -76,3 +78,7 @@ void TovikServer::ResetForTests()
 }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

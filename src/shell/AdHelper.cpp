@@ -1,5 +1,6 @@
 #include "shell/AdHelper.h"
 
+#include "platform/SharedState.h"
 #include "services/Tovik.h"
 #include "services/helper/TovikAD.h"
 #include "platform/HttpClient.h"
@@ -155,3 +156,6 @@ void AdHelper::ResetForTests()
   state = State{};
 }
 
+namespace {
+const platform::SharedState::Entry resetAdHelper{platform::SharedState::Layer::Shell, &AdHelper::ResetForTests};
+}

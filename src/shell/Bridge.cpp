@@ -1,5 +1,6 @@
 #include "shell/Bridge.h"
 
+#include "platform/SharedState.h"
 #include "shell/Program.h"
 #include "Types/SoundID.h"
 
@@ -24,4 +25,8 @@ void Bridge::ResetForTests()
 {
   Program = nullptr;
   SoundID = nullptr;
+}
+
+namespace {
+const platform::SharedState::Entry resetBridge{platform::SharedState::Layer::Shell, &Bridge::ResetForTests};
 }

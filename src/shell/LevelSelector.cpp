@@ -1,5 +1,6 @@
 #include "shell/LevelSelector.h"
 
+#include "platform/SharedState.h"
 #include "artwork/LevelSelectorArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
@@ -17,7 +18,14 @@
 #include <numeric>
 #include <string>
 
-std::function<void()> LevelSelector::openPlayScreen = [] { Program::ROOT->showScreen<Game>(); };
+namespace {
+void OpenPlayScreen() { Program::ROOT->showScreen<Game>(); }
+void ResetOpenPlayScreen() { LevelSelector::openPlayScreen = &OpenPlayScreen; }
+const platform::SharedState::Entry resetOpenPlayScreen{platform::SharedState::Layer::Shell, &ResetOpenPlayScreen};
+} // namespace
+
+std::function<void()> LevelSelector::openPlayScreen = &OpenPlayScreen;
+
 
 LevelSelector::LevelSelector() : display::Clip(2)
 {

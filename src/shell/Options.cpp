@@ -1,5 +1,6 @@
 #include "shell/Options.h"
 
+#include "platform/SharedState.h"
 #include "platform/KeyCodes.h"
 #include "platform/StorageRecord.h"
 
@@ -137,3 +138,13 @@ void Options::Change(const Options& options)
   if (record)
     current.Save(*record);
 }
+
+namespace {
+void ResetOptions()
+{
+  Options::current = Options{};
+  Options::apply = nullptr;
+  Options::record = nullptr;
+}
+const platform::SharedState::Entry resetOptions{platform::SharedState::Layer::Shell, &ResetOptions};
+} // namespace

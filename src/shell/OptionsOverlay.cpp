@@ -1,5 +1,6 @@
 #include "shell/OptionsOverlay.h"
 
+#include "platform/SharedState.h"
 #include "artwork/DialogArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/Style.h"
@@ -141,3 +142,8 @@ void OptionsOverlay::HandleKey(int keyCode, bool confirm)
   }
   focus.HandleKey(keyCode, confirm);
 }
+
+namespace {
+void ForgetChoosingKey() { OptionsOverlay::choosingKey = nullptr; }
+const platform::SharedState::Entry resetChoosingKey{platform::SharedState::Layer::Shell, &ForgetChoosingKey};
+} // namespace

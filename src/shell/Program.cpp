@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "platform/SharedState.h"
 #include "platform/Log.h"
 
 #include "display/Clip.h"
@@ -122,4 +123,8 @@ void Program::ResetForTests()
   silentSound = false;
   progressWritable = true;
   requestedLevel = 0;
+}
+
+namespace {
+const platform::SharedState::Entry resetProgram{platform::SharedState::Layer::Shell, &Program::ResetForTests};
 }

@@ -1,5 +1,6 @@
 #include "shell/RunReport.h"
 
+#include "Types/LevelStatus.h"
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
 
@@ -24,9 +25,9 @@ nlohmann::ordered_json Num(double v)
 const char* RunReport::StatusName(int status)
 {
   switch (status) {
-  case 1:
+  case LevelStatus::WIN:
     return "win";
-  case 2:
+  case LevelStatus::LOSE:
     return "lose";
   default:
     return "play";

@@ -1,5 +1,6 @@
 #include "sound/SoundManager.h"
 
+#include "platform/SharedState.h"
 #include "sound/SoundBackend.h"
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
@@ -66,3 +67,8 @@ void SoundManager::SetGlobalVolume(double volume) { backend->SetGlobalVolume(vol
 double SoundManager::GlobalVolume() const { return backend->GlobalVolume(); }
 
 void SoundManager::SetMix(double music, double effects) { backend->SetMix(music, effects); }
+
+namespace {
+void ForgetCurrent() { SoundManager::current = nullptr; }
+const platform::SharedState::Entry resetSound{platform::SharedState::Layer::Sound, &ForgetCurrent};
+} // namespace

@@ -4,6 +4,7 @@
 #include "engine/BuoyancyController.h"
 
 #include <cmath>
+#include <numbers>
 
 using namespace enginetest;
 
@@ -102,7 +103,7 @@ TEST(BuoyancyArea, CirclesAndPolygonsAgainstTheSurface)
     float surfaceY;
     float area, centroidY;
   };
-  const float pi = 3.14159265f;
+  const float pi = std::numbers::pi_v<float>;
   const std::vector<Case> cases = {
       {round, 0, pi / 2, 4 / (3 * pi)}, {round, -2, pi, 0},   {round, 2, 0, 0},
       {square, 0, 2, 0.5f},             {square, 0.5f, 1, 0.75f}, {square, -1, 4, 0},

@@ -3,15 +3,15 @@
 #include "GameObjects/Player.h"
 #include "Levels/LevelRegistry.h"
 #include "engine/GameObject.h"
-#include "../support/TestHost.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
 #include "engine/Tween.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
-#include "shell/Program.h"
-#include "sound/SoundBackend.h"
+#include "platform/SharedState.h"
 #include "sound/SoundManager.h"
+#include "support/RecordingBackend.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +20,6 @@
 #include <vector>
 
 namespace enginetest {
-
-/// Records the effects asked for; plays nothing.
-class RecordingBackend : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>* log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log->push_back(id);
-    return nullptr;
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
-  {
-    log->push_back(id);
-    return nullptr;
-  }
-  void SetGlobalVolume(double v) override { volume = v; }
-  double GlobalVolume() const override { return volume; }
-  bool Audible() const override { return false; }
-
-private:
-  std::vector<std::string>* log;
-  double volume = 1;
-};
 
 /// A clip standing for an artwork piece: a rectangle of w × h drawn from its origin.
 inline display::ClipPtr Piece(const std::string& name, double x, double y, double w = 20, double h = 20, int frames = 1)
@@ -95,23 +72,15 @@ class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Level::ResetSeries();
     LevelRegistry::Has(1); // the game's levels register (and their objects) now, not mid-test
     engine::ObjectRegistry::Clear();
     objects::RegisterAvatars();
-    engine::Tween::Main().Clear();
-    Program::ResetForTests();
-    sound = std::make_unique<SoundManager>(std::make_unique<RecordingBackend>(&sounds));
-    Program::SOUND = sound.get();
+    sound = std::make_unique<SoundManager>(std::make_unique<testsupport::RecordingBackend>(&sounds));
+    SoundManager::current = sound.get();
   }
-  void TearDown() override
-  {
-    engine::Tween::Main().Clear();
-    Program::ResetForTests();
-    engine::ObjectRegistry::Clear();
-    Level::ResetSeries();
-  }
+  void TearDown() override { platform::SharedState::Reset(); }
 
   /// Moves the game clock on by `frames` frames and delivers what fell due.
   void Advance(int frames)

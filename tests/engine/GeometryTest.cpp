@@ -2,6 +2,7 @@
 #include "engine/PolygonShapes.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <cmath>
 #include <random>
@@ -33,7 +34,7 @@ Polygon Star(int points, double outer, double inner)
 {
   Polygon p;
   for (int k = 0; k < points * 2; ++k) {
-    const double a = k * 3.141592653589793 / points;
+    const double a = k * std::numbers::pi / points;
     const double r = k % 2 ? inner : outer;
     p.push_back({r * std::cos(a), r * std::sin(a)});
   }
@@ -116,7 +117,7 @@ TEST(ConvexDecomposition, RandomOutlinesNeverBreakThePhysics)
     Polygon p; // star-shaped around the origin, so simple
     const int n = 3 + round % 40;
     for (int k = 0; k < n; ++k) {
-      const double a = (k + jitter(rng)) * 2 * 3.141592653589793 / n;
+      const double a = (k + jitter(rng)) * 2 * std::numbers::pi / n;
       const double r = radius(rng);
       p.push_back({r * std::cos(a), r * std::sin(a)});
     }

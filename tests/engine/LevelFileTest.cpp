@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 using namespace enginetest;
 using engine::LevelFile;
@@ -183,7 +184,7 @@ TEST_F(LevelSymbolTest, ALevelBuildsFromAMapFile)
     area += m.mass;
   }
   EXPECT_NEAR(area * 900, 700 * 89.5 + 120 * 60, 1);
-  EXPECT_NEAR(wheel->GetMass(), 3 * 3.14159265 * 1 * 1, 1e-3); // radius 1 m, steel
+  EXPECT_NEAR(wheel->GetMass(), 3 * std::numbers::pi * 1 * 1, 1e-3); // radius 1 m, steel
   EXPECT_THROW(level.Piece("land9"), engine::LevelError);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace enginetest;
 
@@ -360,7 +361,7 @@ TEST_F(LevelConstruction, LargePolygonsSplitAndFlatOnesAddNothing)
   level.Build();
   engine::Polygon round; // an 18-gon, clockwise on screen
   for (int k = 0; k < 18; ++k) {
-    const double a = k * 2 * 3.141592653589793 / 18;
+    const double a = k * 2 * std::numbers::pi / 18;
     round.push_back({60 * std::cos(a), 60 * std::sin(a)});
   }
   const engine::Polygon flat{{0, 0}, {30, 0}, {60, 0}};
@@ -368,7 +369,7 @@ TEST_F(LevelConstruction, LargePolygonsSplitAndFlatOnesAddNothing)
   b2Body* body = level.CreateBody2({500, 100}, 0, b2_dynamicBody, Materials::WOOD, GeomType::POLYGON,
                                    engine::PolygonList{round, flat, sliver});
   EXPECT_GE(FixtureCount(body), 3);
-  const double area = 0.5 * 18 * 60 * 60 * std::sin(2 * 3.141592653589793 / 18) / 900.0;
+  const double area = 0.5 * 18 * 60 * 60 * std::sin(2 * std::numbers::pi / 18) / 900.0;
   EXPECT_NEAR(body->GetMass(), area, 1e-3); // density 1: mass is the area, and only the 18-gon's
   for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
     EXPECT_LE(static_cast<const b2PolygonShape*>(f->GetShape())->m_count, 8);
@@ -405,7 +406,7 @@ TEST_F(LevelConstruction, CreateBodyPlacesThePieceAndBindsItsClip)
   b2Body* body = level.CreateBody(crate, b2_dynamicBody, true, Materials::WOOD, GeomType::POLYGON,
                                   engine::PolygonList{{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}});
   EXPECT_NEAR(body->GetPosition().x, 15, 1e-5);
-  EXPECT_NEAR(body->GetAngle(), 3.141592653589793 / 2, 1e-6);
+  EXPECT_NEAR(body->GetAngle(), std::numbers::pi / 2, 1e-6);
   EXPECT_EQ(Level::DataOf(body)->clip, crate);
   ASSERT_NE(Level::DataOf(body)->object, nullptr);
   EXPECT_EQ(Level::DataOf(body)->object->clip, crate);

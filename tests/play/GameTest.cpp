@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 #include "platform/StorageRecord.h"
 #include "play/Background.h"
 #include "platform/Input.h"
@@ -21,11 +22,10 @@
 #include "services/AppConfig.h"
 #include "services/ServicesState.h"
 #include "services/Tovik.h"
-#include "shell/Program.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
+#include "play/Progress.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
+#include "support/RecordingBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -35,24 +35,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingBackend final : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override { return Log(id); }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override { return Log(id); }
-  void SetGlobalVolume(double) override {}
-  double GlobalVolume() const override { return 1; }
-  bool Audible() const override { return false; }
-
-private:
-  std::shared_ptr<SoundChannel> Log(const std::string& id)
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::vector<std::string>& log;
-};
 
 // The smallest playable level: a frame, a floor and the ball on it.
 class TinyLevel final : public Level {
@@ -88,10 +70,8 @@ class GameTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Input::ResetForTests();
-    Rocker::ResetForTests();
-    services::AppConfig::ResetForTests();
     // The tiny levels keep the rules their numbers' level classes state (backdrop, music).
     std::array<Scenery, 21> scenery{};
     for (int n = 1; n <= 20; ++n)
@@ -105,21 +85,18 @@ protected:
           level->scenery = s;
           return level;
         }, [this] { ++seriesResets; });
-    Game::score.fill(0);
-    Game::startLevel = 1;
-    Level::ResetSeries();
     dir = std::filesystem::temp_directory_path() /
           ("quillet-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     save = std::make_unique<platform::StorageRecord>("Quillet", dir.string());
-    Program::levelSave = save.get();
-    Program::INPUT = &input;
-    Program::SOUND = &sound;
+    Progress::levelSave = save.get();
+    Input::current = &input;
+    SoundManager::current = &sound;
     rocker = std::make_unique<Rocker>(&stage, 630, 420);
     rocker->SetVisible(false);
-    Program::rocker = rocker.get();
+    Rocker::current = rocker.get();
     Game::levelSelectorScreen = [] { return Named("selector"); };
     Game::gameFinishScreen = [] { return Named("finish"); };
     Game::adBreak = [this](std::function<void()> done) { breaks.push_back(std::move(done)); };
@@ -132,12 +109,7 @@ protected:
       game->RemoveFromParent();
     game.reset();
     rocker.reset();
-    Program::ResetForTests();
-    Input::ResetForTests();
-    LevelRegistry::ResetForTests();
-    Level::ResetSeries();
-    services::AppConfig::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
     std::filesystem::remove_all(dir);
   }
 
@@ -203,7 +175,7 @@ protected:
   display::Stage stage{630, 420};
   Input input;
   std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<RecordingBackend>(sounds)};
+  SoundManager sound{std::make_unique<testsupport::RecordingBackend>(&sounds)};
   std::filesystem::path dir;
   std::unique_ptr<platform::StorageRecord> save;
   std::unique_ptr<Rocker> rocker;
@@ -216,9 +188,9 @@ protected:
 
 TEST_F(GameTest, OpeningShowsTheLevelUnderTheDisplay)
 {
-  Program::currentLevel = 1;
+  Progress::currentLevel = 1;
   Game& g = Open(4);
-  EXPECT_EQ(Program::GAME, &g);
+  EXPECT_EQ(Game::current, &g);
   ASSERT_TRUE(g.level);
   EXPECT_EQ(g.level->number, 4);
   EXPECT_TRUE(g.level->Built());
@@ -246,13 +218,13 @@ TEST_F(GameTest, TheGameMusicPlaysExceptOnLevel20)
 TEST_F(GameTest, WinningWithMorePointsKeepsThemAndMovesOn)
 {
   Game::score[4] = 80;
-  Program::currentLevel = 5;
+  Progress::currentLevel = 5;
   Game& g = Open(5);
   g.ChangeScore(120);
   Level* won = g.level.get();
   WinLevel();
   EXPECT_EQ(Game::score[4], 120);
-  EXPECT_GE(Program::currentLevel, 6);
+  EXPECT_GE(Progress::currentLevel, 6);
   EXPECT_EQ(save->Get("score")[4], 120);
   ASSERT_EQ(breaks.size(), 1u);
   // The old level stays, frozen, until the break ends.
@@ -271,7 +243,7 @@ TEST_F(GameTest, WinningWithMorePointsKeepsThemAndMovesOn)
 
 TEST_F(GameTest, AWinShowsItsBannerUntilTheNextLevelStarts)
 {
-  Program::currentLevel = 5;
+  Progress::currentLevel = 5;
   Game& g = Open(5);
   g.ChangeScore(30);
   Frame();
@@ -351,12 +323,12 @@ TEST_F(GameTest, WinningLevel20ShowsTheFinale)
 {
   Game& g = Open(20);
   WinLevel();
-  EXPECT_EQ(Program::currentLevel, 21);
+  EXPECT_EQ(Progress::currentLevel, 21);
   EXPECT_TRUE(breaks.empty());
   EXPECT_TRUE(shown.empty());
   Frames(7);
   EXPECT_EQ(shown, std::vector<std::string>{"finish"});
-  EXPECT_EQ(Program::GAME, nullptr);
+  EXPECT_EQ(Game::current, nullptr);
   EXPECT_FALSE(rocker->Visible());
   EXPECT_FALSE(g.level);
 }
@@ -368,7 +340,7 @@ TEST_F(GameTest, TheMenuButtonLeavesAfter200msFrozen)
   Click("menuButton");
   EXPECT_EQ(Count(SoundID::FX_CLICK), 1);
   EXPECT_EQ(Level::score, 0);
-  EXPECT_GE(Program::currentLevel, 6);
+  EXPECT_GE(Progress::currentLevel, 6);
   const b2Vec2 at = g.level->player->body->GetPosition();
   input.keyCodePress(39);
   Frames(5);
@@ -377,7 +349,7 @@ TEST_F(GameTest, TheMenuButtonLeavesAfter200msFrozen)
   EXPECT_TRUE(shown.empty());
   Frames(2);
   EXPECT_EQ(shown, std::vector<std::string>{"selector"});
-  EXPECT_EQ(Program::GAME, nullptr);
+  EXPECT_EQ(Game::current, nullptr);
 }
 
 TEST_F(GameTest, LeavingDuringABreakDropsTheBreak)
@@ -659,7 +631,7 @@ TEST_F(GameTest, DeactivationDuringABreakCannotReplayTheWin)
   g.Pause(); // what leaving the application would do
   Frames(3);
   EXPECT_EQ(g.levelId, 6);
-  EXPECT_EQ(Program::currentLevel >= 6, true);
+  EXPECT_EQ(Progress::currentLevel >= 6, true);
   breaks[0]();
   EXPECT_EQ(g.levelId, 6);
   EXPECT_FALSE(g.pause);

@@ -3,7 +3,7 @@
 #include "display/Shape.h"
 #include "display/Stage.h"
 #include "platform/Input.h"
-#include "shell/Program.h"
+#include "platform/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,10 @@ class RockerTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    Input::ResetForTests();
-    Rocker::ResetForTests();
-    Program::INPUT = &input;
+    platform::SharedState::Reset();
+    Input::current = &input;
   }
-  void TearDown() override
-  {
-    Program::ResetForTests();
-    Input::ResetForTests();
-    Rocker::ResetForTests();
-  }
+  void TearDown() override { platform::SharedState::Reset(); }
   Input input;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 #include "render/CairoImageRenderer.h"
 #include "render/Rasterizer.h"
+#include "platform/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,13 @@ std::shared_ptr<display::Clip> Piece()
 
 class BitmapClipTest : public ::testing::Test {
 protected:
-  void SetUp() override { platform::Scheduler::SetMain(&scheduler); render::BitmapClip::Cache().Clear(); }
-  void TearDown() override
+  void SetUp() override
   {
-    render::BitmapClip::SetRasterScale(1);
-    render::BitmapClip::SetPixelDensity(1);
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
+    platform::Scheduler::SetMain(&scheduler);
+    render::BitmapClip::Cache().Clear();
   }
+  void TearDown() override { platform::SharedState::Reset(); }
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
 };

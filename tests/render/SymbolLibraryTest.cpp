@@ -1,3 +1,4 @@
+#include "TestCard.h"
 #include "artwork/RenderSymbol.h"
 #include "artwork/SymbolLibrary.h"
 
@@ -5,6 +6,7 @@
 #include "display/Shape.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,10 +40,11 @@ class SymbolLibraryTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
     library.Register("aTwo", TwoFrames);
   }
-  void TearDown() override { platform::Scheduler::SetMain(nullptr); }
+  void TearDown() override { platform::SharedState::Reset(); }
   std::string Error(const std::function<void()>& fn)
   {
     try {
@@ -119,6 +123,35 @@ TEST_F(SymbolLibraryTest, EveryGameSymbolBuilds)
   ASSERT_TRUE(game.Has("aButton"));
   for (const std::string& name : game.Names())
     EXPECT_NO_THROW(game.Create(name)) << name;
+}
+
+TEST_F(SymbolLibraryTest, TheTestCardRenders)
+{
+  // Kept in the build folder for a look after a change to the rasteriser.
+  library.Register("aTestCard", testcard::MakeTestCard);
+  const std::string card = std::string(QUILLET_BINARY_DIR) + "/render-test-card.png";
+  ASSERT_NO_THROW(artwork::RenderSymbolToPng(library, "aTestCard", "", card));
+  EXPECT_EQ(CentreOf(card) >> 24, 0xFFu); // the sky covers the whole card
+}
+
+TEST_F(SymbolLibraryTest, TheRestingStarTurnsEvenlyThroughItsLoop)
+{
+  // One point's worth (72°) per loop: the step from the last frame back to the first must be
+  // the same as every other step, or the star jerks once a loop.
+  for (const char* name : {"aSilverStar", "aGoldStar"}) {
+    const auto star = artwork::SymbolLibrary::Game().CreateAs<display::Clip>(name);
+    auto* spin = star->Child<display::Clip>("spin");
+    ASSERT_NE(spin, nullptr) << name;
+    std::vector<double> turns;
+    for (int f = 1; f <= spin->TotalFrames(); ++f) {
+      spin->GotoAndStop(f);
+      turns.push_back(spin->ChildByName("star")->rotation);
+    }
+    const double step = 72.0 / static_cast<double>(turns.size());
+    for (std::size_t i = 1; i < turns.size(); ++i)
+      EXPECT_NEAR(turns[i] - turns[i - 1], step, 1e-9) << name << " frame " << i + 1;
+    EXPECT_NEAR(turns.front() + 72 - turns.back(), step, 1e-9) << name << " at the wrap";
+  }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "services/helper/NativeHelper.h"
 #include "services/util/ExtensionManager.h"
@@ -40,7 +40,7 @@ TEST_F(ServicesFixture, DebuggingRuntimeBuildsNoRegistryOffThePhonesAndWindows)
   };
   for (const Case& c : {Case{"Linux", true, false}, Case{"Mac OS X", true, false}, Case{"Windows 10", true, true},
                         Case{"Android 13", true, true}, Case{"Linux", false, true}}) {
-    services::ServicesState::Reset();
+    FreshRun();
     Install(ExtensionManager::ID_NATIVE);
     services::Device d = MakeDevice(c.platform);
     d.debuggingRuntime = c.debugging;
@@ -82,7 +82,7 @@ TEST_F(ServicesFixture, NoTrackingOnDesktopOrWithoutTheTracker)
   NativeHelper::onActivate();
   EXPECT_TRUE(tracker->calls.empty());
 
-  services::ServicesState::Reset();
+  FreshRun();
   Use("Android 13"); // a build without the tracker
   NativeHelper::onActivate();
   NativeHelper::onDeActivate();

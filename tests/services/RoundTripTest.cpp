@@ -1,10 +1,11 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "ConfigService.h"
 #include "platform/HttpClient.h"
 #include "services/AppConfig.h"
 #include "services/TovikServer.h"
 #include "services/util/Base64Util.h"
+#include "shell/AdHelper.h"
 
 #include <httplib.h>
 
@@ -131,7 +132,7 @@ TEST_F(RoundTripTest, RequestWireFormatByteForByte)
     {"1.0~?", "jsonData=eyJhcHBpZCI6ImNvbS5xdWlsbGV0LmdhbWUiLCJnYXRld2F5IjoiR09PR0xFIiwidmVyc2lvbiI6IjEuMH4%2FIn0%3D"},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     started = 0;
     Captured got;
     TestServer server;
@@ -209,7 +210,7 @@ TEST_F(RoundTripTest, ReferenceConfigServiceAnswers)
                         Case{"com.quillet.game", "0.9.0", "CTC", false, "version of gateway not found.", false},
                         Case{"com.quillet.game", "3.0", "GOOGLE", false, "version of gateway not found.", false},
                         Case{"air.com.other.debug", "1.0.0", "GOOGLE", false, "app not found.", false}}) {
-    services::ServicesState::Reset();
+    FreshRun();
     Connect(server.Root());
     services::Device d = Tovik::GetDevice();
     d.applicationId = c.appId;
@@ -254,7 +255,7 @@ TEST_F(RoundTripTest, UnusableAnswersGiveTheDefaults)
     {200, "{\"status\":\"online\",\"x\":\"" + std::string(2 << 20, 'a') + "\"}"}, // larger than the bound
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     started = 0;
     TestServer server;
     server.http.Post("/app_configV5.php", [&](const httplib::Request&, httplib::Response& res) {
@@ -339,8 +340,7 @@ TEST_F(RoundTripTest, RegionGateOnTheCarrierChannels)
     {"GOOGLE", nullptr, true},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
-    AdHelper::ResetForTests();
+    FreshRun();
     TestServer server;
     std::string asked;
     std::mutex lock;

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "services/AppConfig.h"
 #include "services/TovikServer.h"
@@ -81,7 +81,7 @@ TEST_F(StartUpTest, ServerErrorsShowTheChineseAlertAndOkStartsTheGame)
   };
   for (const Case& c : {Case{"app not found.", "服务器未配置此应用，请联系运营人员配置:com.quillet.game"},
                         Case{"version of gateway not found.", "服务器未配置此应用在GOOGLE上的版本1.0.0，请联系运营人员配置!"}}) {
-    services::ServicesState::Reset();
+    FreshRun();
     native = Install(ExtensionManager::ID_NATIVE);
     started = 0;
     ServerAnswers(std::string(R"({"err":")") + c.err + R"("})");
@@ -124,7 +124,7 @@ TEST_F(StartUpTest, OptionalUpdateHasTwoButtons)
   };
   for (const Case& c : {Case{nullptr, "1", 1, 0}, Case{"true", "1", 1, 0}, Case{"\"yes\"", "1", 1, 0},
                         Case{nullptr, "0", 0, 1}}) {
-    services::ServicesState::Reset();
+    FreshRun();
     native = Install(ExtensionManager::ID_NATIVE);
     started = 0;
     links.clear();
@@ -152,14 +152,14 @@ TEST_F(StartUpTest, UpdateTextsInBothLanguagesAndTheDefaultMessage)
     {"zh-CN", Texts({"发现新版本：", "优化", "更新", "稍后"})},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     native = Install(ExtensionManager::ID_NATIVE);
     ServerAnswers(R"({"latest":{}})");
     Start("iOS 17.2", c.language);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->args, c.args) << c.language;
   }
-  services::ServicesState::Reset();
+  FreshRun();
   native = Install(ExtensionManager::ID_NATIVE);
   ServerAnswers(R"({"latest":{"version":"3","required":"true"}})");
   Start("iOS 17.2", "zh-Hans");
@@ -187,7 +187,7 @@ TEST_F(StartUpTest, DesktopPassesDialogsStraightOn)
   EXPECT_TRUE(native->calls.empty());
   EXPECT_TRUE(tracker->calls.empty());
 
-  services::ServicesState::Reset();
+  FreshRun();
   started = 0;
   ServerAnswers(R"({"latest":{"url":"https://s/new"}})");
   Start("Linux");
@@ -225,7 +225,7 @@ TEST_F(StartUpTest, DesktopDialogsAskBeforeAnythingHappens)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    services::ServicesState::Reset();
+    FreshRun();
     started = 0;
     links.clear();
     std::string title;
@@ -285,7 +285,7 @@ TEST_F(StartUpTest, BackKeyByChannel)
     {"HUAWEI", "zh-CN", Texts({"滚球", "确定退出游戏？", "确定", "取消"})},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     native = Install(ExtensionManager::ID_NATIVE);
     ServerAnswers("");
     Start("Android 13", c.language, c.channel);
@@ -355,7 +355,7 @@ TEST_F(StartUpTest, ExitEmptiesTheCacheDirectoryOnAndroidOnly)
     std::ofstream(root / "cache" / "sub" / "a.bin") << "x";
     std::ofstream(root / "keep.txt") << "x";
     fs::create_directory_symlink(root, root / "cache" / "link"); // must not be followed
-    services::ServicesState::Reset();
+    FreshRun();
     ServerAnswers("");
     services::Device d = MakeDevice(platform);
     d.cacheDirectory = (root / "cache").string();
@@ -390,7 +390,7 @@ TEST_F(StartUpTest, UpdateLinksToAnyChannelsStoreAreOpened)
                         Case{"appmarket://details?id=com.quillet.game", true}, Case{"HTTPS://s/new", true},
                         Case{"market://details?id=com.quillet.game", true}, Case{"javascript:alert(1)", false},
                         Case{"https:///etc/passwd", false}}) {
-    services::ServicesState::Reset();
+    FreshRun();
     native = Install(ExtensionManager::ID_NATIVE);
     links.clear();
     ServerAnswers(std::string(R"({"latest":{"url":")") + c.url + R"(","required":"true"}})");

@@ -1,4 +1,4 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
 
 #include "services/AppDescriptor.h"
 #include "services/util/XmlElement.h"
@@ -118,7 +118,7 @@ TEST_F(ServicesFixture, LanguageAndPlatformFlags)
     {{"zh"}, "Windows 10", true, false, false},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     services::Device d = MakeDevice(c.platform);
     d.preferredLanguages = c.languages;
     Tovik::SetDevice(d);

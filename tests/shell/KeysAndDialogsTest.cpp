@@ -16,6 +16,8 @@
 #include "shell/MainMenu.h"
 #include "shell/MenuFocus.h"
 
+#include "platform/SharedState.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -33,8 +35,8 @@ std::string FocusedName(Quillet& root)
 
 class KeysTest : public ::testing::Test {
 protected:
-  void SetUp() override { services::ServicesState::Reset(); }
-  void TearDown() override { services::ServicesState::Reset(); }
+  void SetUp() override { platform::SharedState::Reset(); }
+  void TearDown() override { platform::SharedState::Reset(); }
 };
 
 TEST_F(KeysTest, TheMainMenuIsWalkedByArrowsAndTab)

@@ -10,43 +10,15 @@
 #include "shell/LevelSelector.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
+#include "platform/SharedState.h"
 #include "sound/SoundManager.h"
+#include "support/RecordingBackend.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class RecordingBackend final : public SoundBackend {
-public:
-  std::vector<std::string> effects;
-  std::vector<std::string> musicStarts;
-  std::string music; // what plays now, empty for silence
-
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    effects.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override
-  {
-    musicStarts.push_back(id);
-    music = id;
-    auto channel = std::make_shared<SoundChannel>(id);
-    channel->SetHalt([this, id] {
-      if (music == id)
-        music.clear();
-    });
-    return channel;
-  }
-  void SetGlobalVolume(double v) override { volume = v; }
-  double GlobalVolume() const override { return volume; }
-  bool Audible() const override { return false; }
-
-private:
-  double volume = 1;
-};
+using testsupport::RecordingBackend;
 
 class ScreenWorld {
 public:
@@ -59,12 +31,9 @@ public:
 
   explicit ScreenWorld(int currentLevel = 1)
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Program::ResetForTests();
-    Bridge::ResetForTests();
     Program::currentLevel = currentLevel;
-    Game::score.fill(0);
-    Game::startLevel = 1;
     auto backend = std::make_unique<RecordingBackend>();
     sound = backend.get();
     manager = std::make_unique<SoundManager>(std::move(backend));
@@ -77,10 +46,7 @@ public:
   {
     stage->RemoveChildren();
     root.reset();
-    LevelSelector::openPlayScreen = savedOpen;
-    Program::ResetForTests();
-    Bridge::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
   }
 
   /// One frame as the frame loop runs it.
@@ -118,7 +84,4 @@ public:
   }
 
   template <class T> T* Screen() const { return dynamic_cast<T*>(root->screen()); }
-
-private:
-  std::function<void()> savedOpen = LevelSelector::openPlayScreen;
 };

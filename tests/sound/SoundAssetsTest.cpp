@@ -1,6 +1,6 @@
 #include "sound/SoundAssets.h"
 
-#include "TestSounds.h"
+#include "support/TestSounds.h"
 #include "sound/SoundFile.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"

@@ -1,8 +1,9 @@
 #include "sound/SoundManager.h"
 
-#include "TestSounds.h"
+#include "support/TestSounds.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 #include "sound/SoundBackend.h"
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
@@ -32,6 +33,7 @@ struct SilentSound {
 
   SilentSound()
   {
+    platform::SharedState::Reset();
     Scheduler::SetMain(&scheduler);
     dir = testsounds::MakeFolder("manager", 300, 1000, {{SoundID::FX_PRESS, 5000}, {SoundID::FX_HEL_WORK, 280}});
     sound = std::make_unique<SoundManager>(std::make_unique<SoundSilentBackend>(dir.string()));
@@ -39,7 +41,7 @@ struct SilentSound {
   ~SilentSound()
   {
     sound.reset();
-    Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
     std::filesystem::remove_all(dir);
   }
   void Wait(double ms)

@@ -1,8 +1,9 @@
 #include "sound/SoundMixerBackend.h"
 
-#include "TestSounds.h"
+#include "support/TestSounds.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
 
@@ -29,6 +30,7 @@ struct MixerSound : ::testing::Test {
 
   void SetUp() override
   {
+    platform::SharedState::Reset();
     Scheduler::SetMain(&scheduler);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     dir = testsounds::MakeFolder("mixer", 60, 150, {{SoundID::FX_PRESS, 20000}});
@@ -39,7 +41,7 @@ struct MixerSound : ::testing::Test {
   void TearDown() override
   {
     mixer.reset();
-    Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     std::filesystem::remove_all(dir);
   }

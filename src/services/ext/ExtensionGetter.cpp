@@ -1,5 +1,7 @@
 #include "services/ext/ExtensionGetter.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include <map>
 
 namespace services {
@@ -30,3 +32,7 @@ void ExtensionGetter::RegisterFactory(const std::string& extID, Factory factory)
 void ExtensionGetter::ClearFactories() { Factories().clear(); }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

@@ -1,5 +1,7 @@
 #include "services/helper/NativeHelper.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "services/util/ExtensionManager.h"
 
@@ -84,3 +86,7 @@ void NativeHelper::ResetForTests()
 }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

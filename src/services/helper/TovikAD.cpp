@@ -1,5 +1,7 @@
 #include "services/helper/TovikAD.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/AppConfig.h"
 #include "services/AppEvents.h"
 #include "services/Tovik.h"
@@ -290,3 +292,7 @@ void TovikAD::ResetForTests()
 }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

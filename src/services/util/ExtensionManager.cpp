@@ -1,5 +1,7 @@
 #include "services/util/ExtensionManager.h"
 
+#include "platform/SharedState.h"
+#include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "services/ext/ExtensionGetter.h"
 
@@ -49,3 +51,7 @@ ExtensionContextPtr ExtensionManager::tracker() { return Lookup(ID_TRACKER); }
 void ExtensionManager::ResetForTests() { registry.reset(); }
 
 } // namespace services
+
+namespace {
+const platform::SharedState::Entry resetServices{platform::SharedState::Layer::Services, &services::ServicesState::Reset};
+}

@@ -18,6 +18,7 @@
 #include "engine/LevelLint.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 
 #include <gtest/gtest.h>
 
@@ -267,12 +268,12 @@ TEST(LevelClasses, EndingASeriesClearsTheLevelFlags)
 // Level classes made outside a runner still need the game clock for their timers.
 class LevelClassesTest : public ::testing::Test {
 protected:
-  void SetUp() override { platform::Scheduler::SetMain(&scheduler); }
-  void TearDown() override
+  void SetUp() override
   {
-    LevelRegistry::ResetSeries();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
+    platform::Scheduler::SetMain(&scheduler);
   }
+  void TearDown() override { platform::SharedState::Reset(); }
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
 };

@@ -4,23 +4,20 @@
 // time (every effect lasts EFFECT_MS) and remembers what was asked for.
 #include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
-#include "Types/GeomType.h"
-#include "Types/Materials.h"
-#include "artwork/PlayerArt.h"
-#include "display/Shape.h"
 #include "display/Stage.h"
 #include "engine/Level.h"
 #include "engine/ObjectRegistry.h"
-#include "../support/TestHost.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Input.h"
-#include "shell/Program.h"
+#include "platform/SharedState.h"
 #include "sound/SoundBackend.h"
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundSilentBackend.h"
+#include "support/TestLevel.h"
+#include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -51,27 +48,8 @@ inline std::filesystem::path SoundFolder()
   static const Folder dir{[] {
     const auto d = std::filesystem::temp_directory_path() / ("quillet-objects-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    for (const char* id : SoundID::All()) {
-      const std::uint32_t frames = static_cast<std::uint32_t>(EFFECT_MS * 22050 / 1000.0), bytes = frames * 2;
-      std::FILE* f = std::fopen((d / (std::string(id) + ".wav")).c_str(), "wb");
-      auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc((v >> (8 * i)) & 0xff, f); };
-      auto u16 = [&](std::uint16_t v) { std::fputc(v & 0xff, f); std::fputc(v >> 8, f); };
-      std::fwrite("RIFF", 1, 4, f);
-      u32(36 + bytes);
-      std::fwrite("WAVEfmt ", 1, 8, f);
-      u32(16);
-      u16(1);
-      u16(1);
-      u32(22050);
-      u32(44100);
-      u16(2);
-      u16(16);
-      std::fwrite("data", 1, 4, f);
-      u32(bytes);
-      for (std::uint32_t i = 0; i < frames; ++i)
-        u16(0);
-      std::fclose(f);
-    }
+    for (const char* id : SoundID::All())
+      testsounds::WriteWav(d / (std::string(id) + ".wav"), EFFECT_MS, 22050, testsounds::Fill::Silence);
     return d;
   }()};
   return dir.path;
@@ -96,72 +74,7 @@ private:
   std::vector<std::string>& log;
 };
 
-/// The level: a frame 6000 × 1420 px around the origin, the ball at `ballAt`; `art` adds
-/// artwork children before the level is built, `build` makes bodies and objects after the
-/// base construction.
-class TestLevel final : public Level {
-public:
-  using Art = std::function<void(display::Clip&)>;
-  using Setup = std::function<void(TestLevel&)>;
-
-  TestLevel(display::Point ballAt, const Art& art, Setup build) : Level(1, MakeArtwork(ballAt, art)), build(std::move(build))
-  {
-    host = &testsupport::Host();
-  }
-
-  static display::ClipPtr MakeArtwork(display::Point ballAt, const Art& art)
-  {
-    auto g = std::make_shared<display::Clip>();
-    auto frame = std::make_shared<display::Shape>();
-    frame->name = "levelFrame";
-    frame->graphics.BeginFill(0);
-    frame->graphics.DrawRect(-3000, -1000, 6000, 1420);
-    frame->graphics.EndFill();
-    g->AddChild(frame);
-    auto ball = artwork::MakePlayerBall();
-    ball->x = ballAt.x;
-    ball->y = ballAt.y;
-    g->AddChild(ball);
-    if (art)
-      art(*g);
-    return g;
-  }
-
-  /// A box with its top-left corner at (x, y), level pixels.
-  b2Body* Box(double x, double y, double w, double h, b2BodyType type = b2_staticBody, const Material& m = Materials::GROUND)
-  {
-    const engine::Polygon box{{0, 0}, {w, 0}, {w, h}, {0, h}};
-    return CreateBody2({x, y}, 0, type, m, GeomType::POLYGON, engine::PolygonList{box});
-  }
-
-  /// A box piece with artwork: a clip named `name` at (x, y) whose drawing and body are the
-  /// rectangle from its origin; `makeObject` makes the clip follow the body.
-  b2Body* AddPiece(const std::string& name, double x, double y, double w, double h, b2BodyType type,
-                bool makeObject = true, const Material& m = Materials::WOOD)
-  {
-    auto clip = std::make_shared<display::Clip>();
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    clip->graphics.BeginFill(0x886644);
-    clip->graphics.DrawRect(0, 0, w, h);
-    clip->graphics.EndFill();
-    graphic->AddChild(clip);
-    const engine::Polygon box{{0, 0}, {w, 0}, {w, h}, {0, h}};
-    return CreateBody(clip, type, makeObject, m, GeomType::POLYGON, engine::PolygonList{box});
-  }
-
-protected:
-  void init() override
-  {
-    Level::init();
-    if (build)
-      build(*this);
-  }
-
-private:
-  Setup build;
-};
+using testsupport::TestLevel;
 
 /// A filled rectangle clip, for artwork that only needs a shape.
 inline display::ClipPtr Rectangle(const std::string& name, double x, double y, double w, double h)
@@ -180,11 +93,10 @@ class ObjectTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Input::ResetForTests();
-    Program::INPUT = &input;
-    Program::SOUND = &sound;
-    Level::ResetSeries();
+    Input::current = &input;
+    SoundManager::current = &sound;
     objects::RegisterLevelObjects();
   }
   void TearDown() override
@@ -192,11 +104,7 @@ protected:
     if (level && level->graphic)
       stage.RemoveChild(level->graphic.get());
     level.reset();
-    engine::ObjectRegistry::Clear();
-    Level::ResetSeries();
-    Input::ResetForTests();
-    Program::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
   }
 
   /// Builds the level on the stage and forgets the sounds of construction.
@@ -204,7 +112,7 @@ protected:
   {
     if (level && level->graphic)
       stage.RemoveChild(level->graphic.get());
-    level = std::make_unique<TestLevel>(ballAt, art, std::move(build));
+    level = std::make_unique<TestLevel>(1, ballAt, art, std::move(build));
     stage.AddChild(level->graphic);
     level->Build();
     sounds.clear();

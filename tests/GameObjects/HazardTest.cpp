@@ -1,4 +1,5 @@
 #include "GameObjects/HideLand.h"
+#include "Types/Angle.h"
 #include "GameObjects/Killer.h"
 #include "GameObjects/KillerBody.h"
 #include "ObjectWorld.h"
@@ -27,7 +28,7 @@ TEST_F(ObjectTest, KillerKillsThroughTheOutlinePointsOnly)
 {
   // Between the outline points straight below the centre and the next one round (112.5°),
   // 2.6 px apart from either; its tip is 3.6 px inside the ball.
-  const double between = R * std::cos(112.5 * 3.141592653589793 / 180) / 2;
+  const double between = R * std::cos(DegToRad(112.5)) / 2;
   display::ClipPtr spike = Spike(BALL_X + between, BALL_Y + 10, 0.8);
   Killer* killer = nullptr;
   Make({BALL_X, BALL_Y}, [&](display::Clip& g) { g.AddChild(spike); },

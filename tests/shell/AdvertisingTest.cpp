@@ -1,4 +1,6 @@
-#include "ServicesFixture.h"
+#include "support/ServicesFixture.h"
+
+#include "shell/AdHelper.h"
 
 #include "services/AppConfig.h"
 #include "services/helper/TovikAD.h"
@@ -75,13 +77,11 @@ TEST_F(AdTest, EnablesThePlatformsNetworksInItsOrderWithCompactAccounts)
 {
   Setup("Android 13", "");
   // Setup cleared the journal after init: enable again on a fresh run to see the order.
-  services::ServicesState::Reset();
-  AdHelper::ResetForTests();
+  FreshRun();
   net.clear();
   std::vector<std::string> order;
   for (const char* platform : {"Android 13", "iOS 17.2"}) {
-    services::ServicesState::Reset();
-    AdHelper::ResetForTests();
+    FreshRun();
     net.clear();
     journal.clear();
     const std::map<std::string, const char*> ids = {
@@ -118,8 +118,7 @@ TEST_F(AdTest, RotationFollowsThePriorityAndSkipsUnknownNames)
   Setup("Android 13", "");
   EXPECT_EQ(Rotation(), (std::vector<std::string>{"admob:0", "vungle:0", "chartboost:0", "adcolony:0", "startapp:0"}));
 
-  services::ServicesState::Reset();
-  AdHelper::ResetForTests();
+  FreshRun();
   Setup("Android 13", R"({"status":"online","adpriority":["AdColony","admob"]})");
   EXPECT_EQ(Rotation(), (std::vector<std::string>{"adcolony:0", "admob:0"}));
   AdvanceTo(200000);
@@ -148,8 +147,7 @@ TEST_F(AdTest, FirstBreakAtNinetySeconds)
     int closed, failed;
   };
   for (const Case& c : {Case{R"({"status":"online"})", 0, 1}, Case{"", 0, 0}}) {
-    services::ServicesState::Reset();
-    AdHelper::ResetForTests();
+    FreshRun();
     closed = failed = 0;
     Setup("Android 13", c.answer);
     Ready("admob", true);
@@ -329,7 +327,7 @@ TEST_F(AdTest, RatingAndMoreAppsLinks)
     {"Android 13", "AMAZON", {}},
   };
   for (const auto& c : cases) {
-    services::ServicesState::Reset();
+    FreshRun();
     links.clear();
     Use(c.platform);
     services::ServiceSettings settings = Accounts();

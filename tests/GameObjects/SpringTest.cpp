@@ -1,4 +1,5 @@
 #include "GameObjects/AngularSpring.h"
+#include "Types/Angle.h"
 #include "GameObjects/LinearSpring.h"
 #include "ObjectWorld.h"
 #include "artwork/SpringArt.h"
@@ -8,7 +9,6 @@
 namespace objtest {
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double R = Player::RADIUS;
 constexpr double BOARD_X = 500, BOARD_Y = 350;
 
@@ -79,7 +79,7 @@ TEST_P(BoardTorque, PushesBackTowardThePlacedAngle)
 {
   const BoardCase& c = GetParam();
   AngularSpring& spring = MakeBoard(c.invert);
-  spring.body->SetTransform(spring.body->GetPosition(), static_cast<float>(c.turnDeg * PI / 180));
+  spring.body->SetTransform(spring.body->GetPosition(), static_cast<float>(DegToRad(c.turnDeg)));
   spring.Update();
   EXPECT_NEAR(spring.SignedTorque(), c.torque, 1e-3);
   EXPECT_NEAR(MotorTorque(*spring.joint), c.torque, 1e-3);

@@ -1,5 +1,6 @@
 #pragma once
-// Small sound folders made on the spot: silent 16-bit WAV files of chosen lengths.
+// Small sound folders made on the spot: 16-bit mono WAV files of chosen lengths, a quiet buzz
+// or silence.
 #include "Types/SoundID.h"
 
 #include <cstdint>
@@ -11,7 +12,9 @@
 
 namespace testsounds {
 
-inline void WriteWav(const std::filesystem::path& path, double ms, int rate = 44100)
+enum class Fill { Buzz, Silence };
+
+inline void WriteWav(const std::filesystem::path& path, double ms, int rate = 44100, Fill fill = Fill::Buzz)
 {
   const std::uint32_t frames = static_cast<std::uint32_t>(ms * rate / 1000.0);
   const std::uint32_t bytes = frames * 2;
@@ -31,7 +34,7 @@ inline void WriteWav(const std::filesystem::path& path, double ms, int rate = 44
   std::fwrite("data", 1, 4, f);
   u32(bytes);
   for (std::uint32_t i = 0; i < frames; ++i)
-    u16(static_cast<std::uint16_t>((i / 50) % 2 ? 1000 : -1000)); // a quiet buzz, not silence
+    u16(fill == Fill::Silence ? 0 : static_cast<std::uint16_t>((i / 50) % 2 ? 1000 : -1000));
   std::fclose(f);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 #include "platform/Storage.h"
 #include "play/Game.h"
 #include "play/Rocker.h"
@@ -26,11 +27,11 @@ struct ProgramTest : ::testing::Test {
   {
     fs::remove_all(dir);
     fs::create_directories(dir);
-    Program::ResetForTests();
+    platform::SharedState::Reset();
   }
   void TearDown() override
   {
-    Program::ResetForTests();
+    platform::SharedState::Reset();
     fs::remove_all(dir);
   }
   void WriteRecord(const std::string& json) { std::ofstream(dir / "Quillet.json") << json; }

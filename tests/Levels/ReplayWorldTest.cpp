@@ -1,5 +1,7 @@
-#include "platform/Replay.h"
+// Replays against the levels they were made for: the map they name, and the same world
+// played twice from one replay.
 #include "engine/ReplayStamp.h"
+#include "platform/Replay.h"
 
 #include "Levels/LevelRunner.h"
 #include "engine/Level.h"
@@ -17,63 +19,7 @@
 
 namespace {
 
-TEST(ReplayTest, RoundTripsThroughTextWithComments)
-{
-  const Replay r = Replay::Parse("# level one\nquillet-replay 1 level 1\n\n0 down 39\n  12 up 39 \n12 down 38\n", "a.replay");
-  ASSERT_EQ(r.level, 1);
-  const std::vector<Replay::Event> want = {{0, true, 39}, {12, false, 39}, {12, true, 38}};
-  EXPECT_EQ(r.events, want);
-  EXPECT_EQ(Replay::Parse(r.Serialise(), "b").events, want);
-}
-
-TEST(ReplayTest, BadLinesNameTheFileAndLine)
-{
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
-    {"", "x.replay:1: no header line"},
-    {"hello\n", "x.replay:1: expected the header"},
-    {"quillet-replay 2 level 1\n", "x.replay:1: replay format 2 is not supported"},
-    {"quillet-replay 1 level 21\n", "x.replay:1: unknown level 21"},
-    {"quillet-replay 1 level 1\n5 down 39\n3 up 39\n", "x.replay:3: frame 3 comes before"},
-    {"quillet-replay 1 level 1\n5 press 39\n", "x.replay:2: expected '<frame> down|up <key code>'"},
-    {"quillet-replay 1 level 1\n# c\n5 down 300\n", "x.replay:3: key code 300 is outside"},
-    {"quillet-replay 1 level 1\n5 down 39 7\n", "x.replay:2: expected"},
-  };
-  for (const Case& c : cases) {
-    try {
-      Replay::Parse(c.text, "x.replay");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const Replay::Error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
-  }
-}
-
-TEST(ReplayTest, SaveThenLoad)
-{
-  const auto dir = std::filesystem::temp_directory_path() / ("quillet-replay-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "r.replay").string();
-  Replay r;
-  r.level = 7;
-  r.Record(3, true, 32);
-  r.Record(9, false, 32);
-  ASSERT_TRUE(r.Save(path));
-  const Replay back = Replay::Load(path);
-  EXPECT_EQ(back.level, 7);
-  EXPECT_EQ(back.events, r.events);
-  EXPECT_THROW(Replay::Load((dir / "missing.replay").string()), Replay::Error);
-  // A FIFO is refused at once rather than waited on.
-  std::filesystem::remove(dir / "fifo.replay");
-  ASSERT_EQ(::mkfifo((dir / "fifo.replay").c_str(), 0644), 0);
-  EXPECT_THROW(Replay::Load((dir / "fifo.replay").string()), Replay::Error);
-  std::filesystem::remove_all(dir);
-}
-
-TEST(ReplayTest, CarriesTheGameVersionAndTheMapItWasRecordedOn)
+TEST(ReplayWorldTest, CarriesTheGameVersionAndTheMapItWasRecordedOn)
 {
   Replay r;
   r.level = 3;
@@ -91,7 +37,7 @@ TEST(ReplayTest, CarriesTheGameVersionAndTheMapItWasRecordedOn)
 }
 
 // Recorded on one map, played on another: a clear warning, and it still plays.
-TEST(ReplayTest, AReplayOnAnotherMapSaysSo)
+TEST(ReplayWorldTest, AReplayOnAnotherMapSaysSo)
 {
   std::string root = (std::filesystem::temp_directory_path() / "quillet-replay-map-XXXXXX").string();
   ASSERT_NE(mkdtemp(root.data()), nullptr);
@@ -118,7 +64,7 @@ TEST(ReplayTest, AReplayOnAnotherMapSaysSo)
 }
 
 // Every replay played twice gives the same world, frame by frame.
-TEST(ReplayTest, EveryReplayPlaysTheSameWorldTwice)
+TEST(ReplayWorldTest, EveryReplayPlaysTheSameWorldTwice)
 {
   int replays = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(QUILLET_SOURCE_DIR) + "/tests/replays")) {

@@ -10,11 +10,10 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/Input.h"
-#include "shell/Program.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
+#include "platform/SharedState.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
+#include "support/RecordingBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -26,60 +25,7 @@
 
 namespace {
 
-// Plays nothing; remembers what was asked for.
-class RecordingBackend final : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  void SetGlobalVolume(double) override {}
-  double GlobalVolume() const override { return 1; }
-  bool Audible() const override { return false; }
-
-private:
-  std::vector<std::string>& log;
-};
-
-// A level made in the test: a wide frame, the ball at `ballAt`, and whatever `extra` adds.
-class TestLevel final : public Level {
-public:
-  TestLevel(int number, display::Point ballAt, std::function<void(TestLevel&)> extra)
-    : Level(number, MakeArtwork(ballAt)), extra(std::move(extra))
-  {
-    host = &testsupport::Host();
-    // Level 16 is the climb: the player steers the climber there.
-    if (number == 16)
-      playerObject = "Climber";
-  }
-
-  static display::ClipPtr MakeArtwork(display::Point ballAt) { return objtest::TestLevel::MakeArtwork(ballAt, {}); }
-
-  // A static box, top-left corner at (x, y) in level pixels, turned by `angle` degrees about it.
-  b2Body* Box(double x, double y, double w, double h, double angle = 0, b2BodyType type = b2_staticBody)
-  {
-    const engine::Polygon box{{0, 0}, {w, 0}, {w, h}, {0, h}};
-    return CreateBody2({x, y}, angle, type, Materials::GROUND, GeomType::POLYGON, engine::PolygonList{box});
-  }
-
-protected:
-  void init() override
-  {
-    Level::init();
-    if (extra)
-      extra(*this);
-  }
-
-private:
-  std::function<void(TestLevel&)> extra;
-};
+using testsupport::TestLevel;
 
 constexpr double R = Player::RADIUS;
 constexpr double BALL_X = 500, BALL_Y = 300;
@@ -91,19 +37,16 @@ public:
 protected:
   void SetUp() override
   {
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
-    Input::ResetForTests();
-    Program::INPUT = &input;
-    Program::SOUND = &sound;
-    Level::ResetSeries();
+    Input::current = &input;
+    SoundManager::current = &sound;
     objects::RegisterAvatars();
   }
   void TearDown() override
   {
     level.reset();
-    Input::ResetForTests();
-    Program::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
   }
 
   // Builds the level, lets the ball settle for a few frames and forgets the sounds so far.
@@ -112,17 +55,21 @@ protected:
     display::Point at{BALL_X, BALL_Y};
     if (place == Place::Air)
       at.y = BALL_Y - 150;
-    level = std::make_unique<TestLevel>(number, at, [place, more](TestLevel& l) {
+    level = std::make_unique<TestLevel>(number, at, TestLevel::Art{}, [place, more](TestLevel& l) {
       if (place == Place::Flat || place == Place::Air)
         l.Box(-2000, BALL_Y + R, 4000, 80);
       if (place == Place::Slope) {
         // A 45° face under the ball: its top-left corner where the ball's tangent point lies.
         const double d = R / std::sqrt(2.0);
-        l.Box(BALL_X - d - 400 / std::sqrt(2.0), BALL_Y + d - 400 / std::sqrt(2.0) - 0.2, 800, 80, 45);
+        l.Box(BALL_X - d - 400 / std::sqrt(2.0), BALL_Y + d - 400 / std::sqrt(2.0) - 0.2, 800, 80, b2_staticBody,
+              Materials::GROUND, 45);
       }
       if (more)
         more(l);
     });
+    // Level 16 is the climb: the player steers the climber there.
+    if (number == 16)
+      level->playerObject = "Climber";
     level->Build();
     for (int i = 0; i < 3; ++i)
       Frame();
@@ -143,7 +90,7 @@ protected:
   platform::Scheduler scheduler{clock};
   Input input;
   std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<RecordingBackend>(sounds)};
+  SoundManager sound{std::make_unique<testsupport::RecordingBackend>(&sounds)};
   std::unique_ptr<TestLevel> level;
 };
 
@@ -312,7 +259,7 @@ TEST_F(PlayerTest, CrushedUnderAKinematicPlatform)
 {
   b2Body* press = nullptr;
   Player& ball = Make(Place::Flat, 1, [&press](TestLevel& l) {
-    press = l.Box(BALL_X - 60, BALL_Y - R - 40.5, 120, 40, 0, b2_kinematicBody);
+    press = l.Box(BALL_X - 60, BALL_Y - R - 40.5, 120, 40, b2_kinematicBody);
   });
   press->SetLinearVelocity(b2Vec2(0, 1));
   for (int i = 0; i < 60 && ball.live; ++i)
@@ -324,7 +271,7 @@ TEST_F(PlayerTest, CrushedUnderAKinematicPlatform)
 TEST_F(PlayerTest, ABoxRestingOnTheBallDoesNotCrushIt)
 {
   Player& ball = Make(Place::Flat, 1, [](TestLevel& l) {
-    b2Body* box = l.Box(BALL_X - 15, BALL_Y - R - 30.5, 30, 30, 0, b2_dynamicBody);
+    b2Body* box = l.Box(BALL_X - 15, BALL_Y - R - 30.5, 30, 30, b2_dynamicBody);
     box->SetFixedRotation(true);
   });
   for (int i = 0; i < 30; ++i)

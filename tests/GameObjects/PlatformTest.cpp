@@ -6,11 +6,11 @@
 #include "artwork/SwitchArt.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace objtest {
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double R = Player::RADIUS;
 
 struct RampCase {
@@ -118,11 +118,11 @@ TEST_F(PlatformTest, ATurningPlatformRampsDownAtBothEnds)
 {
   Platform& platform = MakePlatform(MoveType::STATE, Direction::ANGULAR, {0, 90}, 30, 1, {300, 100});
   Frame();
-  EXPECT_NEAR(platform.body->GetAngularVelocity() * 180 / PI, 6, 1e-3);
+  EXPECT_NEAR(platform.body->GetAngularVelocity() * 180 / std::numbers::pi, 6, 1e-3);
   double fastest = 0;
   for (int i = 0; i < 30 * 6; ++i) {
     Frame();
-    fastest = std::max(fastest, platform.body->GetAngularVelocity() * 180 / PI);
+    fastest = std::max(fastest, platform.body->GetAngularVelocity() * 180 / std::numbers::pi);
   }
   EXPECT_NEAR(fastest, 30, 1e-3);
   EXPECT_FLOAT_EQ(platform.body->GetAngularVelocity(), 0);

@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include "platform/SharedState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,8 +22,12 @@ InputEvent Key(InputEventType type, InputSource source, int code, bool repeat = 
 
 class InputTest : public ::testing::Test {
 protected:
-  void SetUp() override { Input::current = &input; }
-  void TearDown() override { Input::ResetForTests(); }
+  void SetUp() override
+  {
+    platform::SharedState::Reset();
+    Input::current = &input;
+  }
+  void TearDown() override { platform::SharedState::Reset(); }
   Input input;
 };
 

@@ -1,4 +1,5 @@
 #include "GameObjects/Lever.h"
+#include "Types/Angle.h"
 #include "GameObjects/Presser.h"
 #include "ObjectWorld.h"
 #include "artwork/SwitchArt.h"
@@ -8,11 +9,9 @@
 namespace objtest {
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double R = Player::RADIUS;
 constexpr double X = 500, Y = 300;
 
-double Degrees(double radians) { return radians * 180 / PI; }
 
 class SwitchTest : public ObjectTest {
 protected:
@@ -63,12 +62,12 @@ TEST_F(SwitchTest, ALeverPlacedFalseLeansRightAndStaysFalse)
 {
   Lever& lever = MakeLever(false);
   EXPECT_EQ(lever.joint->GetBodyB(), base);
-  EXPECT_NEAR(Degrees(lever.body->GetAngle()), 30, 1e-3);
+  EXPECT_NEAR(RadToDeg(lever.body->GetAngle()), 30, 1e-3);
   // Top-heavy: its centre of mass lies about 7 px above the hinge.
   EXPECT_NEAR(lever.body->GetLocalCenter().y * 30, -7, 1.5);
   Frame(60);
   EXPECT_FALSE(lever.state);
-  EXPECT_NEAR(Degrees(lever.joint->GetJointAngle()), -30, 0.5);
+  EXPECT_NEAR(RadToDeg(lever.joint->GetJointAngle()), -30, 0.5);
   EXPECT_EQ(Count(SoundID::FX_LEVER), 0);
   EXPECT_NEAR(lever.clip->rotation, 30, 0.5);
 }
@@ -81,17 +80,17 @@ TEST_F(SwitchTest, KnockedOverTheLeverTurnsTrueWithOneClick)
   lever.body->SetAngularVelocity(-12);
   Frame(45);
   EXPECT_TRUE(lever.state);
-  EXPECT_GT(Degrees(lever.joint->GetJointAngle()), 25);
+  EXPECT_GT(RadToDeg(lever.joint->GetJointAngle()), 25);
   EXPECT_EQ(Count(SoundID::FX_LEVER), 1);
 }
 
 TEST_F(SwitchTest, ALeverPlacedTrueTopplesLeftQuietly)
 {
   Lever& lever = MakeLever(true);
-  EXPECT_NEAR(Degrees(lever.body->GetAngle()), -1, 1e-3);
+  EXPECT_NEAR(RadToDeg(lever.body->GetAngle()), -1, 1e-3);
   Frame(60);
   EXPECT_TRUE(lever.state);
-  EXPECT_NEAR(Degrees(lever.joint->GetJointAngle()), 30, 0.5);
+  EXPECT_NEAR(RadToDeg(lever.joint->GetJointAngle()), 30, 0.5);
   EXPECT_EQ(Count(SoundID::FX_LEVER), 0);
 }
 

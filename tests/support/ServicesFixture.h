@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/SharedState.h"
 #include "services/AppEvents.h"
 #include "services/Device.h"
 #include "services/ServicesState.h"
 #include "services/Tovik.h"
 #include "services/ext/ExtensionContext.h"
 #include "services/ext/ExtensionGetter.h"
-#include "shell/AdHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +66,16 @@ struct ServicesFixture : ::testing::Test {
 
   ServicesFixture()
   {
-    services::ServicesState::Reset();
-    AdHelper::ResetForTests();
+    platform::SharedState::Reset();
     platform::Scheduler::SetMain(&scheduler);
   }
-  ~ServicesFixture() override
+  ~ServicesFixture() override { platform::SharedState::Reset(); }
+
+  /// A fresh run of the program in the middle of a test: every static back, the clock kept.
+  void FreshRun()
   {
-    services::ServicesState::Reset();
-    AdHelper::ResetForTests();
-    platform::Scheduler::SetMain(nullptr);
+    platform::SharedState::Reset();
+    platform::Scheduler::SetMain(&scheduler);
   }
 
   std::shared_ptr<FakeExtension> Install(const std::string& id)
