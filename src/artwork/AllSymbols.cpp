@@ -1,5 +1,6 @@
 #include "artwork/AllSymbols.h"
 
+#include "artwork/PlaygroundArt.h"
 #include "artwork/SymbolLibrary.h"
 
 namespace artwork {
@@ -21,6 +22,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterWaterSymbols(library);
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
+  RegisterPlaygroundSymbols(library);
 }
 
 } // namespace artwork

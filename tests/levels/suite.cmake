@@ -5,7 +5,7 @@ foreach(replay ${level_replays})
   get_filename_component(name ${replay} NAME_WE)
   string(REGEX REPLACE "^level_0*" "" number ${name})
   set(expect --expect-win)
-  if(number EQUAL 1)
+  if(number EQUAL 1 OR number EQUAL 4)
     list(APPEND expect --expect-all-stars)
   endif()
   add_test(NAME replay.${name}
