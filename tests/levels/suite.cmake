@@ -1,5 +1,5 @@
 # Every level's replay must win it, played headless on the fixed clock by level-play;
-# level 1's must also take every star.
+# levels 1 and 4 must also take every star.
 file(GLOB level_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/replays/level_*.replay)
 foreach(replay ${level_replays})
   get_filename_component(name ${replay} NAME_WE)
