@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 
 #include "artwork/PlaygroundArt.h"
+#include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
 
 namespace artwork {
@@ -23,6 +24,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSpringSymbols(library);
   RegisterSwitchSymbols(library);
   RegisterPlaygroundSymbols(library);
+  RegisterQuarrySymbols(library);
 }
 
 } // namespace artwork
