@@ -24,8 +24,8 @@ def back(points=None, cls="", origin=None, layer="decor", **props):
         return m.point(layer, name, origin[0], origin[1], cls)
     return m.polygon(layer, name, points, origin=origin, cls=cls, **props)
 
-def bumpy(x0, x1, y, step=40, amp=1.5):
-    """A top edge from x0 to x1 near y, a little uneven, as cut stone is."""
+def bumpy(x0, x1, y, step=40, amp=0.0):
+    """A top edge from x0 to x1 at y (amp > 0 makes it uneven; resting balls would roll)."""
     pts, x = [], x0
     while x < x1:
         pts.append((x, y + rnd.uniform(-amp, amp) if x0 < x < x1 else y))
