@@ -1,5 +1,7 @@
 #include "artwork/AllSymbols.h"
 
+#include "artwork/PlaygroundArt.h"
+#include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
 
 namespace artwork {
@@ -27,6 +29,8 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
   RegisterSkullCaveSymbols(library);
+  RegisterPlaygroundSymbols(library);
+  RegisterQuarrySymbols(library);
 }
 
 } // namespace artwork
