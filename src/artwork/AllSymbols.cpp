@@ -29,6 +29,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
   RegisterSkullCaveSymbols(library);
+  RegisterTowerSymbols(library);
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
 }

@@ -54,5 +54,7 @@ void RegisterPassSymbols(SymbolLibrary& library);
 
 /// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
 void RegisterSkullCaveSymbols(SymbolLibrary& library);
+/// The tower climb's ledges: `aLedge`, `aSlideLedge`, `aCrackedLedge`, `aFadingLedge` (TowerArt.cpp).
+void RegisterTowerSymbols(SymbolLibrary& library);
 
 } // namespace artwork
