@@ -111,12 +111,20 @@ TEST_P(EveryLevel, EveryCheckPointRestartsTheBallOnTheGround)
     const Level& level = runner.level();
     const display::ClipPtr flag = level.Piece("checkPoint" + std::to_string(n));
     EXPECT_NEAR(level.player->clip->x, flag->x, 0.01);
-    for (int i = 0; i < 30; ++i)
+    // Where the flag stands: not pushed out of the land, not fallen through it. A ball that
+    // jumps by itself comes back down there between its jumps.
+    double lowest = -1e9;
+    for (int i = 0; i < 60; ++i) {
       runner.Step();
-    // Resting where the flag stands: not pushed out of the land, not fallen through it.
-    EXPECT_TRUE(level.player->land) << "checkpoint " << n;
+      lowest = std::max(lowest, level.player->clip->y);
+    }
+    if (level.Idle().ballRests) {
+      EXPECT_TRUE(level.player->land) << "checkpoint " << n;
+      EXPECT_NEAR(level.player->clip->y, flag->y, 3) << "checkpoint " << n;
+    } else {
+      EXPECT_NEAR(lowest, flag->y, 3) << "checkpoint " << n;
+    }
     EXPECT_NEAR(level.player->clip->x, flag->x, 3) << "checkpoint " << n;
-    EXPECT_NEAR(level.player->clip->y, flag->y, 3) << "checkpoint " << n;
     EXPECT_EQ(level.status, LevelStatus::PLAY) << "checkpoint " << n;
   }
 }

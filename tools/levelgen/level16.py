@@ -21,25 +21,30 @@ TOP, BOTTOM = -910, 420
 FLOOR = 400
 LEFT_WALL, RIGHT_WALL = 40, 590
 
-# (kind, x, y): the ledge's centre and top surface, bottom to top. Slides start at their x.
+# (kind, x, y): the ledge's centre and top surface. Slides start at their x and set off right.
 LEDGES = [
     ("static", 150, 330), ("static", 262, 262), ("static", 380, 198), ("static", 488, 134),
-    # checkpoint 1 on the right shelf (y 70)
-    ("dis", 452, 6),
-    ("move", 300, -58),
-    ("static", 130, -122), ("crack", 250, -122),
-    ("dis", 210, -188),
-    ("move", 400, -252), ("crack", 520, -252),
-    # checkpoint 2 on the right shelf (y -316)
-    ("static", 436, -382), ("crack", 316, -382),
-    ("dis", 250, -446),
-    ("move", 200, -510),
-    ("static", 120, -574), ("dis", 240, -574),
-    ("move", 420, -638), ("crack", 530, -638),
-    # checkpoint 3 on the left shelf (y -700)
-    ("static", 186, -766), ("dis", 300, -766),
-    ("static", 400, -828), ("dis", 150, -828), ("crack", 260, -828),
-    ("static", 270, 70), ("static", 560, -446), ("dis", 520, -700),
+    ("static", 420, 70), ("dis", 340, 6), ("static", 240, -58), ("crack", 130, -58),
+    ("move", 300, -122), ("static", 380, -188), ("crack", 500, -188), ("dis", 150, -188),
+    ("dis", 270, -252), ("move", 200, -252), ("static", 250, -316), ("static", 190, -382),
+    ("crack", 360, -382), ("move", 300, -446), ("dis", 470, -510), ("static", 540, -574),
+    ("crack", 320, -574), ("dis", 100, -574), ("dis", 440, -638), ("move", 300, -702),
+    ("crack", 170, -702), ("static", 440, -830), ("dis", 330, -638),
+]
+
+# The way up for the route finder (tools/levelgen/route16.py): where to land, in order, and
+# for a slide, what to wait for before the hop.
+ROUTE = [
+    ("static1", 150, 330, None), ("static2", 262, 262, None), ("static3", 380, 198, None),
+    ("static4", 488, 134, None), ("shelf1", 555, 70, None), ("static5", 420, 70, None),
+    ("dis1", 340, 6, None), ("static6", 240, -58, None),
+    ("move1", 220, -122, ["until move1 left of 170", "until move1 right of 185"]),
+    ("static7", 380, -188, None), ("dis3", 270, -252, None), ("static8", 250, -316, None),
+    ("shelf2", 90, -316, None), ("static9", 190, -382, None),
+    ("move3", None, -446, "ride"),
+    ("dis4", 470, -510, ["until move3 right of 380"]), ("static10", 540, -574, None), ("dis6", 440, -638, ["until move4 left of 170", "until move4 right of 330"]),
+    ("move4", 440, -702, None),
+    ("shelf3", 545, -766, None), ("static11", 440, -830, None), ("exitShelf", 540, -840, None),
 ]
 
 
@@ -66,13 +71,13 @@ def build():
                (x + 110, wy), fill="#FF2A2150", line="#FF6D6963")
 
     # land2: the left wall with the floor and the shelf of checkpoint 3.
-    land2 = [(0, TOP), (LEFT_WALL, TOP), (LEFT_WALL, -700), (140, -700), (140, -684), (LEFT_WALL, -684),
+    land2 = [(0, TOP), (LEFT_WALL, TOP), (LEFT_WALL, -316), (140, -316), (140, -300), (LEFT_WALL, -300),
              (LEFT_WALL, FLOOR), (630, FLOOR), (630, BOTTOM), (0, BOTTOM)]
     m.poly(terrain, "land2", land2, (LEFT_WALL, FLOOR), look="stone")
     # land1: the right wall, with the shelves of checkpoints 1 and 2 and the exit's at the top.
     land1 = [(RIGHT_WALL, TOP), (630, TOP), (630, FLOOR - 1), (RIGHT_WALL, FLOOR - 1), (RIGHT_WALL, 86), (520, 86),
-             (520, 70), (RIGHT_WALL, 70), (RIGHT_WALL, -300), (500, -300), (500, -316), (RIGHT_WALL, -316),
-             (RIGHT_WALL, -824), (470, -824), (470, -840), (RIGHT_WALL, -840)]
+             (520, 70), (RIGHT_WALL, 70), (RIGHT_WALL, -750), (490, -750), (490, -766), (RIGHT_WALL, -766),
+             (RIGHT_WALL, -824), (490, -824), (490, -840), (RIGHT_WALL, -840)]
     m.poly(terrain, "land1", land1, (RIGHT_WALL, FLOOR), look="stone")
 
     counts = {"static": 0, "move": 0, "crack": 0, "dis": 0}
@@ -86,13 +91,13 @@ def build():
     m.point(terrain, "killer2", 470, FLOOR, "aSpikes")
 
     m.point(goals, "checkPoint1", 556, 56, "aCheckPoint")
-    m.point(goals, "checkPoint2", 545, -330, "aCheckPoint")
-    m.point(goals, "checkPoint3", 92, -714, "aCheckPoint")
+    m.point(goals, "checkPoint2", 92, -330, "aCheckPoint")
+    m.point(goals, "checkPoint3", 540, -780, "aCheckPoint")
     m.point(goals, "exit", 540, -854, "aExit")
     stars(m, goals, "silverStar", [
-        (150, 300), (262, 232), (380, 168), (488, 104), (452, -24), (130, -152), (210, -218), (400, -282),
-        (436, -412), (250, -476), (120, -604), (420, -668), (186, -796), (400, -858)])
-    stars(m, goals, "goldStar", [(270, 40), (560, -476), (520, -730)])
+        (150, 300), (262, 232), (380, 168), (488, 104), (340, -24), (240, -88), (380, -218), (270, -282),
+        (250, -346), (190, -412), (470, -540), (440, -668), (440, -860)])
+    stars(m, goals, "goldStar", [(420, 40), (540, -604), (545, -800)])
 
     m.point(player, "playerMC", 90, FLOOR - 14, "playerMC")
     m.rect(regions, "levelFrame", 0, TOP, 630, BOTTOM - TOP)
