@@ -58,6 +58,10 @@ protected:
   {
     cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
     EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      return 0;
+    }
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const auto* data = cairo_image_surface_get_data(s);
     const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + (h / 2) * cairo_image_surface_get_stride(s) + (w / 2) * 4);
@@ -127,9 +131,9 @@ TEST_F(SymbolLibraryTest, EveryGameSymbolBuilds)
 
 TEST_F(SymbolLibraryTest, TheTestCardRenders)
 {
-  // Kept in the build folder for a look after a change to the rasteriser.
+  // Through the symbol path, into a file of its own (the back-end test writes render-test-card.png).
   library.Register("aTestCard", testcard::MakeTestCard);
-  const std::string card = std::string(QUILLET_BINARY_DIR) + "/render-test-card.png";
+  const std::string card = std::string(QUILLET_BINARY_DIR) + "/render-test-card-symbol.png";
   ASSERT_NO_THROW(artwork::RenderSymbolToPng(library, "aTestCard", "", card));
   EXPECT_EQ(CentreOf(card) >> 24, 0xFFu); // the sky covers the whole card
 }
