@@ -1,5 +1,6 @@
 #include "artwork/AllSymbols.h"
 
+#include "artwork/ForestArt.h"
 #include "artwork/PlaygroundArt.h"
 #include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -31,6 +32,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSkullCaveSymbols(library);
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
+  RegisterForestSymbols(library);
 }
 
 } // namespace artwork

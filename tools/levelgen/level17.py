@@ -36,7 +36,7 @@ for x, y, cls in ((40, G, "aForestTree"), (300, G, "aForestPine"), (700, CLIFF, 
 # The boughs the swings hang from, and the tree that holds the stand.
 back(origin=(470, G - ROPE - 70), cls="aSwingBough")
 back(origin=(1900, BANK + 5 - ROPE), cls="aSwingBough")
-back(origin=(3262, G), cls="aStandTree")
+back(origin=(3302, G), cls="aStandTree")
 
 # ---- terrain ----
 # land1: the start, a knoll, swing 1 before the ledge, the ledge and the slope down.
@@ -60,7 +60,7 @@ WALL_X = 2958
 land3 = [(1900, 400), (SPIKES_X + 52, 400)] + curve(SPIKES_X + 52, 400, GULLY_R - 6, BANK + 8, 6, ease="lin") + [
     (GULLY_R, BANK), (2310, BANK)] + curve(2310, BANK, 2500, G, 10) + [
     (2700, G), (WALL_X - 20, G + TRACK_DROP), (3060, G + TRACK_DROP)] + curve(3060, G + TRACK_DROP, 3120, G, 4) + [
-    (W + 10, G), (W + 10, BOTTOM), (1900, BOTTOM)]
+    (3168, G), (3168, G + 52), (3232, G + 52), (3232, G), (W + 10, G), (W + 10, BOTTOM), (1900, BOTTOM)]
 m.polygon("terrain", "land3", land3, look="grass")
 
 # ---- the moving and named pieces ----
@@ -72,8 +72,8 @@ swing("swing1", 470, G - 55 - ROPE)          # the seat's top 55 px over the flo
 swing("swing2", 1900, BANK + 5 - ROPE)       # over the middle of the gully, a little under the banks
 
 # The stand: a plank high in a tree after the wall, with a rail at its far end.
-m.polygon("terrain", "stand1", [(3210, 150), (3300, 150), (3300, 140), (3310, 140), (3310, 162), (3210, 162)],
-          origin=(3260, 156), cls="aTreeStand", look="wood")
+m.polygon("terrain", "stand1", [(3250, 290), (3340, 290), (3340, 280), (3350, 280), (3350, 302), (3250, 302)],
+          origin=(3300, 296), cls="aTreeStand", look="wood")
 
 # The cart on its track: a truck and two free wheels.
 CART_X = 2580
@@ -108,16 +108,17 @@ for x in list(range(30, 540, 95)) + list(range(1100, 1380, 90)) + list(range(252
 # The springboard leans up toward the cliff; pressed, its free end dips into the floor (the
 # level lets the board through land2).
 m.point("goals", "jumper1", 1330, G - 6, "aAngularSpring")["rotation"] = -20
-m.point("goals", "jumper2", 3200, G - 50, "aLinearSpring")
+# The spring plate lies flush with the floor over its pit.
+m.point("goals", "jumper2", 3200, G + 6, "aLinearSpring")
 m.point("goals", "killer1", SPIKES_X, 400, "aSpikes")
 for name, x, y in (("checkPoint1", 1580, BANK - 14), ("checkPoint2", 2200, BANK - 14), ("exit", 3420, G - 14)):
     m.point("goals", name, x, y, "aExit" if name == "exit" else "aCheckPoint")
-silver = [(240, 310), (330, 330), (420, 250), (620, 205), (700, 205), (780, 205), (1120, 340), (1200, 340),
-          (1380, 250), (1640, 180), (1780, 160), (2020, 160), (2380, 250), (2460, 320), (2660, 300),
-          (2975, 200), (3120, 340), (3360, 340)]
+silver = [(240, 315), (300, 330), (425, 275), (620, 205), (700, 205), (780, 205), (1120, 340), (1200, 340),
+          (1385, 245), (1640, 195), (1780, 140), (2020, 140), (2380, 232), (2460, 315), (2660, 340),
+          (2975, 225), (3120, 345), (3400, 340)]
 for i, (x, y) in enumerate(silver):
     m.point("goals", "silverStar%d" % (i + 1), x, y, "aSilverStar")
-gold = [(470, 195), (1450, 128), (1900, 130), (3255, 110)]
+gold = [(578, 165), (1450, 128), (2080, 100), (3188, 250)]
 for i, (x, y) in enumerate(gold):
     m.point("goals", "goldStar%d" % (i + 1), x, y, "aGoldStar")
 
