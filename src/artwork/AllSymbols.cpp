@@ -1,5 +1,6 @@
 #include "artwork/AllSymbols.h"
 
+#include "artwork/ForestArt.h"
 #include "artwork/PlaygroundArt.h"
 #include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -32,6 +33,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterTowerSymbols(library);
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
+  RegisterForestSymbols(library);
 }
 
 } // namespace artwork
