@@ -45,5 +45,7 @@ void RegisterSwitchSymbols(SymbolLibrary& library);
 void RegisterHillsSymbols(SymbolLibrary& library);
 /// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
 void RegisterMillSymbols(SymbolLibrary& library);
+/// The sphinx's `aSphinxPaw`, `aSphinxBeard`, `aSphinxTail`, the pyramid's `aStoneDoor` and `aStoneBall` (DesertArt.cpp).
+void RegisterDesertSymbols(SymbolLibrary& library);
 
 } // namespace artwork
