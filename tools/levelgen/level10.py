@@ -37,8 +37,8 @@ CHASM = (1466, 1706)
 STEP_H, STEP_W, STEPS = 44.5, 48, 8
 PYR_L = 1820
 TERRACE_Y = LEDGE_Y - STEP_H * STEPS      # -16
-BALL_X = 2200
-PLATE_PIT = (2300, 2340)
+BALL_X = 2290
+PLATE_PIT = (2336, 2376)
 PLATE_FLOOR = TERRACE_Y + 30
 DOOR_X = 2506
 GATE_LOW = LEDGE_Y - 50
@@ -153,23 +153,17 @@ def build():
     # ---- the pyramid ----
     lf, (tx, ty) = left_face(PYR_L, LEDGE_Y, STEPS, STEP_W, STEP_H)
     terrace = [(tx, ty), (BALL_X - 14, ty), (BALL_X - 8, ty + 2.5), (BALL_X + 8, ty + 2.5), (BALL_X + 14, ty),
-               (PLATE_PIT[0], ty), (PLATE_PIT[0] + 1, PLATE_FLOOR), (PLATE_PIT[1] - 1, PLATE_FLOOR), (PLATE_PIT[1], ty),
+               (PLATE_PIT[0], ty + 4), (PLATE_PIT[0] + 1, PLATE_FLOOR), (PLATE_PIT[1] - 1, PLATE_FLOOR), (PLATE_PIT[1], ty),
                (CAP[1] + 70, ty)]
     rf, (bx, by) = right_face(CAP[1] + 70, ty, STEPS, RIGHT_STEP_W, STEP_H)
     pyramid = [(PYR_L, LEDGE_Y + 20)] + lf + terrace[1:] + rf + [(bx, LEDGE_Y + 20)]
     m.poly(terrain, "pyramid1", pyramid, (PYR_L, LEDGE_Y), look="sandstone", props={"material": ("string", "STONE")})
     # The capstone over the doorway, a part of the pyramid's body.
-    cap_l, _ = left_face(CAP[0], PASSAGE_TOP, 3, 40, 44)
-    cap_top = [(CAP[0] + 120, PASSAGE_TOP - 132)]
-    cap_r = []
-    x, y = CAP[0] + 120, PASSAGE_TOP - 132
-    for i in range(3):
-        x += 13.3
-        cap_r += [(x - 1, y), (x, y + 1)]
-        y += 44
-        cap_r.append((x, y))
-    capstone = [(CAP[0], PASSAGE_TOP)] + cap_l[1:] + [(CAP[0] + 120, PASSAGE_TOP - 132), (CAP[0] + 140, PASSAGE_TOP - 132)] + \
-        [(CAP[1], PASSAGE_TOP - 88), (CAP[1], PASSAGE_TOP)]
+    # Sheer below the eaves (no ball climbs it), stepped to the point above.
+    up, _ = left_face(CAP[0] + 6, PASSAGE_TOP - 100, 3, 20, 24)
+    down, _ = right_face(CAP[0] + 86, PASSAGE_TOP - 172, 3, 20, 24)
+    capstone = [(CAP[0], PASSAGE_TOP), (CAP[0], PASSAGE_TOP - 94), (CAP[0] - 6, PASSAGE_TOP - 100)] + up + \
+        [(CAP[0] + 86, PASSAGE_TOP - 172)] + down + [(CAP[1] + 6, PASSAGE_TOP - 100), (CAP[1], PASSAGE_TOP - 94), (CAP[1], PASSAGE_TOP)]
     m.poly(terrain, "pyramid1Cap", capstone, (CAP[0], PASSAGE_TOP), look="sandstone")
     # The gate of the pyramid's court over the far bank: the lowered paw runs in under its
     # lintel; a ball that flies off the raised paw meets its face and drops.
@@ -206,8 +200,8 @@ def build():
         (180, 324), (240, 322), (300, 328),                    # over the dunes
         (700, 300), (780, 282),                                # along the tail
         (960, 282), (1160, 304), (1260, 312),                  # the passage
-        (1560, 318), (1640, 318),                              # over the paw
-        (1870, 270), (1966, 181), (2062, 92),                  # up the pyramid
+        (1512, 318), (1536, 284),                              # over the paw
+        (1850, 232), (1966, 181), (2062, 92),                  # up the pyramid
         (2250, -40), (2420, -40),                              # the terrace
         (2780, 0), (2900, 90), (3010, 180),                    # down the far face
         (3250, 322),
@@ -216,7 +210,7 @@ def build():
         (1050, 186),                # on the sphinx's back
         (1054, 262),                # in the passage's roof chamber
         ((CHASM[0] + CHASM[1]) / 2, 250),   # high over the chasm, a hop from the paw
-        (CAP[0] + 130, PASSAGE_TOP - 160),  # on top of the capstone
+        ((PLATE_PIT[0] + PLATE_PIT[1]) / 2, TERRACE_Y - 104),  # high over the plate's pit
     ])
 
     m.point(player, "playerMC", 80, G - 14, "playerMC")
