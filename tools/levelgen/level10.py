@@ -172,7 +172,8 @@ def build():
     m.poly(terrain, "pyramid1Gate", gate, (gx, GATE_LOW), look="sandstone")
     m.back(decor, [(gx + 4, GATE_LOW - 2), (gx + 58, GATE_LOW - 2), (gx + 58, LEDGE_Y + 2), (gx + 4, LEDGE_Y + 2)], (gx, LEDGE_Y), fill="#FF4A3220", line="#FF2E1E12")
 
-    # ---- front: the sphinx's face and headdress, the lever, the plate, spikes ----
+    # ---- front: the pyramid's courses, the sphinx's face and headdress, the lever, the plate, spikes ----
+    masonry(m, front, tx, bx)
     sphinx_face(m, front)
     m.decor += 1
     m.point(front, "back%d" % m.decor, LEVER_X, G - 2, "aLeverBase")
@@ -217,6 +218,35 @@ def build():
     m.rect(regions, "gallery", 1100, 40, 630, 420)
     m.rect(regions, "levelFrame", 0, TOP, W, 420 - TOP)
     return m
+
+
+def masonry(m, layer, left_top_x, right_foot_x):
+    """The pyramid's dressed blocks, drawn once over the stone: per course a joint along it
+    with the joints between blocks standing on it, staggered above and below (one piece a
+    course, a comb)."""
+    joint = "#FFC99E4A"
+    right_top_x = CAP[1] + 70
+    for i in range(STEPS):
+        foot = LEDGE_Y - STEP_H * i
+        top = foot - STEP_H
+        x0 = PYR_L + STEP_W * i + 3
+        x1 = right_top_x + RIGHT_STEP_W * (STEPS - i) - 3
+        mid = top + STEP_H / 2 if i < STEPS - 1 else PLATE_FLOOR + 5
+        h = 0.7
+        upper, lower = [], []
+        x = x0 + (30 if i % 2 else 14)
+        while x < x1 - 10:
+            if not (i == STEPS - 1 and PLATE_PIT[0] - 4 < x < PLATE_PIT[1] + 4) and not (i == STEPS - 1 and abs(x - BALL_X) < 16):
+                upper += [(x, mid - h), (x, top + 3), (x + 1.4, top + 3), (x + 1.4, mid - h)]
+            x += 58
+        x = x0 + (44 if i % 2 else 58)
+        while x < x1 - 10:
+            lower += [(x + 1.4, mid + h), (x + 1.4, foot - 3), (x, foot - 3), (x, mid + h)]
+            x += 58
+        groups = [lower[k:k + 4] for k in range(0, len(lower), 4)]
+        back_along = [p for grp in reversed(groups) for p in grp]
+        comb = [(x0, mid - h)] + upper + [(x1, mid - h), (x1, mid + h)] + back_along + [(x0, mid + h)]
+        m.back(layer, comb, (x0, mid), fill=joint, line=joint)
 
 
 def paw_outline():
