@@ -138,7 +138,7 @@ def build():
                   "button": ("string", "lever1")})
     # The passage's cover: the sphinx's side over it, fading while the ball is inside.
     cover = [(880, 240), (1340, 276), (1340, 352), (880, 316)]
-    m.poly(terrain, "tunel1", cover, (880, 240), look="sandstone")
+    m.poly(terrain, "tunel1", cover, (880, 240), look="sandstone", line="#FFE9C677")
     area = [(TUNNEL_FLOOR[0][0] + 12, TUNNEL_FLOOR[0][1] - ROOF + 4)] + \
         [(x, y - ROOF + 4) for x, y in TUNNEL_FLOOR[1:-1]] + [(TUNNEL_FLOOR[-1][0] - 12, TUNNEL_FLOOR[-1][1] - ROOF + 4),
                                                               (TUNNEL_FLOOR[-1][0] - 12, TUNNEL_FLOOR[-1][1])] + \
