@@ -34,6 +34,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
   RegisterForestSymbols(library);
+  RegisterDesertSymbols(library);
 }
 
 } // namespace artwork

@@ -56,5 +56,7 @@ void RegisterPassSymbols(SymbolLibrary& library);
 void RegisterSkullCaveSymbols(SymbolLibrary& library);
 /// The tower climb's ledges: `aLedge`, `aSlideLedge`, `aCrackedLedge`, `aFadingLedge` (TowerArt.cpp).
 void RegisterTowerSymbols(SymbolLibrary& library);
+/// The sphinx's `aSphinxPaw`, `aSphinxBeard`, `aSphinxTail`, the pyramid's `aStoneDoor` and `aStoneBall` (DesertArt.cpp).
+void RegisterDesertSymbols(SymbolLibrary& library);
 
 } // namespace artwork
