@@ -45,5 +45,6 @@ void RegisterSwitchSymbols(SymbolLibrary& library);
 void RegisterHillsSymbols(SymbolLibrary& library);
 /// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
 void RegisterMillSymbols(SymbolLibrary& library);
+void RegisterGardenSymbols(SymbolLibrary& library);
 
 } // namespace artwork
