@@ -24,6 +24,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterGardenSymbols(library);
+  RegisterFarmSymbols(library);
 }
 
 } // namespace artwork

@@ -46,5 +46,6 @@ void RegisterHillsSymbols(SymbolLibrary& library);
 /// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
 void RegisterMillSymbols(SymbolLibrary& library);
 void RegisterGardenSymbols(SymbolLibrary& library);
+void RegisterFarmSymbols(SymbolLibrary& library);
 
 } // namespace artwork
