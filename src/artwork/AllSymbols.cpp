@@ -35,6 +35,8 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterQuarrySymbols(library);
   RegisterForestSymbols(library);
   RegisterDesertSymbols(library);
+  RegisterGardenSymbols(library);
+  RegisterFarmSymbols(library);
 }
 
 } // namespace artwork

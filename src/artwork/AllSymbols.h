@@ -58,5 +58,7 @@ void RegisterSkullCaveSymbols(SymbolLibrary& library);
 void RegisterTowerSymbols(SymbolLibrary& library);
 /// The sphinx's `aSphinxPaw`, `aSphinxBeard`, `aSphinxTail`, the pyramid's `aStoneDoor` and `aStoneBall` (DesertArt.cpp).
 void RegisterDesertSymbols(SymbolLibrary& library);
+void RegisterGardenSymbols(SymbolLibrary& library);
+void RegisterFarmSymbols(SymbolLibrary& library);
 
 } // namespace artwork

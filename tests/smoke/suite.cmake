@@ -16,11 +16,12 @@ find_program(XDOTOOL xdotool)
 if(XVFB AND XDOTOOL)
   add_test(NAME smoke.keyboard
     COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/keyboard.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke-keyboard)
-  set_tests_properties(smoke.keyboard PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # Keys are timed against a real window: alone, the machine is not busy with other tests.
+  set_tests_properties(smoke.keyboard PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 if(XVFB AND XDOTOOL)
   add_test(NAME smoke.update
     COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/update.sh $<TARGET_FILE:quillet> $<TARGET_FILE:config-server>
             ${CMAKE_BINARY_DIR}/smoke-update)
-  set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()

@@ -1,0 +1,282 @@
+#include "GameObjects/HideLand.h"
+#include "GameObjects/LinearSpring.h"
+#include "GameObjects/Platform.h"
+#include "GameObjects/Player.h"
+#include "GameObjects/Presser.h"
+#include "Levels/LevelRunner.h"
+#include "Levels/Level_14.h"
+#include "Types/Materials.h"
+#include "Types/SoundID.h"
+#include "engine/Level.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundManager.h"
+#include "sound/SoundSilentBackend.h"
+
+#include "support/TestSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int KEY_RIGHT = 39;
+
+std::map<std::string, b2Body*> Bodies(const Level& level)
+{
+  std::map<std::string, b2Body*> bodies;
+  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    if (const BodyData* data = Level::DataOf(b); data && data->clip)
+      bodies[data->clip->name] = b;
+  return bodies;
+}
+
+Level_14& Of(LevelRunner& runner) { return dynamic_cast<Level_14&>(runner.level()); }
+
+b2Vec2 Metres(double x, double y) { return b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)); }
+
+void Put(b2Body* body, double x, double y)
+{
+  body->SetTransform(Metres(x, y), 0);
+  body->SetLinearVelocity(b2Vec2(0, 0));
+  body->SetAngularVelocity(0);
+  body->SetAwake(true);
+}
+
+TEST(Level14, BuildsEveryPieceAsItsTableSays)
+{
+  struct Case {
+    const char* piece;
+    b2BodyType type;
+    bool object;
+    double density, friction, restitution;
+    double circle; // diameter, px; 0 for polygons
+    bool sensor;
+  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
+  const auto& sensor = Materials::params[Materials::SENSOR];
+  LevelRunner runner(14);
+  auto bodies = Bodies(runner.level());
+  for (const Case& c : std::vector<Case>{
+           {"land1", b2_staticBody, false, ground[0], ground[1], ground[2], 0, false},
+           {"land2", b2_staticBody, false, ground[0], ground[1], ground[2], 0, false},
+           {"ball1", b2_dynamicBody, true, 3, 0.4, 0, 70, false},
+           {"lift1", b2_kinematicBody, true, wood[0], wood[1], wood[2], 0, false},
+           {"triangle1", b2_staticBody, true, wood[0], wood[1], wood[2], 0, false},
+           {"plat1", b2_dynamicBody, true, wood[0], wood[1], wood[2], 0, false},
+           {"plat2", b2_staticBody, false, wood[0], wood[1], wood[2], 0, false},
+           {"tunel1", b2_staticBody, true, sensor[0], sensor[1], sensor[2], 0, true},   // the cover is its object
+           {"svin", b2_staticBody, false, wood[0], wood[1], wood[2], 0, false},
+       }) {
+    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
+    b2Body* b = bodies[c.piece];
+    EXPECT_EQ(b->GetType(), c.type) << c.piece;
+    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
+      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
+      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
+      if (c.type == b2_dynamicBody) {
+        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
+      }
+      if (c.circle > 0) {
+        ASSERT_EQ(f->GetType(), b2Shape::e_circle) << c.piece;
+        EXPECT_NEAR(f->GetShape()->m_radius * 30, c.circle / 2, 1e-3) << c.piece;
+      }
+    }
+  }
+  // The seesaw's pin: at the plank's origin, free.
+  const Level_14& level = Of(runner);
+  ASSERT_NE(level.seesawJoint, nullptr);
+  EXPECT_EQ(level.seesawJoint->GetType(), e_revoluteJoint);
+  EXPECT_EQ(level.seesawJoint->GetBodyA(), bodies["plat1"]);
+  EXPECT_EQ(level.seesawJoint->GetBodyB(), bodies["triangle1"]);
+  const auto* pin = static_cast<const b2RevoluteJoint*>(level.seesawJoint);
+  EXPECT_FALSE(pin->IsMotorEnabled());
+  EXPECT_FALSE(pin->IsLimitEnabled());
+  EXPECT_FALSE(pin->GetCollideConnected());
+  // Objects in the listed order: the plate, the lift, the cover, the nine springs.
+  const auto& objs = runner.level().gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  EXPECT_LT(at(level.presser1), at(level.lift1));
+  EXPECT_LT(at(level.lift1), at(level.tunel1));
+  EXPECT_FALSE(level.presser1->state);
+  for (int i = 0; i < 9; ++i) {
+    ASSERT_NE(level.jumps[i], nullptr);
+    EXPECT_EQ(level.jumps[i]->clip->name, "jump" + std::to_string(i + 1));
+    EXPECT_LT(at(i ? static_cast<const GameObject*>(level.jumps[i - 1]) : level.tunel1), at(level.jumps[i]));
+    // Each stands on the land, not on the world, or its plate would slide away.
+    EXPECT_NE(level.jumps[i]->bodyB, runner.level().ground) << "jump" << i + 1;
+  }
+}
+
+TEST(Level14, TheLiftRidesUpWhileItsPlateIsHeldAndComesBack)
+{
+  LevelRunner runner(14);
+  Level_14& level = Of(runner);
+  // The ball on the plate, which rides on the deck.
+  const b2Vec2 plate = level.presser1->body->GetPosition();
+  struct Step {
+    bool held;
+    int frames;
+    double y;
+    bool state;
+  };
+  for (const Step& s : std::vector<Step>{{false, 30, 298, false},   // nobody on it: down by the ramp
+                                         {true, 210, -8, true},     // 306 px at 75 px/s, slowing at the end
+                                         {true, 60, -8, true},      // held there
+                                         {false, 210, 298, false}}) // let go: down again
+  {
+    for (int i = 0; i < s.frames; ++i) {
+      if (s.held) {
+        // The ball rides the plate, as a ball sitting on it does.
+        const b2Vec2 now = level.presser1->body->GetPosition();
+        Put(level.player->body, now.x * 30, now.y * 30 - 20);
+      } else if (i == 0) {
+        Put(level.player->body, 1790, 346);
+      }
+      runner.Step();
+    }
+    EXPECT_NEAR(level.lift1->Position(), s.y, 1) << s.frames;
+    EXPECT_EQ(level.presser1->state, s.state) << s.frames;
+    // The plate keeps to the deck the whole way.
+    EXPECT_NEAR(level.presser1->body->GetPosition().x, plate.x, 0.05);
+  }
+}
+
+TEST(Level14, ABallOnThePlateIsCarriedUpToTheLoft)
+{
+  LevelRunner runner(14);
+  Level_14& level = Of(runner);
+  const b2Vec2 plate = level.presser1->body->GetPosition();
+  Put(level.player->body, plate.x * 30 + 8, plate.y * 30 - 22);
+  runner.Press(KEY_RIGHT);
+  for (int i = 0; i < 240 && level.player->clip->x < 2100; ++i)
+    runner.Step();
+  EXPECT_GT(level.player->clip->x, 2100) << "rolled off onto the loft";
+  EXPECT_LT(level.player->clip->y, -20) << "at the loft's height";
+  for (int i = 0; i < 210; ++i)
+    runner.Step();
+  EXPECT_NEAR(level.lift1->Position(), Level_14::LIFT_LOW, 1) << "the lift went back down";
+}
+
+TEST(Level14, TheSeesawTipsUnderTheBall)
+{
+  // At rest the far end lies on the far bank; a ball on the raised near end brings it down.
+  LevelRunner runner(14);
+  Level_14& level = Of(runner);
+  for (int i = 0; i < 30; ++i)
+    runner.Step();
+  const double rest = level.plankBody->GetAngle();
+  EXPECT_GT(rest, 0.2);
+  Put(level.player->body, 1320, 230);
+  for (int i = 0; i < 45; ++i)
+    runner.Step();
+  EXPECT_LT(level.plankBody->GetAngle(), rest - 0.4);
+}
+
+// The grunt: a ball held against the pig's snout touches him every frame.
+struct Grunts {
+  std::vector<std::int64_t> started; // frames at which a grunt started
+  std::int64_t framesWithChannel = 0;
+  int overlaps = 0;
+};
+
+class CountingBackend final : public SoundBackend {
+public:
+  CountingBackend(const std::string& dir, std::vector<std::string>& log) : silent(dir), log(log) {}
+  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
+  {
+    log.push_back(id);
+    auto channel = silent.PlayEffect(id);
+    if (id == SoundID::FX_BUSEK && channel)
+      live.push_back(channel);
+    return channel;
+  }
+  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override { return silent.PlayMusic(id, plays); }
+  void SetGlobalVolume(double v) override { silent.SetGlobalVolume(v); }
+  double GlobalVolume() const override { return silent.GlobalVolume(); }
+  bool Audible() const override { return false; }
+  /// Grunts playing now.
+  int Playing() const
+  {
+    return static_cast<int>(std::count_if(live.begin(), live.end(), [](const std::shared_ptr<SoundChannel>& c) { return c->Playing(); }));
+  }
+
+private:
+  SoundSilentBackend silent;
+  std::vector<std::string>& log;
+  std::vector<std::shared_ptr<SoundChannel>> live;
+};
+
+TEST(Level14, ThePigGruntsOnceAtATimeAndNotWithSoundOff)
+{
+  constexpr double GRUNT_MS = 1000;
+  const auto dir = testsounds::MakeFolder("level14", 100, 100, {{SoundID::FX_BUSEK, GRUNT_MS}});
+  struct Case {
+    bool soundOn;
+    int frames;
+    int grunts;       // grunts started while the ball leans on the pig
+    bool heldChannel; // busekChannel holds one at some point
+  };
+  for (const Case& c : std::vector<Case>{{true, 15, 1, true},    // a grunt, and none over it
+                                         {true, 95, 3, true},    // 3.2 s: one after the other, each to its end
+                                         {false, 95, 0, false}}) // sound off: no channel, nothing held
+  {
+    std::vector<std::string> log;
+    LevelRunner runner(14);
+    auto* backend = new CountingBackend(dir.string(), log);
+    SoundManager sound{std::unique_ptr<SoundBackend>(backend)};
+    sound.SetON(c.soundOn);
+    SoundManager::current = &sound;
+    Level_14& level = Of(runner);
+    // Roll into the pig's snout and keep pushing.
+    Put(level.player->body, 230, 346);
+    runner.Press(KEY_RIGHT);
+    bool held = false;
+    int most = 0;
+    for (int i = 0; i < c.frames; ++i) {
+      runner.Step();
+      held = held || level.busekChannel != nullptr;
+      most = std::max(most, backend->Playing());
+      if (level.busekChannel) {
+        EXPECT_TRUE(level.busekChannel->Playing()) << "a finished grunt is let go at once";
+      }
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), SoundID::FX_BUSEK), c.grunts) << c.frames << (c.soundOn ? " on" : " off");
+    EXPECT_EQ(held, c.heldChannel) << c.frames;
+    EXPECT_LE(most, 1) << "two grunts at once";
+    EXPECT_TRUE(runner.level().contactListener.Touch(level.player->body, level.svinBody)) << "the ball leans on the pig";
+    SoundManager::current = nullptr;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Level14, TheHaystackFadesOnlyWhileTheBallIsInItsPassage)
+{
+  struct Case {
+    double x, y;
+    bool fades;
+  };
+  for (const Case& c : std::vector<Case>{{3080, 346, true},   // in the passage
+                                         {2900, 346, false},  // before it
+                                         {3300, 346, false}}) // past it
+  {
+    LevelRunner runner(14);
+    Level_14& level = Of(runner);
+    for (int i = 0; i < 20; ++i) {
+      Put(level.player->body, c.x, c.y);
+      runner.Step();
+    }
+    EXPECT_EQ(level.tunel1->clip->alpha < 0.5, c.fades) << c.x;
+  }
+}
+
+} // namespace
