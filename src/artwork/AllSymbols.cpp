@@ -23,6 +23,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSwitchSymbols(library);
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
+  RegisterHarbourSymbols(library);
 }
 
 } // namespace artwork

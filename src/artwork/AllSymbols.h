@@ -45,5 +45,7 @@ void RegisterSwitchSymbols(SymbolLibrary& library);
 void RegisterHillsSymbols(SymbolLibrary& library);
 /// The old mill's `aCrate`, `aGear`, `aBridgeLeft`, `aBridgeRight`, `aAxe`, `aAxeBlade` (MillArt.cpp).
 void RegisterMillSymbols(SymbolLibrary& library);
+/// The harbour's `aSteelBox`, `aCrane`, `aRailEnd`, `aMagnet` (HarbourArt.cpp).
+void RegisterHarbourSymbols(SymbolLibrary& library);
 
 } // namespace artwork
