@@ -28,7 +28,7 @@ LEVER_X = 700
 P2_X, P1_X = 420, 510
 PLATE_PIT_W, PLATE_PIT_D = 44, 20
 # The hold: two boxes lie in it, their tops flush with the quay.
-HOLD = (567, 675)
+HOLD = (562, 675)
 HOLD_FLOOR = 410
 BOX = 50
 # The high quay: its wall is out of reach of any jump; a box at its foot is the step up.
@@ -105,6 +105,11 @@ def build():
         m.back(decor, [(x, RAIL_Y + 3), (x + 3, RAIL_Y + 3), (x + 3, RAIL_Y + 9), (x, RAIL_Y + 9)], (x, RAIL_Y + 3),
                fill="#FF7A5410", line="#FF7A5410")
     sign(m, decor, 250, G, "arrow")
+    # The inside of the hold and of the spring's pit, dark behind what lies in them.
+    m.back(decor, rect_pts(HOLD[0], G - 2, HOLD[1], HOLD_FLOOR + 2), (HOLD[0], G), fill="#FF4A4640", line="#FF2E2B27")
+    for x in (P2_X, P1_X):
+        m.back(decor, rect_pts(x - PLATE_PIT_W / 2, G - 2, x + PLATE_PIT_W / 2, G + PLATE_PIT_D + 2), (x, G), fill="#FF4A4640", line="#FF2E2B27")
+    m.back(decor, rect_pts(SPRING_X - 32, G - 2, SPRING_X + 32, G + 58), (SPRING_X, G), fill="#FF4A4640", line="#FF2E2B27")
     sign(m, decor, 1060, HQ, "arrow")
 
     # ---- land: the quay, the booth, the hold, the high quay, the basin, the far quay ----
