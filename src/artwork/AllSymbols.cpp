@@ -24,6 +24,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterHarbourSymbols(library);
+  RegisterPressSymbols(library);
 }
 
 } // namespace artwork

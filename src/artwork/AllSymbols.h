@@ -47,5 +47,7 @@ void RegisterHillsSymbols(SymbolLibrary& library);
 void RegisterMillSymbols(SymbolLibrary& library);
 /// The harbour's `aSteelBox`, `aCrane`, `aRailEnd`, `aMagnet` (HarbourArt.cpp).
 void RegisterHarbourSymbols(SymbolLibrary& library);
+/// The press works' `aPress`, `aPressRight`, `aPlank`, `aExitPlank` (PressArt.cpp).
+void RegisterPressSymbols(SymbolLibrary& library);
 
 } // namespace artwork

@@ -49,3 +49,18 @@ add_test(NAME same_game.series_level_01
                  -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
 set_tests_properties(same_game.series_level_01 PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+# Level 13 as a series: lost after checkpoint 1, won in the second attempt with the presses still.
+add_test(NAME game.series_level_13
+         COMMAND quillet --headless --replay ${CMAKE_SOURCE_DIR}/tests/replays/series/level_13.replay
+                 --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_level_13)
+set_tests_properties(game.series_level_13 PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,"
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+add_test(NAME same_game.series_level_13
+         COMMAND ${CMAKE_COMMAND} -DLEVEL_PLAY=$<TARGET_FILE:level-play> -DQUILLET=$<TARGET_FILE:quillet>
+                 -DREPLAY=${CMAKE_SOURCE_DIR}/tests/replays/series/level_13.replay -DLEVEL=13
+                 -DDATA=${CMAKE_BINARY_DIR}/replay-data/same_series_level_13
+                 -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
+set_tests_properties(same_game.series_level_13 PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
