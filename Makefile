@@ -30,7 +30,7 @@ run: build
 # The CI run: the layering check, a build with warnings as errors, a short soak and every
 # fuzz target for $(FUZZ_CI_SECONDS) s (all at once) in the clang build, every suite, then the
 # suites that play the game (engine, objects, levels, replays) again under the sanitizers.
-SANITIZED_SUITES = test_engine test_objects test_levels level-play quillet
+SANITIZED_SUITES = test_engine test_objects test_levels level-play level-route quillet
 test:
 	@python3 scripts/check-layers
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
