@@ -1,7 +1,43 @@
 #include "Levels/Level_12.h"
 
+#include "GameObjects/Lever.h"
+#include "GameObjects/LinearSpring.h"
+#include "GameObjects/Platform.h"
+#include "GameObjects/Presser.h"
+#include "GameObjects/Water.h"
 #include "Levels/LevelArt.h"
+#include "Types/BodyData.h"
+#include "Types/Direction.h"
+#include "Types/GeomType.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
+#include "display/Clip.h"
+#include "engine/GamePhysicsObject.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+b2Vec2 Metres(double x, double y)
+{
+  return b2Vec2(static_cast<float>(x / Level::PHYS_SCALE), static_cast<float>(y / Level::PHYS_SCALE));
+}
+
+bool Solid(const b2Contact* contact)
+{
+  return contact->IsTouching() && !contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor();
+}
+
+/// Whether the magnet may take hold of this body: a piece whose artwork's name says it is a box.
+bool IsBox(const b2Body* body)
+{
+  const BodyData* data = Level::DataOf(body);
+  return data && data->object && data->object->clip && data->object->clip->name.find("box") != std::string::npos;
+}
+
+} // namespace
 
 Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER))
 {
@@ -11,6 +47,111 @@ Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER))
 void Level_12::init()
 {
   Level::init();
-  LevelArt::StaticSeries(*this, "land", Materials::GROUND);
+  LevelArt::StaticPiece(*this, "land1", Materials::GROUND);
+  for (const char* name : {"box1", "box2", "box3", "box4", "box5"})
+    CreateBody(Piece(name), b2_dynamicBody, true, Materials::STEEL, GeomType::POLYGON, Outline(name));
+  // The rail's end blocks never move: nothing drives them.
+  for (const char* name : {"cabine1WheelOut1", "cabine1WheelOut2"})
+    CreateBody(Piece(name), b2_kinematicBody, false, Materials::STEEL, GeomType::POLYGON, Outline(name));
+  b2Body* cabin = CreateBody(Piece("cabine1"), b2_kinematicBody, false, Materials::STEEL, GeomType::POLYGON, Outline("cabine1"));
+  display::ClipPtr magnet = Piece("magnet1");
+  magnet1Body = CreateBody(magnet, b2_dynamicBody, true, Material(MAGNET_DENSITY, MAGNET_FRICTION, 0), GeomType::POLYGON,
+                           Outline("magnet1"));
+  magnet->GotoAndStop(MAGNET_REST_FRAME);
+  magnet1Clip = magnet;
+
+  // The rope from the cabin's sheave to the magnet's ring, and the slide that keeps the magnet
+  // under the cabin.
+  magnet1Joint = static_cast<b2DistanceJoint*>(CreateJoint(JointKind::Distance, cabin, magnet1Body, true,
+                                                           {Metres(594, 70), Metres(594, 114)}));
+  magnet1PrismaticJoint = CreateJoint(JointKind::Prismatic, cabin, magnet1Body, true,
+                                      {magnet1Body->GetPosition(), b2Vec2(0, 1)});
+
+  water1Object = CreateObject(std::make_unique<Water>(*this, Piece("water1")));
+  jumper1Object = CreateObject(std::make_unique<LinearSpring>(*this, Piece("jumper1")));
+  presser1Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser1"), false));
+  presser2Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser2"), false));
+  lever1Object = CreateObject(std::make_unique<Lever>(*this, Piece("lever1"), false));
+  cabine1Object = CreateObject(std::make_unique<Platform>(*this, Piece("cabine1"), cabin, MoveType::ENGINE, Direction::HORISONTAL,
+                                                          std::array<double, 2>{CRANE_LOW, CRANE_HIGH}, CRANE_SPEED, 1,
+                                                          presser1Object));
+  // The cabin's own wheels run on the rail with the two the platform finds by itself.
+  for (const char* name : {"wheelIn3", "wheelIn4"})
+    if (auto wheel = std::dynamic_pointer_cast<display::Clip>(cabine1Object->clip->SharedChildByName(name)))
+      cabine1Object->wheels.push_back(wheel);
+  if (lever1Object->body)
+    lever1Object->body->SetAngularDamping(LEVER_DAMPING);
   LevelArt::RasteriseDecor(*this);
+}
+
+double Level_12::RopeLength() const
+{
+  return magnet1Joint ? magnet1Joint->GetLength() * PHYS_SCALE : 0;
+}
+
+void Level_12::Update()
+{
+  Level::Update();
+  if (!magnet1Body || !magnet1Joint || !magnet1Clip || !lever1Object || !presser2Object)
+    return;
+  Upright();
+  Winch(HoldOrDrop());
+}
+
+void Level_12::Upright()
+{
+  if (contactListener.IsTouching(magnet1Body))
+    return;
+  const double a = magnet1Body->GetAngle() * 180 / PI;
+  if (std::abs(a) > UPRIGHT_DEG)
+    magnet1Body->SetAngularVelocity(static_cast<float>(-a / 30));
+}
+
+// While the lever is on, welds the first box it touches (one at a time) and shows the magnet
+// working; off, lets go. Returns the body of the last solid contact, or none with the lever off.
+b2Body* Level_12::HoldOrDrop()
+{
+  display::Clip* clip = magnet1Clip.get();
+  if (!lever1Object->state) {
+    if (magnet1WeldJoint) {
+      DestroyJoint(magnet1WeldJoint);
+      magnet1WeldJoint = nullptr;
+    }
+    if (clip->CurrentLabel() != "off")
+      clip->GotoAndPlay("off");
+    return nullptr;
+  }
+  b2Body* other = nullptr;
+  for (b2ContactEdge* edge = magnet1Body->GetContactList(); edge; edge = edge->next) {
+    if (!Solid(edge->contact))
+      continue;
+    other = edge->other;
+    if (IsBox(other) && !magnet1WeldJoint) {
+      b2WorldManifold manifold;
+      edge->contact->GetWorldManifold(&manifold);
+      magnet1WeldJoint = CreateJoint(JointKind::Weld, magnet1Body, other, true, {manifold.points[0]});
+    }
+  }
+  const std::string label = clip->CurrentLabel();
+  if (label != "on" && label != "work")
+    clip->GotoAndPlay("on");
+  return other;
+}
+
+// Pays the rope out while presser2 is held, until the magnet touches something or its box
+// rests on something; winds it back in while the plate is up.
+void Level_12::Winch(b2Body* carried)
+{
+  const double length = RopeLength();
+  if (presser2Object->state) {
+    bool resting = false;
+    if (magnet1WeldJoint && carried)
+      for (b2ContactEdge* edge = carried->GetContactList(); edge && !resting; edge = edge->next)
+        resting = Solid(edge->contact) && edge->other != magnet1Body;
+    const bool free = !contactListener.IsTouching(magnet1Body);
+    if (length < ROPE_LONGEST && (free || (magnet1WeldJoint && carried && !resting)))
+      SetRopeLength(magnet1Joint, length + ROPE_STEP);
+  } else if (length > ROPE_SHORTEST) {
+    SetRopeLength(magnet1Joint, length - ROPE_STEP);
+  }
 }

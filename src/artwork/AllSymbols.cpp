@@ -37,6 +37,8 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterDesertSymbols(library);
   RegisterGardenSymbols(library);
   RegisterFarmSymbols(library);
+  RegisterHarbourSymbols(library);
+  RegisterPressSymbols(library);
 }
 
 } // namespace artwork

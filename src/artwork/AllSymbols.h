@@ -60,5 +60,9 @@ void RegisterTowerSymbols(SymbolLibrary& library);
 void RegisterDesertSymbols(SymbolLibrary& library);
 void RegisterGardenSymbols(SymbolLibrary& library);
 void RegisterFarmSymbols(SymbolLibrary& library);
+/// The harbour's `aSteelBox`, `aCrane`, `aRailEnd`, `aMagnet` (HarbourArt.cpp).
+void RegisterHarbourSymbols(SymbolLibrary& library);
+/// The press works' `aPress`, `aPressRight`, `aPlank`, `aExitPlank` (PressArt.cpp).
+void RegisterPressSymbols(SymbolLibrary& library);
 
 } // namespace artwork

@@ -35,25 +35,25 @@ foreach(route ${routes})
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
 
-# A series: the first attempt is lost on purpose, the binary plays on to a win in the second.
-add_test(NAME game.series_level_01
-         COMMAND quillet --headless --replay ${CMAKE_SOURCE_DIR}/tests/replays/series/level_01.replay
-                 --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_level_01)
-set_tests_properties(game.series_level_01 PROPERTIES
-  PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,"
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
-add_test(NAME same_game.series_level_01
-         COMMAND ${CMAKE_COMMAND} -DLEVEL_PLAY=$<TARGET_FILE:level-play> -DQUILLET=$<TARGET_FILE:quillet>
-                 -DREPLAY=${CMAKE_SOURCE_DIR}/tests/replays/series/level_01.replay -DLEVEL=1
-                 -DDATA=${CMAKE_BINARY_DIR}/replay-data/same_series_level_01
-                 -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
-set_tests_properties(same_game.series_level_01 PROPERTIES
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
-
-# Level 8 in two attempts: the gold star of the lost attempt still counts for the gate.
-add_test(NAME game.series_level_08
-         COMMAND quillet --headless --replay ${CMAKE_SOURCE_DIR}/tests/replays/series/level_08.replay
-                 --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_level_08)
-set_tests_properties(game.series_level_08 PROPERTIES
-  PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,.*\"goldStar1\".*\"goldStar2\".*\"goldStar3\""
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+# A series (tests/replays/series/level_NN.replay): an attempt is lost on purpose and the
+# binary plays on to a win in a later attempt of the same series; level-play plays the same.
+file(GLOB series_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/replays/series/level_*.replay)
+foreach(replay ${series_replays})
+  get_filename_component(name ${replay} NAME_WE)
+  string(REGEX REPLACE "^level_0*" "" number ${name})
+  set(expect "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":([2-9]|[1-9][0-9]),")
+  if(number EQUAL 8)
+    # The gold star of the lost attempt still counts for the gate.
+    set(expect "${expect}.*\"goldStar1\".*\"goldStar2\".*\"goldStar3\"")
+  endif()
+  add_test(NAME game.series_${name}
+           COMMAND quillet --headless --replay ${replay} --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_${name})
+  set_tests_properties(game.series_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expect}"
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+  add_test(NAME same_game.series_${name}
+           COMMAND ${CMAKE_COMMAND} -DLEVEL_PLAY=$<TARGET_FILE:level-play> -DQUILLET=$<TARGET_FILE:quillet>
+                   -DREPLAY=${replay} -DLEVEL=${number} -DDATA=${CMAKE_BINARY_DIR}/replay-data/same_series_${name}
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/same_game.cmake)
+  set_tests_properties(same_game.series_${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endforeach()

@@ -1,0 +1,220 @@
+#include "GameObjects/Platform.h"
+#include "GameObjects/Player.h"
+#include "Levels/LevelRunner.h"
+#include "Levels/Level_13.h"
+#include "Types/LevelStatus.h"
+#include "Types/Materials.h"
+#include "Types/SoundID.h"
+#include "display/Clip.h"
+#include "engine/Level.h"
+#include "sound/SoundBackend.h"
+#include "sound/SoundChannel.h"
+#include "sound/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::map<std::string, b2Body*> Bodies(const Level& level)
+{
+  std::map<std::string, b2Body*> bodies;
+  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    if (const BodyData* data = Level::DataOf(b); data && data->clip)
+      bodies[data->clip->name] = b;
+  return bodies;
+}
+
+Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
+
+// Plays nothing; remembers what was asked for.
+class RecordingBackend final : public SoundBackend {
+public:
+  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
+  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
+  {
+    log.push_back(id);
+    return std::make_shared<SoundChannel>(id);
+  }
+  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
+  {
+    log.push_back(id);
+    return std::make_shared<SoundChannel>(id);
+  }
+  void SetGlobalVolume(double) override {}
+  double GlobalVolume() const override { return 1; }
+  bool Audible() const override { return false; }
+
+private:
+  std::vector<std::string>& log;
+};
+
+// The sound manager the level plays through while a test runs.
+struct Sounds {
+  Sounds() { SoundManager::current = &manager; }
+  ~Sounds() { SoundManager::current = nullptr; }
+  int Count(const char* id) const { return static_cast<int>(std::count(log.begin(), log.end(), id)); }
+  std::vector<std::string> log;
+  SoundManager manager{std::make_unique<RecordingBackend>(log)};
+};
+
+// Puts the ball out of harm's way, on the far ledge, so an attempt runs on by itself.
+void Park(Level& level)
+{
+  level.player->body->SetTransform(b2Vec2(1500.0f / 30, 176.0f / 30), 0);
+  level.player->body->SetLinearVelocity(b2Vec2(0, 0));
+}
+
+TEST(Level13, BuildsEveryPieceAsItsTableSays)
+{
+  struct Case {
+    const char* piece;
+    b2BodyType type;
+    double density, friction, restitution;
+    bool object;
+  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& steel = Materials::params[Materials::STEEL];
+  const auto& wood = Materials::params[Materials::WOOD];
+  LevelRunner runner(13);
+  auto bodies = Bodies(runner.level());
+  for (const Case& c : std::vector<Case>{
+           {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+           {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+           {"press1", b2_kinematicBody, steel[0], steel[1], steel[2], true},   // their platforms move them
+           {"press2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+           {"box1", b2_dynamicBody, 0.3, 0.5, 0, true},
+           {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+           {"plat2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+           {"plat3", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+           {"plan1", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+           {"plan2", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+           {"plan3", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+           {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
+           {"exit", b2_dynamicBody, 0.01, 0, 0, true},
+       }) {
+    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
+    b2Body* b = bodies[c.piece];
+    EXPECT_EQ(b->GetType(), c.type) << c.piece;
+    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
+      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
+      if (c.type == b2_dynamicBody) {
+        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
+      }
+      EXPECT_EQ(f->IsSensor(), std::string(c.piece) == "exit") << c.piece;
+    }
+    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+  }
+  const Level_13& level = Of(runner);
+  // The flag welded to the plank at its own origin; the plank free on its pivot.
+  ASSERT_NE(level.exitWeldJoint, nullptr);
+  EXPECT_EQ(level.exitWeldJoint->GetType(), e_weldJoint);
+  EXPECT_EQ(level.exitWeldJoint->GetBodyA(), bodies["exitPlat"]);
+  EXPECT_EQ(level.exitWeldJoint->GetBodyB(), bodies["exit"]);
+  ASSERT_NE(level.exitPivotJoint, nullptr);
+  ASSERT_EQ(level.exitPivotJoint->GetType(), e_revoluteJoint);
+  auto* pivot = static_cast<b2RevoluteJoint*>(level.exitPivotJoint);
+  EXPECT_EQ(pivot->GetBodyB(), runner.level().ground);
+  EXPECT_FALSE(pivot->IsMotorEnabled());
+  EXPECT_FALSE(pivot->IsLimitEnabled());
+  // The platforms: limits, speeds and the way each sets off.
+  struct Plat {
+    const Platform* p;
+    double low, high, speed;
+    int way;
+    int direction;
+  };
+  for (const Plat& p : std::vector<Plat>{{level.plat1Object, 55, 165, 60, 1, 1},
+                                         {level.plat2Object, 55, 165, 60, -1, 1},
+                                         {level.plat3Object, 55, 165, 60, 1, 1},
+                                         {level.press1Object, 103, 209, 27, 1, 0},
+                                         {level.press2Object, 229, 335, 27, -1, 0}}) {
+    ASSERT_NE(p.p, nullptr);
+    EXPECT_DOUBLE_EQ(p.p->limits[0], p.low);
+    EXPECT_DOUBLE_EQ(p.p->limits[1], p.high);
+    EXPECT_DOUBLE_EQ(p.p->speed, p.speed);
+    EXPECT_EQ(p.p->way, p.way);
+    EXPECT_EQ(p.p->direction, p.direction);
+    EXPECT_EQ(p.p->button, nullptr);
+  }
+}
+
+// The presses in the first attempt and in one after checkpoint 1: where each is after a
+// number of frames, whether it still runs, and whether "FxPress" was played.
+TEST(Level13, ThePressesShutOnceAndAfterCheckpointOneStandStillAndSilent)
+{
+  struct Case {
+    const char* what;
+    int checkPoint;
+    int frames;
+    double press1Min, press1Max;   // the range press1's x went through
+    double press2Min, press2Max;
+    bool running;                  // either press still runs at the end
+    int pressSounds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"first attempt, while they close", 0, 120, 150, 209, 229, 290, true, 1},
+           {"first attempt, shut, open and stopped", 0, 900, 103, 209, 229, 335, false, 1},
+           {"after checkpoint 1", 1, 900, 150, 150, 290, 290, false, 0},
+       }) {
+    Sounds sounds;
+    Level::ResetSeries();
+    LevelRunner runner(13, c.checkPoint);
+    Level_13& level = Of(runner);
+    Park(level);
+    double lo1 = 1e9, hi1 = -1e9, lo2 = 1e9, hi2 = -1e9;
+    for (int i = 0; i < c.frames && level.status == LevelStatus::PLAY; ++i) {
+      runner.Step();
+      const double x1 = level.Piece("press1")->x, x2 = level.Piece("press2")->x;
+      lo1 = std::min(lo1, x1), hi1 = std::max(hi1, x1);
+      lo2 = std::min(lo2, x2), hi2 = std::max(hi2, x2);
+      // The pins keep to the faces all the way.
+      EXPECT_DOUBLE_EQ(level.Piece("pin1")->x, x1 + Level_13::PIN_OFFSET) << c.what;
+      EXPECT_DOUBLE_EQ(level.Piece("pin2")->x, x1 + Level_13::PIN_OFFSET) << c.what;
+      EXPECT_DOUBLE_EQ(level.Piece("pin3")->x, x2 - Level_13::PIN_OFFSET) << c.what;
+      EXPECT_DOUBLE_EQ(level.Piece("pin4")->x, x2 - Level_13::PIN_OFFSET) << c.what;
+    }
+    EXPECT_NEAR(lo1, c.press1Min, 1.5) << c.what;
+    EXPECT_NEAR(hi1, c.press1Max, 1.5) << c.what;
+    EXPECT_NEAR(lo2, c.press2Min, 1.5) << c.what;
+    EXPECT_NEAR(hi2, c.press2Max, 1.5) << c.what;
+    EXPECT_EQ(level.press1Object->state || level.press2Object->state, c.running) << c.what;
+    EXPECT_EQ(sounds.Count(SoundID::FX_PRESS), c.pressSounds) << c.what;
+  }
+  Level::ResetSeries();
+}
+
+TEST(Level13, AStoppedPressStaysWhereItIs)
+{
+  LevelRunner runner(13);
+  Level_13& level = Of(runner);
+  Park(level);
+  for (int i = 0; i < 900; ++i)
+    runner.Step();
+  const double x1 = level.Piece("press1")->x, x2 = level.Piece("press2")->x;
+  ASSERT_FALSE(level.press1Object->state);
+  ASSERT_FALSE(level.press2Object->state);
+  for (int i = 0; i < 600; ++i)
+    runner.Step();
+  EXPECT_DOUBLE_EQ(level.Piece("press1")->x, x1);
+  EXPECT_DOUBLE_EQ(level.Piece("press2")->x, x2);
+}
+
+TEST(Level13, ABallBetweenThePressesAsTheyShutIsLost)
+{
+  LevelRunner runner(13);
+  Level_13& level = Of(runner);
+  // On the hump in the middle of the bed, up in the presses' reach.
+  level.player->body->SetTransform(b2Vec2(226.0f / 30, 297.0f / 30), 0);
+  for (int i = 0; i < 300 && level.player->live; ++i)
+    runner.Step();
+  EXPECT_FALSE(level.player->live);
+}
+
+} // namespace
