@@ -26,6 +26,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterDocksSymbols(library);
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
+  RegisterCastleSymbols(library);
 }
 
 } // namespace artwork
