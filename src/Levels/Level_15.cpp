@@ -72,6 +72,9 @@ void Level_15::init()
 
   ball1Joint = CreateChain(nail1Body, rope, ball1Body).back();
   CreateCart(truck1Body, wheel1, wheel2);
+  // A heavy cart: it rolls while pushed and soon stands when let go.
+  for (b2Body* b : {truck1Body, wheel1, wheel2})
+    b->SetLinearDamping(static_cast<float>(CART_DAMPING));
 
   lever1Object = CreateObject(std::make_unique<Lever>(*this, Piece("lever1"), false));
   presser1Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser1"), false));

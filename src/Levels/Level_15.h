@@ -24,6 +24,8 @@ public:
   static constexpr double DECK_SPEED = 30;
   /// The deck is put back over the truck when the two drift further apart than this, px.
   static constexpr double DECK_SLACK = 2;
+  /// Linear damping of the truck and its wheels: the cart stands soon after the ball lets go.
+  static constexpr double CART_DAMPING = 0.6;
   /// Filters: the ball and the box, the truck, the wards (category, mask).
   static constexpr int PASSER_CATEGORY = 1, PASSER_MASK = 0x000F;
   static constexpr int TRUCK_CATEGORY = 0x0011, TRUCK_MASK = 0x00FF;

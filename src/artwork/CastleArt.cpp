@@ -113,18 +113,22 @@ display::ClipPtr MakeCastleDoor(bool upper)
 {
   auto s = MakeShape("door");
   auto& g = s->graphics;
-  const double top = upper ? -40 : -25, bottom = upper ? 14 : 40;
+  const double top = upper ? -40 : -33, bottom = upper ? 22 : 40;
   // The iron-bound oak leaf.
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.15)}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.2)}}));
   g.DrawRect(-12, top, 24, bottom - top);
   g.EndFill();
-  // The teeth where the halves meet.
-  g.BeginFill(Style::Darker(Style::STEEL, 0.1));
-  if (upper)
-    g.DrawPolygon({{-4, 14}, {4, 14}, {4, 19}, {0, 22}, {-4, 19}});
-  else
-    g.DrawPolygon({{-4, -25}, {-4, -30}, {0, -33}, {4, -30}, {4, -25}});
+  // The edge where the halves meet: an iron lip with a tooth.
+  g.NoLine();
+  g.BeginFill(IRON_DARK);
+  if (upper) {
+    g.DrawRect(-12, 18, 24, 4);
+    g.DrawPolygon({{-3, 18}, {3, 18}, {0, 13}});
+  } else {
+    g.DrawRect(-12, -33, 24, 4);
+    g.DrawPolygon({{-3, -29}, {3, -29}, {0, -24}});
+  }
   g.EndFill();
   // Bars and bands.
   g.LineStyle(2.4, IRON, 0.9);
@@ -235,7 +239,7 @@ display::ClipPtr MakeSpringDeck()
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({0, -8}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
-  g.DrawRoundRect(-55, -8, 110, 16, 3);
+  g.DrawRoundRect(-50, -8, 100, 16, 3);
   g.EndFill();
   g.LineStyle(1.5, IRON_DARK);
   g.BeginFill(IRON);
@@ -246,7 +250,7 @@ display::ClipPtr MakeSpringDeck()
   for (double x : {-37.0, 37.0})
     Rivet(g, x, 0, 1.3);
   g.BeginFill(Style::WHITE, 0.35);
-  g.DrawRoundRect(-52, -6.5, 104, 2, 1);
+  g.DrawRoundRect(-47, -6.5, 94, 2, 1);
   g.EndFill();
   return WithShape("aSpringDeck", s);
 }

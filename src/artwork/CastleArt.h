@@ -8,10 +8,10 @@ namespace artwork {
 /// `aChainLink`: one iron link 6 × 16 px, its origin at its lower end (the next link's pin).
 /// `aNail`: the hook bolt 10 px across the chain hangs from, centred.
 /// `aCastleDoorUp`, `aCastleDoorDown`: the halves of a gate, 24 px wide, the upper one from
-/// y -40 to 22 (teeth at the bottom), the lower one from -33 to 40 (a tooth on top).
+/// y -40 to 22, the lower one from -33 to 40; they meet edge to edge.
 /// `aWard`: a rune ward 30 × 75 px from its top-left origin; solid to carts, not to the ball.
 /// `aCart`: the truck's bed 100 × 18, centred; `aCartWheel`: a spoked wheel 17 px across.
-/// `aSpringDeck`: the spring platform 110 × 16, centred; `aCartSpring`: its coil, 40 × 104 px
+/// `aSpringDeck`: the spring platform 100 × 16, centred; `aCartSpring`: its coil, 40 × 104 px
 /// up from its origin at the bottom (scaled by the level as the deck moves).
 /// `aBanner`: a hanging banner, its pole's middle on the origin, 34 × 64 px below it.
 display::ClipPtr MakeWreckingBall();

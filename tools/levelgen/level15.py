@@ -112,9 +112,9 @@ m.ellipse("terrain", "ball1", NAIL[0], NAIL[1] + 7 * LINK + 35, 70, cls="aWrecki
 
 # ---- gates: door1/door2 (plate 1), door3/door4 (plate 2) ---------------------------------------
 def doors(up, down, x):
-    m.poly("machines", up, x, 159, [(-12, -40), (12, -40), (12, 14), (4, 14), (4, 22), (-4, 22), (-4, 14), (-12, 14)],
+    m.poly("machines", up, x, 159, [(-12, -40), (12, -40), (12, 22), (-12, 22)],
            cls="aCastleDoorUp")
-    m.poly("machines", down, x, 214, [(-12, -25), (-4, -25), (-4, -33), (4, -33), (4, -25), (12, -25), (12, 40), (-12, 40)],
+    m.poly("machines", down, x, 214, [(-12, -33), (12, -33), (12, 40), (-12, 40)],
            cls="aCastleDoorDown")
 doors("door1", "door2", 880)
 doors("door3", "door4", 2560)
@@ -125,7 +125,7 @@ m.point("terrain", "spring1", CART_X, 326, cls="aCartSpring")
 m.poly("terrain", "truck1", CART_X, 335, [(-50, -9), (50, -9), (50, 9), (-50, 9)], cls="aCart")
 m.ellipse("terrain", "wheel1", CART_X - 30, 351.5, 17, cls="aCartWheel")
 m.ellipse("terrain", "wheel2", CART_X + 30, 351.5, 17, cls="aCartWheel")
-m.box("terrain", "plat2", CART_X, 314, 110, 16, cls="aSpringDeck")
+m.box("terrain", "plat2", CART_X, 314, 100, 16, cls="aSpringDeck")
 # plat1: the wooden landing out of the keep's wall, over the ward, where the raised deck meets it
 m.box("terrain", "plat1", 1770, 212, 24, 12, look="wood", fill=WOOD_FILL, line=WOOD_LINE)
 m.rect("terrain", "barrierA", 1250, 285, 30, 75, cls="aWard")
@@ -144,7 +144,7 @@ m.point("front", f"back{d}", 2250, R - 3, cls="aLeverBase")
 m.point("front", "lever1", 2250, R - 9, cls="aLever")
 
 # ---- the box of the outer yard -----------------------------------------------------------------
-m.box("terrain", "box1", 300, 327, 40, 36, look="wood", fill=WOOD_FILL, line=WOOD_LINE)
+m.box("terrain", "box1", 380, 342, 40, 36, look="wood", fill=WOOD_FILL, line=WOOD_LINE)
 
 # ---- pebbles -----------------------------------------------------------------------------------
 for i, (x, y) in enumerate(((60, 396), (380, 402), (1300, 398), (1500, 404), (1700, 396), (2900, 400), (3150, 398))):
@@ -161,7 +161,7 @@ silver = [(150, 340), (200, 340), (280, 316), (485, 300), (535, 262), (585, 224)
           (2620, 190), (2995, 372), (3090, 340)]
 for i, (x, y) in enumerate(silver, 1):
     m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
-gold = [(432, 212), (1500, 140), (2140, 226), (2765, 112)]
+gold = [(440, 214), (1500, 140), (2140, 226), (2765, 112)]
 for i, (x, y) in enumerate(gold, 1):
     m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
 
