@@ -72,9 +72,10 @@ void Level_15::init()
 
   ball1Joint = CreateChain(nail1Body, rope, ball1Body).back();
   CreateCart(truck1Body, wheel1, wheel2);
-  // A heavy cart: it rolls while pushed and soon stands when let go.
-  for (b2Body* b : {truck1Body, wheel1, wheel2})
-    b->SetLinearDamping(static_cast<float>(CART_DAMPING));
+  // The cart's brake (see BrakeCart).
+  cartBrake = static_cast<b2FrictionJoint*>(CreateJoint(JointKind::Friction, ground, truck1Body, false,
+                                                         {truck1Body->GetPosition()}));
+  BrakeCart();
 
   lever1Object = CreateObject(std::make_unique<Lever>(*this, Piece("lever1"), false));
   presser1Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser1"), false));
@@ -118,7 +119,21 @@ void Level_15::Update()
     door3Object->SetSpeed(speed);
     door4Object->SetSpeed(speed);
   }
+  BrakeCart();
   FollowTruck();
+}
+
+// The cart rolls while something pushes it and stands as soon as nothing does, so that it
+// stays where the ball left it (under the deck's rider too, who never touches the truck).
+void Level_15::BrakeCart()
+{
+  if (!cartBrake || !truck1Body)
+    return;
+  bool pushed = false;
+  for (b2Body* pusher : {player ? player->body : nullptr, box1Body})
+    pushed = pushed || (pusher && contactListener.Touch(pusher, truck1Body));
+  cartBrake->SetMaxForce(static_cast<float>(pushed ? CART_BRAKE_PUSHED : CART_BRAKE_FREE));
+  cartBrake->SetMaxTorque(0.0f);
 }
 
 void Level_15::FollowTruck()

@@ -24,8 +24,10 @@ public:
   static constexpr double DECK_SPEED = 30;
   /// The deck is put back over the truck when the two drift further apart than this, px.
   static constexpr double DECK_SLACK = 2;
-  /// Linear damping of the truck and its wheels: the cart stands soon after the ball lets go.
-  static constexpr double CART_DAMPING = 0.6;
+  /// The cart's brake, newtons: light while the ball or the box pushes the truck, hard
+  /// otherwise, so that the cart stands where it was left.
+  static constexpr double CART_BRAKE_PUSHED = 3;
+  static constexpr double CART_BRAKE_FREE = 60;
   /// Filters: the ball and the box, the truck, the wards (category, mask).
   static constexpr int PASSER_CATEGORY = 1, PASSER_MASK = 0x000F;
   static constexpr int TRUCK_CATEGORY = 0x0011, TRUCK_MASK = 0x00FF;
@@ -51,6 +53,8 @@ public:
   b2Body* box1Body = nullptr;
   b2Body* barrierABody = nullptr;
   b2Body* barrierBBody = nullptr;
+  /// Holds the cart still unless something pushes it (see BrakeCart).
+  b2FrictionJoint* cartBrake = nullptr;
   /// Holds the wrecking ball to the last link; none once the lever has dropped it.
   b2Joint* ball1Joint = nullptr;
 
@@ -61,4 +65,5 @@ private:
   b2Body* Barrier(const char* name);
   /// The deck and its coil follow the truck.
   void FollowTruck();
+  void BrakeCart();
 };

@@ -237,21 +237,26 @@ display::ClipPtr MakeSpringDeck()
 {
   auto s = MakeShape("deck");
   auto& g = s->graphics;
+  const std::vector<display::Point> tray{{-50, -14}, {-18, -10.2}, {-18, 0}, {18, 0}, {18, -10.2}, {50, -14}, {50, 8}, {-50, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -8}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
-  g.DrawRoundRect(-50, -8, 100, 16, 3);
+  g.BeginFill(display::Paint::Linear({0, -14}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.DrawPolygon(tray);
   g.EndFill();
+  // Iron straps at the raised ends, the plate's socket in the middle, the coil's cap below.
   g.LineStyle(1.5, IRON_DARK);
   g.BeginFill(IRON);
-  for (double x : {-40.0, 34.0})
-    g.DrawRect(x, -8, 6, 16);
-  g.DrawRoundRect(-16, 5, 32, 5, 2); // the coil's cap underneath
+  g.DrawPolygon({{-46, -12.8}, {-40, -11.6}, {-40, 8}, {-46, 8}});
+  g.DrawPolygon({{40, -11.6}, {46, -12.8}, {46, 8}, {40, 8}});
+  g.DrawRect(-19, -1, 38, 3);
+  g.DrawRoundRect(-16, 5, 32, 5, 2);
   g.EndFill();
-  for (double x : {-37.0, 37.0})
+  for (double x : {-43.0, 43.0})
     Rivet(g, x, 0, 1.3);
-  g.BeginFill(Style::WHITE, 0.35);
-  g.DrawRoundRect(-47, -6.5, 94, 2, 1);
-  g.EndFill();
+  g.LineStyle(1.5, Style::WHITE, 0.35);
+  g.MoveTo(-47, -11.5);
+  g.LineTo(-22, -8.5);
+  g.MoveTo(22, -8.5);
+  g.LineTo(47, -11.5);
   return WithShape("aSpringDeck", s);
 }
 

@@ -78,9 +78,11 @@ for row, y in enumerate(range(230, 360, 24)):
             x += 60
 
 # ---- the yards (land1): grass, a mound, the ditch before the exit -----------------------------
-ground = [(0, G), (230, G), (260, 348), (300, 346), (330, G), (2940, G), (2955, 392), (3035, 392), (3050, G),
+ground = [(0, G), (230, G), (260, 348), (300, 346), (330, G), (1160, G), (1800, G), (2920, G), (2955, 388), (3030, 388), (3065, G),
           (W, G), (W, 460), (0, 460)]
-m.poly("terrain", "land1", 0, 0, bumpy(ground, amp=1.5, seed=15), look="grass")
+# the cart's track stays dead flat, so that a cart let go stands where it was left
+yard = [p for p in bumpy(ground, amp=1.5, seed=15) if not (1160 < p[0] < 1800 and p[1] < 400)]
+m.poly("terrain", "land1", 0, 0, yard, look="grass")
 
 # ---- towers over the gates and the arch (solid roofs: no jumping over a gate) -----------------
 def tower(name, x0, x1, top, cls):
@@ -125,7 +127,8 @@ m.point("terrain", "spring1", CART_X, 326, cls="aCartSpring")
 m.poly("terrain", "truck1", CART_X, 335, [(-50, -9), (50, -9), (50, 9), (-50, 9)], cls="aCart")
 m.ellipse("terrain", "wheel1", CART_X - 30, 351.5, 17, cls="aCartWheel")
 m.ellipse("terrain", "wheel2", CART_X + 30, 351.5, 17, cls="aCartWheel")
-m.box("terrain", "plat2", CART_X, 314, 100, 16, cls="aSpringDeck")
+# the deck is a shallow V: a rider rolls to the plate in its middle, whose pocket holds it
+m.poly("terrain", "plat2", CART_X, 314, [(-50, -14), (-18, -10.2), (-18, 0), (18, 0), (18, -10.2), (50, -14), (50, 8), (-50, 8)], cls="aSpringDeck")
 # plat1: the wooden landing out of the keep's wall, over the ward, where the raised deck meets it
 m.box("terrain", "plat1", 1770, 212, 24, 12, look="wood", fill=WOOD_FILL, line=WOOD_LINE)
 m.rect("terrain", "barrierA", 1250, 285, 30, 75, cls="aWard")
@@ -138,7 +141,7 @@ m.point("front", "presser1", 760, R, cls="aPresser")
 d += 1
 m.point("front", f"back{d}", 2140, 240, cls="aPresserBase")
 m.point("front", "presser2", 2140, 240, cls="aPresser")
-m.point("front", "presser3", CART_X, 300, cls="aPresser")
+m.point("front", "presser3", CART_X, 310, cls="aPresser")
 d += 1
 m.point("front", f"back{d}", 2250, R - 3, cls="aLeverBase")
 m.point("front", "lever1", 2250, R - 9, cls="aLever")
@@ -158,7 +161,7 @@ m.point("goals", "checkPoint3", 2650, R - 14, cls="aCheckPoint")
 m.point("goals", "exit", 3180, G - 14, cls="aExit")
 silver = [(150, 340), (200, 340), (280, 316), (485, 300), (535, 262), (585, 224), (690, 190), (960, 190),
           (1100, 262), (1420, 340), (1560, 340), (1880, 190), (2000, 190), (2330, 190), (2420, 190), (2500, 190),
-          (2620, 190), (2995, 372), (3090, 340)]
+          (2620, 190), (2992, 368), (3090, 340)]
 for i, (x, y) in enumerate(silver, 1):
     m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
 gold = [(440, 214), (1500, 140), (2140, 226), (2765, 112)]
