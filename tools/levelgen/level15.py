@@ -40,9 +40,9 @@ for x0, x1 in ((612, 1038), (1764, 2698)):
         if not (840 < x < 920 or 1950 < x < 2050 or 2520 < x < 2600):
             back("decor", 0, 0, [(x, R), (x, R - 16), (x + 16, R - 16), (x + 16, R)], fill=DARK_STONE, line=STONE_LINE)
         x += 28
-for i, (x, y) in enumerate(((700, 120), (1290, 170), (1640, 170), (2300, 110), (2660, 110))):
-    m.point("decor", f"back{d + 1}", x, y, cls="aBanner")
+for x, y in ((1290, 242), (1640, 242)):   # on the curtain wall of the inner yard
     d += 1
+    m.point("decor", f"back{d}", x, y, cls="aBanner")
 
 # dark passages behind the gates and the arch, the back of the ball's pit
 for x0, x1, y0, y1 in ((850, 910, 150, R), (1960, 2040, 150, R), (2530, 2590, 150, R), (2100, 2180, R, 246)):
@@ -97,7 +97,10 @@ def tower(name, x0, x1, top, cls):
 tower("tower1", 850, 910, -240, "")
 tower("tower2", 1960, 2040, -200, "")
 tower("tower3", 2530, 2590, -240, "")
-# windows and arrow slits on the towers
+# banners on the towers, then windows and arrow slits
+for x, y in ((880, 30), (2000, 50), (2560, 30)):
+    d += 1
+    m.point("front", f"back{d}", x, y, cls="aBanner")
 for x, y in ((880, -120), (880, -30), (2000, -90), (2000, 40), (2560, -120), (2560, -30)):
     back("front", x, y, [(-4, -16), (0, -22), (4, -16), (4, 16), (-4, 16)], fill="#FF3A3344", line=STONE_LINE)
 
@@ -174,7 +177,7 @@ m.rect("regions", "gallery", 1850, -40, 630, 420)
 # the start: the view holds the yard's height; the keep: the nail and the chain in view
 m.rect("regions", "screenHint1", 0, -400, 440, 820)
 m.rect("regions", "screen1", 0, 0, 630, 420)
-m.rect("regions", "screenHint2", 1790, -400, 900, 620)
+m.rect("regions", "screenHint2", 1790, -400, 900, 660)
 m.rect("regions", "screen2", 1800, -50, 630, 420)
 
 m.save(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels", "level_15.tmj"))
