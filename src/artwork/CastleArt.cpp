@@ -81,12 +81,12 @@ display::ClipPtr MakeChainLink()
   auto s = MakeShape("link");
   auto& g = s->graphics;
   g.LineStyle(3.2, IRON_DARK);
-  g.DrawRoundRect(-3.5, -16, 7, 17, 3.5);
+  g.DrawRoundRect(-3.5, -14, 7, 15, 3.5);
   g.LineStyle(1.6, Style::Lighter(IRON, 0.35));
-  g.DrawRoundRect(-3.5, -16, 7, 17, 3.5);
+  g.DrawRoundRect(-3.5, -14, 7, 15, 3.5);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.5);
-  g.DrawCircle(-2.2, -12, 0.9);
+  g.DrawCircle(-2.2, -10.5, 0.9);
   g.EndFill();
   return WithShape("aChainLink", s);
 }

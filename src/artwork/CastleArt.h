@@ -5,7 +5,7 @@ namespace artwork {
 
 /// The castle yard of level 15.
 /// `aWreckingBall`: an iron ball 70 px across with a shackle, centred.
-/// `aChainLink`: one iron link 6 × 16 px, its origin at its lower end (the next link's pin).
+/// `aChainLink`: one iron link 7 × 15 px, its origin at its lower end (the next link's pin).
 /// `aNail`: the hook bolt 10 px across the chain hangs from, centred.
 /// `aCastleDoorUp`, `aCastleDoorDown`: the halves of a gate, 24 px wide, the upper one from
 /// y -40 to 22, the lower one from -33 to 40; they meet edge to edge.

@@ -101,15 +101,15 @@ tower("tower3", 2530, 2590, -240, "")
 for x, y in ((880, 30), (2000, 50), (2560, 30)):
     d += 1
     m.point("front", f"back{d}", x, y, cls="aBanner")
-for x, y in ((880, -120), (880, -30), (2000, -90), (2000, 40), (2560, -120), (2560, -30)):
+for x, y in ((880, -120), (880, -30), (2000, -90), (2000, 118), (2560, -120), (2560, -30)):
     back("front", x, y, [(-4, -16), (0, -22), (4, -16), (4, 16), (-4, 16)], fill="#FF3A3344", line=STONE_LINE)
 
 # ---- the gallows beam out of the arch tower, and the wrecking ball on its chain ----------------
-NAIL = (2140, 2)
-m.poly("terrain", "wall1", 2040, -14, [(0, 0), (112, 0), (112, 12), (40, 12), (0, 52)], look="wood",
+NAIL = (2140, 16)
+m.poly("terrain", "wall1", 2040, 2, [(0, 0), (112, 0), (112, 12), (40, 12), (0, 52)], look="wood",
        fill=WOOD_FILL, line=WOOD_LINE)
 m.ellipse("terrain", "nail1", NAIL[0], NAIL[1], 10, cls="aNail")
-LINK = 14
+LINK = 12
 for i in range(7):
     y = NAIL[1] + LINK * (i + 1)
     m.poly("terrain", f"rope{i}", NAIL[0], y, [(-3, -LINK - 1), (3, -LINK - 1), (3, 1), (-3, 1)], cls="aChainLink")
