@@ -9,8 +9,6 @@
 #include "Types/GeomType.h"
 #include "Types/Materials.h"
 #include "Types/MoveType.h"
-#include "engine/LevelFile.h"
-#include "engine/LevelSymbol.h"
 
 #include <cmath>
 #include <string>

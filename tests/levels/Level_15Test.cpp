@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -20,10 +21,12 @@ protected:
   {
     platform::Scheduler::SetMain(&scheduler);
     objects::RegisterLevelObjects();
-    level.Build();
+    level = std::make_unique<Level_15>(); // its timers need the scheduler
+    level->Build();
   }
   void TearDown() override
   {
+    level.reset();
     Level::ResetSeries();
     platform::Scheduler::SetMain(nullptr);
   }
@@ -32,63 +35,63 @@ protected:
   // The body whose artwork piece is `name`.
   b2Body* Body(const std::string& name) const
   {
-    for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
+    for (b2Body* b = level->world->GetBodyList(); b; b = b->GetNext())
       if (const BodyData* data = Level::DataOf(b); data && data->clip && data->clip->name == name)
         return b;
     return nullptr;
   }
-  int Joints() const { return level.world->GetJointCount(); }
+  int Joints() const { return level->world->GetJointCount(); }
   // One frame with a plate held down (a weight on it) or left alone.
   void Frame(Presser* plate = nullptr)
   {
     if (plate)
       plate->body->ApplyForceToCenter(b2Vec2(0.0f, 40.0f), true);
-    level.Update();
+    level->Update();
   }
   // Tips the lever over toward "on" a little each frame.
-  void PushLever() { level.lever1Object->body->SetAngularVelocity(LEVER_PUSH); }
+  void PushLever() { level->lever1Object->body->SetAngularVelocity(LEVER_PUSH); }
 
   static constexpr float LEVER_PUSH = -2.0f; // rad/s, the way that turns the lever on
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
-  Level_15 level;
+  std::unique_ptr<Level_15> level;
 };
 
 // The wrecking ball hangs on its chain until the lever goes on, and drops in that same frame;
 // the frames after it, with the lever still on, take nothing more from the world.
 TEST_F(Level15Test, TheBallDropsOnTheFirstFrameOfTheLever)
 {
-  ASSERT_EQ(level.rope.size(), 7u);
+  ASSERT_EQ(level->rope.size(), 7u);
   for (int i = 0; i < 60; ++i)
     Frame(); // the chain settles; nothing drops with the lever off
-  ASSERT_NE(level.ball1Joint, nullptr);
-  ASSERT_FALSE(level.lever1Object->state);
-  const double hanging = PxOf(level.ball1Body->GetPosition().y);
+  ASSERT_NE(level->ball1Joint, nullptr);
+  ASSERT_FALSE(level->lever1Object->state);
+  const double hanging = PxOf(level->ball1Body->GetPosition().y);
   const int joints = Joints();
 
   int frame = 0;
-  for (; frame < 120 && !level.lever1Object->state; ++frame) {
-    ASSERT_NE(level.ball1Joint, nullptr) << "dropped before the lever was on, frame " << frame;
+  for (; frame < 120 && !level->lever1Object->state; ++frame) {
+    ASSERT_NE(level->ball1Joint, nullptr) << "dropped before the lever was on, frame " << frame;
     PushLever();
     Frame();
   }
-  ASSERT_TRUE(level.lever1Object->state) << "the lever never went on";
-  EXPECT_EQ(level.ball1Joint, nullptr) << "the frame the lever went on";
+  ASSERT_TRUE(level->lever1Object->state) << "the lever never went on";
+  EXPECT_EQ(level->ball1Joint, nullptr) << "the frame the lever went on";
   EXPECT_EQ(Joints(), joints - 1);
 
   for (int i = 0; i < 45; ++i) {
     PushLever();
     Frame();
-    ASSERT_TRUE(level.lever1Object->state);
+    ASSERT_TRUE(level->lever1Object->state);
     ASSERT_EQ(Joints(), joints - 1) << "frame " << i << " after the drop";
   }
   // It fell into the pit and lies on the plate there, which holds the keep's doors open.
-  EXPECT_GT(PxOf(level.ball1Body->GetPosition().y), hanging + 50);
-  EXPECT_TRUE(level.presser2Object->state);
+  EXPECT_GT(PxOf(level->ball1Body->GetPosition().y), hanging + 50);
+  EXPECT_TRUE(level->presser2Object->state);
   // Open: each door at its open end or just past it (a fast door stops within a frame's travel).
-  EXPECT_NEAR(level.door3Object->Position(), 134 - 2, 2.5);
-  EXPECT_NEAR(level.door4Object->Position(), 239 + 2, 2.5);
+  EXPECT_NEAR(level->door3Object->Position(), 134 - 2, 2.5);
+  EXPECT_NEAR(level->door4Object->Position(), 239 + 2, 2.5);
 }
 
 // Each plate opens its own pair of doors fast and lets them close slowly; the other pair stays.
@@ -166,18 +169,18 @@ TEST_F(Level15Test, WardsStopTheCartButNotTheBallOrTheBox)
   };
   const auto body = [this](const std::string& name) -> b2Body* {
     if (name == "barrierA")
-      return level.barrierABody;
+      return level->barrierABody;
     if (name == "barrierB")
-      return level.barrierBBody;
+      return level->barrierBBody;
     if (name == "player")
-      return level.player->body;
+      return level->player->body;
     return Body(name);
   };
   for (const Pair& p : pairs) {
     b2Body* a = body(p.a);
     b2Body* b = body(p.b);
     ASSERT_TRUE(a && b) << p.a << " / " << p.b;
-    EXPECT_EQ(level.contactFilter.ShouldCollide(a->GetFixtureList(), b->GetFixtureList()), p.collide)
+    EXPECT_EQ(level->contactFilter.ShouldCollide(a->GetFixtureList(), b->GetFixtureList()), p.collide)
         << p.a << " / " << p.b;
   }
 }
@@ -186,20 +189,20 @@ TEST_F(Level15Test, WardsStopTheCartButNotTheBallOrTheBox)
 // driven back, stops at it.
 TEST_F(Level15Test, TheBallRollsThroughTheWardThatHoldsTheCart)
 {
-  b2Body* ball = level.player->body;
-  b2Body* truck = level.truck1Body;
-  const double wardLeft = level.Piece("barrierA")->x, wardRight = wardLeft + 30;
+  b2Body* ball = level->player->body;
+  b2Body* truck = level->truck1Body;
+  const double wardLeft = level->Piece("barrierA")->x, wardRight = wardLeft + 30;
   ball->SetTransform(Px(wardLeft - 40, 346), 0);
   for (int i = 0; i < 40; ++i) {
     ball->SetLinearVelocity(b2Vec2(3.0f, ball->GetLinearVelocity().y));
     truck->SetLinearVelocity(b2Vec2(4.0f, truck->GetLinearVelocity().y));
-    level.Update();
+    level->Update();
   }
   EXPECT_GT(PxOf(ball->GetPosition().x), wardRight + Player::RADIUS);
   ball->SetTransform(Px(wardLeft - 100, 346), 0);
   for (int i = 0; i < 60; ++i) {
     truck->SetLinearVelocity(b2Vec2(-4.0f, truck->GetLinearVelocity().y));
-    level.Update();
+    level->Update();
   }
   EXPECT_NEAR(PxOf(truck->GetPosition().x) - 50, wardRight, 1.5) << "the truck's left end rests on the ward";
 }
@@ -207,24 +210,24 @@ TEST_F(Level15Test, TheBallRollsThroughTheWardThatHoldsTheCart)
 // The deck rides the truck, and its coil stretches thin as it rises and squats as it sinks.
 TEST_F(Level15Test, TheDeckAndItsCoilFollowTheTruck)
 {
-  const display::ClipPtr spring = level.Piece("spring1");
-  level.Update();
+  const display::ClipPtr spring = level->Piece("spring1");
+  level->Update();
   EXPECT_NEAR(spring->scaleX, 1.2, 0.01);
   EXPECT_NEAR(spring->scaleY, 0.3, 0.01);
-  for (int i = 0; i < 400 && level.plat2Object->Position() > Level_15::DECK_TOP + 0.5; ++i)
-    Frame(level.presser3Object);
-  ASSERT_NEAR(level.plat2Object->Position(), Level_15::DECK_TOP, 0.5);
+  for (int i = 0; i < 400 && level->plat2Object->Position() > Level_15::DECK_TOP + 0.5; ++i)
+    Frame(level->presser3Object);
+  ASSERT_NEAR(level->plat2Object->Position(), Level_15::DECK_TOP, 0.5);
   EXPECT_NEAR(spring->scaleX, 0.8, 0.01);
   EXPECT_NEAR(spring->scaleY, 1.0, 0.01);
 
   for (int i = 0; i < 60; ++i) {
-    level.truck1Body->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
-    Frame(level.presser3Object);
-    const double truck = PxOf(level.truck1Body->GetPosition().x);
-    ASSERT_NEAR(PxOf(level.plat2Body->GetPosition().x), truck, Level_15::DECK_SLACK + 2.5) << "frame " << i;
-    EXPECT_NEAR(spring->x, level.Piece("truck1")->x, 1e-9);
+    level->truck1Body->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
+    Frame(level->presser3Object);
+    const double truck = PxOf(level->truck1Body->GetPosition().x);
+    ASSERT_NEAR(PxOf(level->plat2Body->GetPosition().x), truck, Level_15::DECK_SLACK + 2.5) << "frame " << i;
+    EXPECT_NEAR(spring->x, level->Piece("truck1")->x, 1e-9);
   }
-  EXPECT_NEAR(level.plat2Object->Position(), Level_15::DECK_TOP, 0.5) << "it keeps its height while it rides";
+  EXPECT_NEAR(level->plat2Object->Position(), Level_15::DECK_TOP, 0.5) << "it keeps its height while it rides";
 }
 
 } // namespace

@@ -149,6 +149,12 @@ d += 1
 m.point("front", f"back{d}", 2250, R - 3, cls="aLeverBase")
 m.point("front", "lever1", 2250, R - 9, cls="aLever")
 
+# a sign past the lever: knock it back the way you came
+SX = 2320
+back("decor", SX, R, [(-3, -48), (3, -48), (3, 4), (-3, 4)], look="wood", fill=WOOD_FILL, line=WOOD_LINE)
+back("decor", SX, R - 50, [(-24, -12), (24, -12), (24, 12), (-24, 12)], look="wood", fill=WOOD_FILL, line=WOOD_LINE)
+back("decor", SX, R - 50, [(14, -3), (-4, -3), (-4, -8), (-15, 0), (-4, 8), (-4, 3), (14, 3)], fill="#FFFFFFFF", line="#FF6B4524")
+
 # ---- the box of the outer yard -----------------------------------------------------------------
 m.box("terrain", "box1", 380, 342, 40, 36, look="wood", fill=WOOD_FILL, line=WOOD_LINE)
 
