@@ -24,9 +24,9 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterDocksSymbols(library);
+  RegisterCastleSymbols(library);
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
-  RegisterCastleSymbols(library);
 }
 
 } // namespace artwork
