@@ -208,7 +208,7 @@ display::ClipPtr MakeCart()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-40, -7, 80, 2);
   g.EndFill();
-  return WithShape("aCart", s);
+  return WithShape("aCastleCart", s);
 }
 
 display::ClipPtr MakeCartWheel()
@@ -230,7 +230,7 @@ display::ClipPtr MakeCartWheel()
   g.BeginFill(IRON);
   g.DrawCircle(0, 0, 2);
   g.EndFill();
-  return WithShape("aCartWheel", s);
+  return WithShape("aCastleCartWheel", s);
 }
 
 display::ClipPtr MakeSpringDeck()
@@ -278,7 +278,7 @@ display::ClipPtr MakeCartSpring()
     g.MoveTo(-HALF, -i * step);
     g.LineTo(HALF, -i * step - step / 2);
   }
-  return WithShape("aCartSpring", s);
+  return WithShape("aCastleCoil", s);
 }
 
 display::ClipPtr MakeBanner()
@@ -316,10 +316,10 @@ void RegisterCastleSymbols(SymbolLibrary& library)
   Register(library, "aCastleDoorUp", [] { return MakeCastleDoor(true); });
   Register(library, "aCastleDoorDown", [] { return MakeCastleDoor(false); });
   Register(library, "aWard", MakeWard);
-  Register(library, "aCart", MakeCart);
-  Register(library, "aCartWheel", MakeCartWheel);
+  Register(library, "aCastleCart", MakeCart);
+  Register(library, "aCastleCartWheel", MakeCartWheel);
   Register(library, "aSpringDeck", MakeSpringDeck);
-  Register(library, "aCartSpring", MakeCartSpring);
+  Register(library, "aCastleCoil", MakeCartSpring);
   Register(library, "aBanner", MakeBanner);
 }
 

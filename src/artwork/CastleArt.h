@@ -10,10 +10,10 @@ namespace artwork {
 /// `aCastleDoorUp`, `aCastleDoorDown`: the halves of a gate, 24 px wide, the upper one from
 /// y -40 to 22, the lower one from -33 to 40; they meet edge to edge.
 /// `aWard`: a rune ward 30 × 75 px from its top-left origin; solid to carts, not to the ball.
-/// `aCart`: the truck's bed 100 × 18, centred; `aCartWheel`: a spoked wheel 17 px across.
+/// `aCastleCart`: the truck's bed 100 × 18, centred; `aCastleCartWheel`: a spoked wheel 17 px across.
 /// `aSpringDeck`: the spring platform, a shallow V 100 px wide, its top from y -14 at the
 /// ends to -8 in the middle, its bottom at 8, a pocket
-/// for the plate 36 px wide in the middle, centred; `aCartSpring`: its coil, 40 × 104 px
+/// for the plate 36 px wide in the middle, centred; `aCastleCoil`: its coil, 40 × 104 px
 /// up from its origin at the bottom (scaled by the level as the deck moves).
 /// `aBanner`: a hanging banner, its pole's middle on the origin, 34 × 64 px below it.
 display::ClipPtr MakeWreckingBall();

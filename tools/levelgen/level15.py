@@ -126,10 +126,10 @@ doors("door3", "door4", 2560)
 
 # ---- the spring cart between its two wards -----------------------------------------------------
 CART_X = 1345
-m.point("terrain", "spring1", CART_X, 326, cls="aCartSpring")
-m.poly("terrain", "truck1", CART_X, 335, [(-50, -9), (50, -9), (50, 9), (-50, 9)], cls="aCart")
-m.ellipse("terrain", "wheel1", CART_X - 30, 351.5, 17, cls="aCartWheel")
-m.ellipse("terrain", "wheel2", CART_X + 30, 351.5, 17, cls="aCartWheel")
+m.point("terrain", "spring1", CART_X, 326, cls="aCastleCoil")
+m.poly("terrain", "truck1", CART_X, 335, [(-50, -9), (50, -9), (50, 9), (-50, 9)], cls="aCastleCart")
+m.ellipse("terrain", "wheel1", CART_X - 30, 351.5, 17, cls="aCastleCartWheel")
+m.ellipse("terrain", "wheel2", CART_X + 30, 351.5, 17, cls="aCastleCartWheel")
 # the deck is a shallow V: a rider rolls to the plate in its middle, whose pocket holds it
 m.poly("terrain", "plat2", CART_X, 314, [(-50, -14), (-18, -10.2), (-18, 0), (18, 0), (18, -10.2), (50, -14), (50, 8), (-50, 8)], cls="aSpringDeck")
 # plat1: the wooden landing out of the keep's wall, over the ward, where the raised deck meets it
