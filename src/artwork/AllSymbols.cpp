@@ -27,6 +27,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterDocksSymbols(library);
+  RegisterCastleSymbols(library);
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
   RegisterSkullCaveSymbols(library);

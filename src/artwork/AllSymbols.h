@@ -51,6 +51,8 @@ void RegisterDocksSymbols(SymbolLibrary& library);
 void RegisterHelicopterSymbols(SymbolLibrary& library);
 /// Level 18's pass: `aIceSpikes`, `aIcicles`, `aPassGateDown`, `aPassGateUp`, `aHeliPad` (PassArt.cpp).
 void RegisterPassSymbols(SymbolLibrary& library);
+/// Level 15's castle yard: the wrecking ball, chain, doors, wards, cart and banners (CastleArt.cpp).
+void RegisterCastleSymbols(SymbolLibrary& library);
 
 /// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
 void RegisterSkullCaveSymbols(SymbolLibrary& library);

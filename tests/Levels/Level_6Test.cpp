@@ -41,6 +41,7 @@ protected:
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
+  bool schedulerFirst = (platform::Scheduler::SetMain(&scheduler), true); // the level's timers need it
   Level_6 level;
 };
 

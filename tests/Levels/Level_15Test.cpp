@@ -1,0 +1,233 @@
+#include "GameObjects/LevelObjects.h"
+#include "GameObjects/Lever.h"
+#include "GameObjects/Platform.h"
+#include "GameObjects/Player.h"
+#include "GameObjects/Presser.h"
+#include "Levels/Level_15.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+class Level15Test : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    platform::Scheduler::SetMain(&scheduler);
+    objects::RegisterLevelObjects();
+    level = std::make_unique<Level_15>(); // its timers need the scheduler
+    level->Build();
+  }
+  void TearDown() override
+  {
+    level.reset();
+    Level::ResetSeries();
+    platform::Scheduler::SetMain(nullptr);
+  }
+  static b2Vec2 Px(double x, double y) { return b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)); }
+  static double PxOf(float metres) { return metres * Level::PHYS_SCALE; }
+  // The body whose artwork piece is `name`.
+  b2Body* Body(const std::string& name) const
+  {
+    for (b2Body* b = level->world->GetBodyList(); b; b = b->GetNext())
+      if (const BodyData* data = Level::DataOf(b); data && data->clip && data->clip->name == name)
+        return b;
+    return nullptr;
+  }
+  int Joints() const { return level->world->GetJointCount(); }
+  // One frame with a plate held down (a weight on it) or left alone.
+  void Frame(Presser* plate = nullptr)
+  {
+    if (plate)
+      plate->body->ApplyForceToCenter(b2Vec2(0.0f, 40.0f), true);
+    level->Update();
+  }
+  // Tips the lever over toward "on" a little each frame.
+  void PushLever() { level->lever1Object->body->SetAngularVelocity(LEVER_PUSH); }
+
+  static constexpr float LEVER_PUSH = -2.0f; // rad/s, the way that turns the lever on
+
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  std::unique_ptr<Level_15> level;
+};
+
+// The wrecking ball hangs on its chain until the lever goes on, and drops in that same frame;
+// the frames after it, with the lever still on, take nothing more from the world.
+TEST_F(Level15Test, TheBallDropsOnTheFirstFrameOfTheLever)
+{
+  ASSERT_EQ(level->rope.size(), 7u);
+  for (int i = 0; i < 60; ++i)
+    Frame(); // the chain settles; nothing drops with the lever off
+  ASSERT_NE(level->ball1Joint, nullptr);
+  ASSERT_FALSE(level->lever1Object->state);
+  const double hanging = PxOf(level->ball1Body->GetPosition().y);
+  const int joints = Joints();
+
+  int frame = 0;
+  for (; frame < 120 && !level->lever1Object->state; ++frame) {
+    ASSERT_NE(level->ball1Joint, nullptr) << "dropped before the lever was on, frame " << frame;
+    PushLever();
+    Frame();
+  }
+  ASSERT_TRUE(level->lever1Object->state) << "the lever never went on";
+  EXPECT_EQ(level->ball1Joint, nullptr) << "the frame the lever went on";
+  EXPECT_EQ(Joints(), joints - 1);
+
+  for (int i = 0; i < 45; ++i) {
+    PushLever();
+    Frame();
+    ASSERT_TRUE(level->lever1Object->state);
+    ASSERT_EQ(Joints(), joints - 1) << "frame " << i << " after the drop";
+  }
+  // It fell into the pit and lies on the plate there, which holds the keep's doors open.
+  EXPECT_GT(PxOf(level->ball1Body->GetPosition().y), hanging + 50);
+  EXPECT_TRUE(level->presser2Object->state);
+  // Open: each door at its open end or just past it (a fast door stops within a frame's travel).
+  EXPECT_NEAR(level->door3Object->Position(), 134 - 2, 2.5);
+  EXPECT_NEAR(level->door4Object->Position(), 239 + 2, 2.5);
+}
+
+// Each plate opens its own pair of doors fast and lets them close slowly; the other pair stays.
+TEST_F(Level15Test, DoorsOpenFastAndCloseSlowly)
+{
+  struct Case {
+    const char* what;
+    Presser* Level_15::*plate;
+    Platform* Level_15::*upper;
+    Platform* Level_15::*lower;
+    Platform* Level_15::*otherUpper;
+  };
+  const Case cases[] = {
+      {"plate 1, gatehouse", &Level_15::presser1Object, &Level_15::door1Object, &Level_15::door2Object, &Level_15::door3Object},
+      {"plate 2, keep", &Level_15::presser2Object, &Level_15::door3Object, &Level_15::door4Object, &Level_15::door1Object},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Level::ResetSeries();
+    Level_15 fresh;
+    fresh.Build();
+    Presser* plate = fresh.*c.plate;
+    Platform* upper = fresh.*c.upper;
+    Platform* lower = fresh.*c.lower;
+    const auto frame = [&](bool held) {
+      if (held)
+        plate->body->ApplyForceToCenter(b2Vec2(0.0f, 40.0f), true);
+      fresh.Update();
+    };
+    for (int i = 0; i < 10; ++i)
+      frame(false);
+    EXPECT_NEAR(upper->Position(), 159, 0.5);
+    EXPECT_NEAR(lower->Position(), 214, 0.5);
+    EXPECT_DOUBLE_EQ(upper->speed, Level_15::CLOSE_SPEED);
+
+    int opening = 0;
+    while (opening < 60 && !(upper->Position() <= 134.5 && lower->Position() >= 238.5)) {
+      frame(true);
+      ++opening;
+    }
+    EXPECT_TRUE(plate->state);
+    EXPECT_DOUBLE_EQ(upper->speed, Level_15::OPEN_SPEED);
+    EXPECT_DOUBLE_EQ(lower->speed, Level_15::OPEN_SPEED);
+    EXPECT_LE(opening, 20) << "open in well under a second";
+    EXPECT_NEAR((fresh.*c.otherUpper)->Position(), 159, 0.5) << "the other gate stays shut";
+
+    int closing = 0;
+    while (closing < 300 && !(upper->Position() >= 158.5 && lower->Position() <= 214.5)) {
+      frame(false);
+      ++closing;
+    }
+    EXPECT_FALSE(plate->state);
+    EXPECT_DOUBLE_EQ(upper->speed, Level_15::CLOSE_SPEED);
+    EXPECT_DOUBLE_EQ(lower->speed, Level_15::CLOSE_SPEED);
+    EXPECT_GE(closing, 3 * opening) << "closing is the slow way";
+    EXPECT_LT(closing, 300) << "but it closes";
+  }
+}
+
+// The wards stop the cart and every body with the standard filter, the wrecking ball and its
+// chain too; the ball and the box pass through them, and still meet the cart and the land.
+TEST_F(Level15Test, WardsStopTheCartButNotTheBallOrTheBox)
+{
+  struct Pair {
+    const char* a;
+    const char* b;
+    bool collide;
+  };
+  const Pair pairs[] = {
+      {"barrierA", "truck1", true},   {"barrierB", "truck1", true},   {"barrierA", "wheel1", true},
+      {"barrierB", "ball1", true},    {"barrierA", "rope3", true},    {"barrierA", "player", false},
+      {"barrierB", "player", false},  {"barrierA", "box1", false},    {"barrierB", "box1", false},
+      {"player", "truck1", true},     {"box1", "truck1", true},       {"player", "land1", true},
+      {"player", "ball1", true},      {"truck1", "land1", true},      {"land1", "land2", false},
+  };
+  const auto body = [this](const std::string& name) -> b2Body* {
+    if (name == "barrierA")
+      return level->barrierABody;
+    if (name == "barrierB")
+      return level->barrierBBody;
+    if (name == "player")
+      return level->player->body;
+    return Body(name);
+  };
+  for (const Pair& p : pairs) {
+    b2Body* a = body(p.a);
+    b2Body* b = body(p.b);
+    ASSERT_TRUE(a && b) << p.a << " / " << p.b;
+    EXPECT_EQ(level->contactFilter.ShouldCollide(a->GetFixtureList(), b->GetFixtureList()), p.collide)
+        << p.a << " / " << p.b;
+  }
+}
+
+// The same in motion: the ball rolls through the first ward behind the cart, and the cart,
+// driven back, stops at it.
+TEST_F(Level15Test, TheBallRollsThroughTheWardThatHoldsTheCart)
+{
+  b2Body* ball = level->player->body;
+  b2Body* truck = level->truck1Body;
+  const double wardLeft = level->Piece("barrierA")->x, wardRight = wardLeft + 30;
+  ball->SetTransform(Px(wardLeft - 40, 346), 0);
+  for (int i = 0; i < 40; ++i) {
+    ball->SetLinearVelocity(b2Vec2(3.0f, ball->GetLinearVelocity().y));
+    truck->SetLinearVelocity(b2Vec2(4.0f, truck->GetLinearVelocity().y));
+    level->Update();
+  }
+  EXPECT_GT(PxOf(ball->GetPosition().x), wardRight + Player::RADIUS);
+  ball->SetTransform(Px(wardLeft - 100, 346), 0);
+  for (int i = 0; i < 60; ++i) {
+    truck->SetLinearVelocity(b2Vec2(-4.0f, truck->GetLinearVelocity().y));
+    level->Update();
+  }
+  EXPECT_NEAR(PxOf(truck->GetPosition().x) - 50, wardRight, 1.5) << "the truck's left end rests on the ward";
+}
+
+// The deck rides the truck, and its coil stretches thin as it rises and squats as it sinks.
+TEST_F(Level15Test, TheDeckAndItsCoilFollowTheTruck)
+{
+  const display::ClipPtr spring = level->Piece("spring1");
+  level->Update();
+  EXPECT_NEAR(spring->scaleX, 1.2, 0.01);
+  EXPECT_NEAR(spring->scaleY, 0.3, 0.01);
+  for (int i = 0; i < 400 && level->plat2Object->Position() > Level_15::DECK_TOP + 0.5; ++i)
+    Frame(level->presser3Object);
+  ASSERT_NEAR(level->plat2Object->Position(), Level_15::DECK_TOP, 0.5);
+  EXPECT_NEAR(spring->scaleX, 0.8, 0.01);
+  EXPECT_NEAR(spring->scaleY, 1.0, 0.01);
+
+  for (int i = 0; i < 60; ++i) {
+    level->truck1Body->SetLinearVelocity(b2Vec2(2.0f, 0.0f));
+    Frame(level->presser3Object);
+    const double truck = PxOf(level->truck1Body->GetPosition().x);
+    ASSERT_NEAR(PxOf(level->plat2Body->GetPosition().x), truck, Level_15::DECK_SLACK + 2.5) << "frame " << i;
+    EXPECT_NEAR(spring->x, level->Piece("truck1")->x, 1e-9);
+  }
+  EXPECT_NEAR(level->plat2Object->Position(), Level_15::DECK_TOP, 0.5) << "it keeps its height while it rides";
+}
+
+} // namespace
