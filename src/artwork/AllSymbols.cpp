@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 
 #include "artwork/ForestArt.h"
+#include "artwork/FortressArt.h"
 #include "artwork/PlaygroundArt.h"
 #include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -34,6 +35,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
   RegisterForestSymbols(library);
+  RegisterFortressSymbols(library);
   RegisterDesertSymbols(library);
 }
 
