@@ -109,6 +109,7 @@ for i, (x, y) in enumerate(silver):
 for i, (x, y) in enumerate(((60, G - 16), (W - 60, G - 16))):
     m.point(goals, "goldStar%d" % (i + 1), x, y, "aGoldStar")
 
+m.point(goals, "checkPoint1", 36, STEP - 14, "aCheckPoint")
 m.point(player, "playerMC", 70, STEP - 14, "playerMC")
 m.point(player, "blackMC", W - 70, STEP - 14, "blackMC")
 m.point(show, "healthShow", MID, 20, "healthShow")
