@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 
 #include "artwork/ForestArt.h"
+#include "artwork/FortressArt.h"
 #include "artwork/PlaygroundArt.h"
 #include "artwork/QuarryArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -35,6 +36,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
   RegisterForestSymbols(library);
+  RegisterFortressSymbols(library);
   RegisterDesertSymbols(library);
   RegisterGardenSymbols(library);
   RegisterFarmSymbols(library);
