@@ -351,14 +351,14 @@ display::ClipPtr MakeChainLink()
   g.BeginFill(0, 0);
   g.DrawRoundRect(-4, -24, 8, 26, 4);
   g.EndFill();
-  return Single("aChainLink", s);
+  return Single("aFortressLink", s);
 }
 
 display::ClipPtr MakeNail()
 {
   auto s = MakeShape("nail");
   Style::GlossyCircle(s->graphics, 0, 0, 5, IRON);
-  return Single("aNail", s);
+  return Single("aFortressNail", s);
 }
 
 display::ClipPtr MakeSlideDoor(const char* name, double dir)
@@ -481,8 +481,8 @@ void RegisterFortressSymbols(SymbolLibrary& library)
   Register(library, "aCage", MakeCage);
   Register(library, "aFortressSaw", MakeSaw);
   Register(library, "aCageMagnet", MakeMagnet);
-  Register(library, "aChainLink", MakeChainLink);
-  Register(library, "aNail", MakeNail);
+  Register(library, "aFortressLink", MakeChainLink);
+  Register(library, "aFortressNail", MakeNail);
   Register(library, "aSlideDoor", [] { return MakeSlideDoor("aSlideDoor", -1); });
   Register(library, "aSlideDoorR", [] { return MakeSlideDoor("aSlideDoorR", 1); });
   Register(library, "aGateLeaf", MakeGateLeaf);

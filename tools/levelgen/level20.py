@@ -89,11 +89,11 @@ for i, x in enumerate(SAW_X):
     import math
     teeth = [(x + 38 * math.cos(2 * math.pi * k / 24), SAW_Y + 38 * math.sin(2 * math.pi * k / 24)) for k in range(24)]
     m.poly(pieces, "killer%d" % (i + 1), teeth, origin=(x, SAW_Y), cls="aFortressSaw")
-m.ellipse(pieces, "nail1", MID, NAIL_Y, 10, cls="aNail")
+m.ellipse(pieces, "nail1", MID, NAIL_Y, 10, cls="aFortressNail")
 for i in range(10):
     y = NAIL_Y + LINK * (i + 1)
     m.poly(pieces, "rope%d" % i, [(MID - 3, y - LINK), (MID + 3, y - LINK), (MID + 3, y), (MID - 3, y)],
-           origin=(MID, y), cls="aChainLink")
+           origin=(MID, y), cls="aFortressLink")
 mag_y = NAIL_Y + LINK * 10 + 9
 m.poly(pieces, "magnet1", [(MID - 17, mag_y - 9), (MID + 17, mag_y - 9), (MID + 17, mag_y + 9), (MID - 17, mag_y + 9)],
        origin=(MID, mag_y), cls="aCageMagnet")
