@@ -27,6 +27,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);
   RegisterSkullCaveSymbols(library);
+  RegisterSkyJumpSymbols(library);
 }
 
 } // namespace artwork

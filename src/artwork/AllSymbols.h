@@ -54,5 +54,7 @@ void RegisterPassSymbols(SymbolLibrary& library);
 
 /// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
 void RegisterSkullCaveSymbols(SymbolLibrary& library);
+/// Level 9's `aSkyJump1`-`aSkyJump3`, `aMineCart`, `aCartWheel`, `aBuffer`, `aSkyLift`, `aSpikeBed` (SkyJumpArt.cpp).
+void RegisterSkyJumpSymbols(SymbolLibrary& library);
 
 } // namespace artwork
