@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from tmj import Map, bush, flower, pebbles, sign, smooth, stars  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels", "level_09.tmj")
-W = 4260
+W = 4400
 TOP = -240          # the frame grows upward for the tower
 BOTTOM = 480        # valley floors: below the fall line
 START_Y = 290
@@ -130,8 +130,8 @@ def hill_top():
 
 def hill_under():
     """The tunnel's roof, right to left, with a chamber over the middle of the spike bed."""
-    c0, c1 = 2470, 2530
-    return [(MOUTHS[1], ROOF), (c1, ROOF)] + smooth([(c1, ROOF), (c1 - 6, ROOF - 36), (c0 + 6, ROOF - 36), (c0, ROOF)], 4)[1:] + [(MOUTHS[0], ROOF)]
+    c0, c1 = 2420, 2560
+    return [(MOUTHS[1], ROOF), (c1, ROOF)] + smooth([(c1, ROOF), (c1 - 30, ROOF - 40), (c0 + 30, ROOF - 40), (c0, ROOF)], 5)[1:] + [(MOUTHS[0], ROOF)]
 
 
 def hill():
@@ -155,7 +155,7 @@ def build():
         m.back(decor, [(x, y - 90 * s), (x + 26 * s, y), (x - 26 * s, y)], (x, y), fill="#FF3F8F4A", line="#FF2A6436")
     sign(m, decor, 130, START_Y, "arrow")
     bush(m, decor, 300, START_Y)
-    sign(m, decor, 1080, G, "up")
+    sign(m, decor, 1080, G, "arrow")
     bush(m, decor, 1000, G, 80, 28)
     # The passage: dark rock behind the track, with timber props.
     m.back(decor, [(MOUTHS[0], ROOF - 2), (MOUTHS[1] + 4, ROOF - 2), (MOUTHS[1] + 4, T + 2), (MOUTHS[0], T + 2)], (MOUTHS[0], T),
@@ -166,9 +166,9 @@ def build():
     # Rails along the track (sleepers under them) from the dock to the buffer.
     m.back(front, [(DOCK_X, T - 3), (STOPER[0], T - 3), (STOPER[0], T + 1), (DOCK_X, T + 1)], (DOCK_X, T), look="steel")
     sign(m, decor, 2190, G, "danger")
-    sign(m, decor, PLATE_X - 50, HIGH, "up")
-    bush(m, decor, LAND3 + 560, G, 90, 30)
-    sign(m, decor, LAND3 + 420, G, "arrow")
+    sign(m, decor, PLATE_X - 50, HIGH, "arrow")
+    bush(m, decor, LAND3 + 700, G, 90, 30)
+    sign(m, decor, LAND3 + 520, G, "arrow")
 
     # ---- the jumps (behind the land, so their legs stand in it), the land ----
     for name, (ox, oy), *shape in JUMPS:
@@ -199,7 +199,7 @@ def build():
     pebbles(m, front, 900, 1100, seed=3)
     pebbles(m, front, 2060, DOCK_X - 10, seed=5)
     pebbles(m, front, LAND3 + 400, W, seed=7)
-    for fx in (200, 235, 960, 985, 2080, LAND3 + 470, LAND3 + 485):
+    for fx in (200, 235, 960, 985, 2080, LAND3 + 560, LAND3 + 575):
         fy = (START_Y if fx < 460 else G) - 8
         flower(m, front, fx, fy, *(("#FFFFFFFF", "#FFB9BCCB") if fx % 2 else ("#FFFF9CC2", "#FFCF6A92")))
 
@@ -207,13 +207,13 @@ def build():
     m.point(goals, "checkPoint1", 960, G - 14, "aCheckPoint")
     m.point(goals, "checkPoint2", 2130, G - 14, "aCheckPoint")
     m.point(goals, "checkPoint3", 2790, HIGH - 14, "aCheckPoint")
-    m.point(goals, "exit", LAND3 + 500, G - 14, "aExit")
+    m.point(goals, "exit", LAND3 + 640, G - 14, "aExit")
     stars(m, goals, "silverStar", STAR_SILVER)
     stars(m, goals, "goldStar", STAR_GOLD)
 
     m.point(player, "playerMC", 80, START_Y - 14, "playerMC")
     # The cover draws the hill over the passage; it fades while the ball is in the passage.
-    lip_ = 20
+    lip_ = 60
     cover_pts = hill_top() + [(MOUTHS[1], ROOF), (MOUTHS[1] - lip_, ROOF + 4), (MOUTHS[1] - lip_, T),
                               (MOUTHS[0] + lip_, T), (MOUTHS[0] + lip_, ROOF + 4), (MOUTHS[0], ROOF)]
     area_top = ROOF - 40
@@ -225,24 +225,26 @@ def build():
 
 
 
+# Silver stars follow the ball's way (its centre, from the route's trace).
 STAR_SILVER = [
-    (200, 270), (250, 270), (300, 270),          # the start
-    (705, 330), (755, 345),                      # the first jump's arc
-    (1000, 340), (1050, 340),                    # before the hill
-    (1230, 260), (1300, 220),                    # up the hill
-    (1666, 303), (1715, 314),                    # over the valley
-    (2160, 340),                                 # before the cart
-    (2400, 350), (2600, 350),                    # riding through the tunnel
-    (2830, 303),                                 # on the dock
-    (3270, 60), (3370, 180),                     # down the in-run
-    (3620, 80), (3730, 112), (3870, 218),       # over the big valley
-    (LAND3 + 440, 340),                          # the run to the flag
+    (200, 276), (250, 276), (300, 276),          # the start
+    (610, 315), (705, 325),                      # down the first in-run, off its lip
+    (1050, 337), (1120, 332),                    # before the hill
+    (1216, 279), (1296, 226),                    # up the hill
+    (1473, 223), (1535, 263),                    # down the second in-run
+    (1692, 284),                                 # over the valley
+    (2180, 346),                                 # before the cart
+    (2436, 355), (2602, 355),                    # riding through the tunnel
+    (2900, 309),                                 # on the dock
+    (3105, 120),                                 # riding the lift
+    (3243, -75), (3334, -3), (3400, 52),         # down the third in-run
+    (3480, 80),                                  # at its lip
 ]
 STAR_GOLD = [
-    (730, 235),                                  # high over the first jump: jump at the lip
-    (1740, 180),                                 # high over the valley
-    (2500, 290),                                 # in the chamber over the spikes: a hop from the cart
-    (3700, 40),                                  # high over the big valley
+    (840, 222),                                  # high over the first jump: jump at the lip
+    (1860, 160),                                 # high over the valley
+    (2490, 294),                                 # in the chamber over the spikes: a hop from the cart
+    (3700, -20),                                 # high over the big valley: jump at the lip
 ]
 
 
