@@ -158,7 +158,7 @@ def build():
     sign(m, decor, 1080, G, "arrow")
     bush(m, decor, 1000, G, 80, 28)
     # The passage: dark rock behind the track, with timber props.
-    m.back(decor, [(MOUTHS[0], ROOF - 2), (MOUTHS[1] + 4, ROOF - 2), (MOUTHS[1] + 4, T + 2), (MOUTHS[0], T + 2)], (MOUTHS[0], T),
+    m.back(decor, [(x, y - 2) for x, y in hill_under()[::-1]] + [(MOUTHS[1] + 4, T + 2), (MOUTHS[0], T + 2)], (MOUTHS[0], T),
            fill="#FF3E2A1C", line="#FF2C1D12")
     for px in (2360, 2440, 2560, 2620):
         m.back(decor, [(px - 4, ROOF), (px + 4, ROOF), (px + 4, T), (px - 4, T)], (px, T), look="wood")
