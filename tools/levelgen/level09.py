@@ -219,7 +219,7 @@ def build():
     area_top = ROOF - 40
     m.poly(cover, "tunel1", cover_pts, (MOUTHS[0] + 4, area_top), look="grass")
     m.rect(regions, "tunel1Area", MOUTHS[0] + 4, area_top, MOUTHS[1] - MOUTHS[0] - 8, T - area_top)
-    m.rect(regions, "gallery", 2560, 0, 630, 420)
+    m.rect(regions, "gallery", 2170, 0, 630, 420)
     m.rect(regions, "levelFrame", 0, TOP, W, 420 - TOP)
     return m
 
