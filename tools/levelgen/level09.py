@@ -102,7 +102,7 @@ def land():
     # Under the first jump: a slope into the dip, its floor, up to the landing.
     pts += smooth([(JUMPS[0][1][0], START_Y), (JUMPS[0][1][0] + 30, 320), (620, 392), (700, 404), (790, 398), (880, G), (920, G)], 4)[1:]
     # The flat, then the hill up to the second jump.
-    pts += smooth([(1100, G), (1180, 330), (1270, 250), (1350, 222), (JUMPS[1][1][0], 220)], 4)[1:]
+    pts += smooth([(1100, G), (1180, 330), (1270, 250), (1350, 222), (JUMPS[1][1][0], 220)], 4)
     # Down the valley face under the second jump; no bottom.
     pts += [(1400, 236), (1418, 330), (1436, BOTTOM), (VALLEY2, BOTTOM), (VALLEY2 + 2, 372)]
     # The landing hill down to the mine's flat.
@@ -229,7 +229,7 @@ def build():
 STAR_SILVER = [
     (200, 276), (250, 276), (300, 276),          # the start
     (610, 315), (705, 325),                      # down the first in-run, off its lip
-    (1050, 337), (1120, 332),                    # before the hill
+    (1110, 340), (1150, 324),                    # at the foot of the hill
     (1216, 279), (1296, 226),                    # up the hill
     (1473, 223), (1535, 263),                    # down the second in-run
     (1692, 284),                                 # over the valley
