@@ -41,6 +41,8 @@ protected:
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
+  // Installed before the level is made: its timers take the main scheduler.
+  bool installed = (platform::Scheduler::SetMain(&scheduler), true);
   Level_6 level;
 };
 
