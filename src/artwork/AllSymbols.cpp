@@ -42,6 +42,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterFarmSymbols(library);
   RegisterHarbourSymbols(library);
   RegisterPressSymbols(library);
+  RegisterSkyJumpSymbols(library);
 }
 
 } // namespace artwork

@@ -66,5 +66,7 @@ void RegisterFarmSymbols(SymbolLibrary& library);
 void RegisterHarbourSymbols(SymbolLibrary& library);
 /// The press works' `aPress`, `aPressRight`, `aPlank`, `aExitPlank` (PressArt.cpp).
 void RegisterPressSymbols(SymbolLibrary& library);
+/// Level 9's `aSkyJump1`-`aSkyJump3`, `aMineCart`, `aMineCartWheel`, `aBuffer`, `aSkyLift`, `aSpikeBed` (SkyJumpArt.cpp).
+void RegisterSkyJumpSymbols(SymbolLibrary& library);
 
 } // namespace artwork
