@@ -31,6 +31,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterSkullCaveSymbols(library);
   RegisterPlaygroundSymbols(library);
   RegisterQuarrySymbols(library);
+  RegisterDuskSymbols(library);
 }
 
 } // namespace artwork

@@ -52,6 +52,9 @@ void RegisterHelicopterSymbols(SymbolLibrary& library);
 /// Level 18's pass: `aIceSpikes`, `aIcicles`, `aPassGateDown`, `aPassGateUp`, `aHeliPad` (PassArt.cpp).
 void RegisterPassSymbols(SymbolLibrary& library);
 
+/// Level 19's race at dusk: `aKillerBall`, `aDuskLantern` (DuskArt.cpp).
+void RegisterDuskSymbols(SymbolLibrary& library);
+
 /// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
 void RegisterSkullCaveSymbols(SymbolLibrary& library);
 
