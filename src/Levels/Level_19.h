@@ -25,8 +25,9 @@ public:
   Level_19();
   ~Level_19() override;
   void Update() override;
-  /// The killer rolls once its countdown ends, whether the ball moves or not.
-  IdleRules Idle() const override { return {.ballSurvives = false}; }
+  /// The killer rolls once its countdown ends, whether the ball moves or not. The race is
+  /// one run: a flag part way would restart the ball far ahead of the killer.
+  IdleRules Idle() const override { return {.ballSurvives = false, .hasCheckPoints = false}; }
 
   /// The killer's body; none once it has burst.
   b2Body* killer1Body = nullptr;
