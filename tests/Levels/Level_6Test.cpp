@@ -41,6 +41,8 @@ protected:
 
   platform::FixedClock clock;
   platform::Scheduler scheduler{clock};
+  // The level's timers find the main scheduler when it is made, before SetUp runs.
+  bool installed = (platform::Scheduler::SetMain(&scheduler), true);
   Level_6 level;
 };
 
