@@ -57,3 +57,11 @@ add_test(NAME game.series_level_08
 set_tests_properties(game.series_level_08 PROPERTIES
   PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,.*\"goldStar1\".*\"goldStar2\".*\"goldStar3\""
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+# Level 19 in two attempts: caught by the killer after the whole countdown, then won after "GO!".
+add_test(NAME game.series_level_19
+         COMMAND quillet --headless --replay ${CMAKE_SOURCE_DIR}/tests/replays/series/level_19.replay
+                 --data-dir ${CMAKE_BINARY_DIR}/replay-data/series_level_19)
+set_tests_properties(game.series_level_19 PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"status\":\"win\",\"frames\":[0-9]+,\"attempts\":2,"
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
