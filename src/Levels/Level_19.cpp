@@ -1,7 +1,13 @@
 #include "Levels/Level_19.h"
 
+#include "GameObjects/Exit.h"
+#include "GameObjects/Player.h"
 #include "Levels/LevelArt.h"
+#include "Types/GeomType.h"
 #include "Types/Materials.h"
+#include "Types/SoundID.h"
+#include "Types/ViewSize.h"
+#include "artwork/CountdownArt.h"
 
 int Level_19::launched = 0;
 
@@ -9,6 +15,8 @@ Level_19::Level_19() : Level(NUMBER, LevelArt::Create(NUMBER))
 {
   scenery.background = 3;
 }
+
+Level_19::~Level_19() = default;
 
 void Level_19::ClearSeriesFlags()
 {
@@ -19,6 +27,53 @@ void Level_19::init()
 {
   Level::init();
   ++launched;
-  LevelArt::StaticSeries(*this, "land", Materials::GROUND);
+  for (const char* name : {"land1", "land2", "land3"})
+    CreateBody(Piece(name), b2_staticBody, false, Materials::GROUND, GeomType::POLYGON, Outline(name));
+
+  const display::ClipPtr killer = Piece("killer1");
+  killer->GotoAndStop("live");
+  killer1Body = CreateBody(killer, b2_dynamicBody, true, Material(3, 0.4, 0.2), GeomType::CIRCLE,
+                           engine::Circle{KILLER_DIAMETER, {0, 0}});
+  SetCollide({rightFrameBody, killer1Body}, -1);
+
+  // The countdown stands in the middle of the view the attempt starts with.
+  const display::ClipPtr go = Piece("go");
+  go->x = -graphic->x + VIEW_WIDTH / 2.0;
+  go->y = -graphic->y + VIEW_HEIGHT / 2.0;
+  artwork::AddCountdownScripts(*go, [this, token = std::weak_ptr<bool>(alive)](bool goPart) {
+    if (!token.expired())
+      PlaySound(goPart ? SoundID::FX_GO : SoundID::FX_321);
+  });
+  goTimer.SetDelay(launched == 1 ? FIRST_HOLD_MS : LATER_HOLD_MS);
+  if (launched != 1)
+    go->GotoAndPlay("go");
+  goTimer.Start();
   LevelArt::RasteriseDecor(*this);
+}
+
+void Level_19::Update()
+{
+  if (!goTimer.Running())
+    Level::Update();
+
+  if (killer1Body && player && player->body && contactListener.Touch(player->body, killer1Body))
+    player->Kill();
+
+  if (winTimer.Running() && killer1Body) {
+    DestroyBody(killer1Body);
+    killer1Body = nullptr;
+    Piece("killer1")->GotoAndPlay("kill");
+    PlaySound(SoundID::FX_CRASH);
+  }
+
+  const display::ClipPtr killer = Piece("killer1");
+  auto* exit = dynamic_cast<Exit*>(exitObject);
+  if (exit && exit->clip && killer->HitTestObject(*exit->clip)) {
+    if (exit->work) {
+      // The flames play once; the charred pole stays.
+      exit->clip->GotoAndPlay("burn");
+      PlaySound(SoundID::FX_FIRE_FLAG);
+    }
+    exit->work = false;
+  }
 }

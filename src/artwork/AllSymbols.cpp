@@ -43,6 +43,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHarbourSymbols(library);
   RegisterPressSymbols(library);
   RegisterSkyJumpSymbols(library);
+  RegisterDuskSymbols(library);
 }
 
 } // namespace artwork

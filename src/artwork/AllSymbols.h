@@ -54,6 +54,9 @@ void RegisterPassSymbols(SymbolLibrary& library);
 /// Level 15's castle yard: the wrecking ball, chain, doors, wards, cart and banners (CastleArt.cpp).
 void RegisterCastleSymbols(SymbolLibrary& library);
 
+/// Level 19's race at dusk: `aKillerBall`, `aDuskLantern` (DuskArt.cpp).
+void RegisterDuskSymbols(SymbolLibrary& library);
+
 /// Level 8's `aSkull`, `aGateUpper`, `aGateLower`, `aStarShow` (SkullCaveArt.cpp).
 void RegisterSkullCaveSymbols(SymbolLibrary& library);
 /// The tower climb's ledges: `aLedge`, `aSlideLedge`, `aCrackedLedge`, `aFadingLedge` (TowerArt.cpp).

@@ -85,6 +85,26 @@ void BuildCountdown(display::Clip& countdown)
   countdown.Key(go.get(), FRAMES - 1, Scaled(1.6, 0, 0));
 }
 
+void AddCountdownScripts(display::Clip& countdown, std::function<void(bool go)> sound)
+{
+  for (int frame : {1, 26, 51})
+    countdown.AddFrameScript(frame, [sound] {
+      if (sound)
+        sound(false);
+    });
+  countdown.AddFrameScript(GO_FRAME, [sound] {
+    if (sound)
+      sound(true);
+  });
+  display::Clip* self = &countdown;
+  countdown.AddFrameScript(FRAMES, [self] {
+    self->Stop();
+    // The parent may hold the last reference: keep the clip alive until its script is done.
+    const display::DisplayPtr keep = self->shared_from_this();
+    self->RemoveFromParent();
+  });
+}
+
 display::ClipPtr MakeCountdown()
 {
   auto countdown = std::make_shared<display::Clip>(FRAMES);

@@ -101,6 +101,7 @@ public:
     bool ballRests = true;    ///< the ball comes to rest on land
     bool ballSurvives = true; ///< nothing kills a ball that waits
     bool hasExit = true;      ///< an exit flag ends the level
+    bool hasCheckPoints = true; ///< false where the level is one run, restarted whole (the race)
   };
   virtual IdleRules Idle() const { return {}; }
 

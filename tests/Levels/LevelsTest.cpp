@@ -100,12 +100,14 @@ TEST_P(EveryLevel, BuildsAndKeepsItsIdleRulesForTenSeconds)
 TEST_P(EveryLevel, EveryCheckPointRestartsTheBallOnTheGround)
 {
   int checkPoints = 0;
+  bool expected = true;
   {
     LevelRunner runner(GetParam());
+    expected = runner.level().Idle().hasCheckPoints;
     while (runner.level().HasPiece("checkPoint" + std::to_string(checkPoints + 1)))
       ++checkPoints;
   }
-  EXPECT_GT(checkPoints, 0);
+  EXPECT_EQ(checkPoints > 0, expected);
   for (int n = 1; n <= checkPoints; ++n) {
     LevelRunner runner(GetParam(), n);
     const Level& level = runner.level();
