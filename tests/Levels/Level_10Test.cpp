@@ -10,6 +10,8 @@
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,26 +21,12 @@
 
 namespace {
 
+using testsupport::Bodies;
+using testsupport::Put;
+
 constexpr double PI = 3.141592653589793;
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
-
 Level_10& Of(LevelRunner& runner) { return dynamic_cast<Level_10&>(runner.level()); }
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
 
 double Degrees(const b2Body* body) { return body->GetAngle() * 180 / PI; }
 

@@ -7,6 +7,8 @@
 #include "Types/Materials.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +18,7 @@
 
 namespace {
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+using testsupport::Bodies;
 
 Level_11& Of(LevelRunner& runner) { return dynamic_cast<Level_11&>(runner.level()); }
 

@@ -11,6 +11,8 @@
 #include "sound/SoundChannel.h"
 #include "sound/SoundManager.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +22,7 @@
 
 namespace {
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+using testsupport::Bodies;
 
 Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
 

@@ -14,6 +14,8 @@
 
 #include "support/TestSounds.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,16 +27,9 @@
 
 namespace {
 
-constexpr int KEY_RIGHT = 39;
+using testsupport::Bodies;
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+constexpr int KEY_RIGHT = 39;
 
 Level_14& Of(LevelRunner& runner) { return dynamic_cast<Level_14&>(runner.level()); }
 

@@ -8,6 +8,8 @@
 #include "sound/SoundManager.h"
 #include "support/RecordingBackend.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,23 +18,10 @@
 
 namespace {
 
+using testsupport::Bodies;
+using testsupport::Put;
+
 using testsupport::RecordingBackend;
-
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAwake(true);
-}
 
 // A sound manager over a recording backend, current for the test.
 struct Sounds {

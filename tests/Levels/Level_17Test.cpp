@@ -7,6 +7,8 @@
 #include "engine/Level.h"
 #include "platform/KeyCodes.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,21 +16,8 @@
 
 namespace {
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAwake(true);
-}
+using testsupport::Bodies;
+using testsupport::Put;
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "Types/Materials.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,17 +17,10 @@
 
 namespace {
 
+using testsupport::Bodies;
+
 constexpr int KEY_RIGHT = 39;
 constexpr int KEY_UP = 38;
-
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
 
 Level_2& Of(LevelRunner& runner) { return dynamic_cast<Level_2&>(runner.level()); }
 

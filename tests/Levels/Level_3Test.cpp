@@ -7,6 +7,8 @@
 #include "Types/Materials.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,27 +18,13 @@
 
 namespace {
 
+using testsupport::Bodies;
+using testsupport::Put;
+
 constexpr double PI = 3.141592653589793;
 constexpr int KEY_RIGHT = 39;
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
-
 Level_3& Of(LevelRunner& runner) { return dynamic_cast<Level_3&>(runner.level()); }
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
 
 TEST(Level3, BuildsEveryPieceAsItsTableSays)
 {

@@ -5,6 +5,8 @@
 #include "Levels/Level_4.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +16,9 @@
 
 namespace {
 
-constexpr int KEY_RIGHT = 39;
+using testsupport::Bodies;
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+constexpr int KEY_RIGHT = 39;
 
 double Px(float metres) { return metres * Level::PHYS_SCALE; }
 

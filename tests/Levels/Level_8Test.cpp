@@ -7,6 +7,8 @@
 #include "Types/MoveType.h"
 #include "engine/Level.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,24 +18,10 @@
 
 namespace {
 
-std::map<std::string, b2Body*> Bodies(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+using testsupport::Bodies;
+using testsupport::Put;
 
 Level_8& Of(LevelRunner& runner) { return dynamic_cast<Level_8&>(runner.level()); }
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
 
 void Frames(LevelRunner& runner, int frames)
 {
