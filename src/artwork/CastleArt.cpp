@@ -44,11 +44,6 @@ void Rivet(display::Graphics& g, double x, double y, double r = 1.8)
   g.EndFill();
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 display::ClipPtr MakeWreckingBall()

@@ -51,11 +51,6 @@ void Plank(display::Graphics& g, double w, double h)
   g.EndFill();
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 display::ClipPtr MakePulleyWheel()

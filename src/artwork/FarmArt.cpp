@@ -257,11 +257,6 @@ display::ClipPtr MakeLoft()
   return clip;
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 void RegisterFarmSymbols(SymbolLibrary& library)

@@ -317,11 +317,6 @@ display::ShapePtr Puff(const char* name, double r, std::uint32_t color, double a
   return s;
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 display::ClipPtr MakeHelicopter()

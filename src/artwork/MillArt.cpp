@@ -244,11 +244,6 @@ display::ClipPtr MakeAxeBlade()
   return clip;
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 void RegisterMillSymbols(SymbolLibrary& library)

@@ -39,11 +39,6 @@ void Spike(display::Graphics& g, double cx, double base, double halfWidth, doubl
   g.EndFill();
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 display::ClipPtr MakeIceSpikes()

@@ -35,11 +35,6 @@ void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing
   }
 }
 
-template <class F> void Register(SymbolLibrary& library, const char* name, F make)
-{
-  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
-}
-
 } // namespace
 
 display::ClipPtr MakeLever()

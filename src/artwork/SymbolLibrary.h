@@ -45,6 +45,12 @@ private:
   std::map<std::string, Factory, std::less<>> factories;
 };
 
+/// Registers `make` (a function that returns a new symbol of any display type) by `name`.
+template <class F> void Register(SymbolLibrary& library, const char* name, F make)
+{
+  library.Register(name, [make] { return std::static_pointer_cast<display::DisplayObject>(make()); });
+}
+
 /// The direct child `child` of `parent` as T; throws std::runtime_error naming the symbol
 /// (`symbol`, or the parent's name when empty) and the child when it is missing or of
 /// another kind.
