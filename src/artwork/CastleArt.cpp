@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -16,14 +17,6 @@ constexpr std::uint32_t IRON = 0x4A4E5A;
 constexpr std::uint32_t IRON_DARK = 0x25262E;
 constexpr std::uint32_t WARD = 0x7FD8FF;   // the wards' glow, the level's accent
 constexpr std::uint32_t BANNER = 0xC8323C;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::ClipPtr WithShape(const char* symbol, const display::ShapePtr& shape)
 {
@@ -49,7 +42,7 @@ void Rivet(display::Graphics& g, double x, double y, double r = 1.8)
 display::ClipPtr MakeWreckingBall()
 {
   constexpr double R = 35;
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   // The shackle on top, where the last link's pin goes through.
   g.LineStyle(2, IRON_DARK);
@@ -73,7 +66,7 @@ display::ClipPtr MakeWreckingBall()
 
 display::ClipPtr MakeChainLink()
 {
-  auto s = MakeShape("link");
+  auto s = ScreenArt::NewShape("link");
   auto& g = s->graphics;
   g.LineStyle(3.2, IRON_DARK);
   g.DrawRoundRect(-3.5, -14, 7, 15, 3.5);
@@ -88,7 +81,7 @@ display::ClipPtr MakeChainLink()
 
 display::ClipPtr MakeNail()
 {
-  auto s = MakeShape("nail");
+  auto s = ScreenArt::NewShape("nail");
   auto& g = s->graphics;
   std::vector<display::Point> hex;
   for (int i = 0; i < 6; ++i)
@@ -106,7 +99,7 @@ display::ClipPtr MakeNail()
 
 display::ClipPtr MakeCastleDoor(bool upper)
 {
-  auto s = MakeShape("door");
+  auto s = ScreenArt::NewShape("door");
   auto& g = s->graphics;
   const double top = upper ? -40 : -33, bottom = upper ? 22 : 40;
   // The iron-bound oak leaf.
@@ -147,7 +140,7 @@ display::ClipPtr MakeCastleDoor(bool upper)
 
 display::ClipPtr MakeWard()
 {
-  auto s = MakeShape("ward");
+  auto s = ScreenArt::NewShape("ward");
   auto& g = s->graphics;
   // The glowing curtain: solid to carts and iron, air to the ball.
   g.NoLine();
@@ -182,7 +175,7 @@ display::ClipPtr MakeWard()
 
 display::ClipPtr MakeCart()
 {
-  auto s = MakeShape("cart");
+  auto s = ScreenArt::NewShape("cart");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
@@ -209,7 +202,7 @@ display::ClipPtr MakeCart()
 display::ClipPtr MakeCartWheel()
 {
   constexpr double R = 8.5;
-  auto s = MakeShape("wheel");
+  auto s = ScreenArt::NewShape("wheel");
   auto& g = s->graphics;
   g.LineStyle(2.2, IRON_DARK);
   g.BeginFill(Style::WOOD);
@@ -230,7 +223,7 @@ display::ClipPtr MakeCartWheel()
 
 display::ClipPtr MakeSpringDeck()
 {
-  auto s = MakeShape("deck");
+  auto s = ScreenArt::NewShape("deck");
   auto& g = s->graphics;
   const std::vector<display::Point> tray{{-50, -14}, {-18, -10.2}, {-18, 0}, {18, 0}, {18, -10.2}, {50, -14}, {50, 8}, {-50, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
@@ -259,7 +252,7 @@ display::ClipPtr MakeCartSpring()
 {
   constexpr double H = 104, HALF = 16;
   constexpr int TURNS = 7;
-  auto s = MakeShape("coil");
+  auto s = ScreenArt::NewShape("coil");
   auto& g = s->graphics;
   // Back strands darker, front strands lit: a coil, not a zigzag.
   const double step = H / TURNS;
@@ -278,7 +271,7 @@ display::ClipPtr MakeCartSpring()
 
 display::ClipPtr MakeBanner()
 {
-  auto s = MakeShape("banner");
+  auto s = ScreenArt::NewShape("banner");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Style::WOOD);

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -21,14 +22,6 @@ constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HEADDRESS_BLUE = 0x3C6FB8;
 constexpr std::uint32_t HEADDRESS_GOLD = 0xF2C14E;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 display::Paint Lit(std::uint32_t fill, double top, double bottom)
 {
   return display::Paint::Linear({0, top}, {0, bottom},
@@ -41,7 +34,7 @@ display::ClipPtr MakePaw()
   constexpr double L = 252;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSphinxPaw";
-  auto s = MakeShape("paw");
+  auto s = ScreenArt::NewShape("paw");
   s->rotation = -45;
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-10, -6}, {-4, -10}, {L * 0.55, -10}, {L - 30, -11}, {L - 18, -12},
@@ -89,7 +82,7 @@ display::ClipPtr MakeBeard()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSphinxBeard";
-  auto s = MakeShape("beard");
+  auto s = ScreenArt::NewShape("beard");
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-5, -2}, {5, -2}, {6, 30}, {9, 44}, {8, 50}, {2, 52}, {-3, 48}, {-6, 30}};
   g.LineStyle(1.8, Style::OutlineOf(HEADDRESS_BLUE));
@@ -116,7 +109,7 @@ display::ClipPtr MakeTail()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSphinxTail";
-  auto s = MakeShape("tail");
+  auto s = ScreenArt::NewShape("tail");
   auto& g = s->graphics;
   const display::Point tip{-260, 44};
   std::vector<display::Point> top, under;
@@ -173,7 +166,7 @@ display::ClipPtr MakeDoor()
   constexpr double W = 20, H = 64;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aStoneDoor";
-  auto s = MakeShape("door");
+  auto s = ScreenArt::NewShape("door");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STONE_DARK);
   g.BeginFill(display::Paint::Linear({-W / 2, 0}, {W / 2, 0}, {{0, Style::Lighter(Style::STONE, 0.2)}, {1, Style::Darker(Style::STONE, 0.15)}}));
@@ -202,7 +195,7 @@ display::ClipPtr MakeStoneBall()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aStoneBall";
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, 10, Style::STONE);
   // A carved ring, so that its rolling shows.

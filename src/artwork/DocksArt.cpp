@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 constexpr int WHEEL_FRAMES = 12;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 void Rivet(display::Graphics& g, double x, double y, double r = 1.8)
 {
@@ -58,7 +51,7 @@ display::ClipPtr MakePulleyWheel()
   constexpr double R = 14;
   auto clip = std::make_shared<display::Clip>(WHEEL_FRAMES);
   clip->name = "aPulleyWheel";
-  auto bracket = MakeShape("bracket");
+  auto bracket = ScreenArt::NewShape("bracket");
   auto& b = bracket->graphics;
   b.LineStyle(2, Style::STEEL_DARK);
   b.BeginFill(Style::STEEL);
@@ -68,7 +61,7 @@ display::ClipPtr MakePulleyWheel()
   b.DrawRoundRect(-14, -R - 18, 28, 7, 2);
   b.EndFill();
   clip->Place(bracket, 1, WHEEL_FRAMES);
-  auto wheel = MakeShape("wheel");
+  auto wheel = ScreenArt::NewShape("wheel");
   auto& g = wheel->graphics;
   g.LineStyle(2, Style::SHADOW);
   g.BeginFill(0x3A3442);
@@ -106,7 +99,7 @@ display::ClipPtr MakeSteelBall()
   constexpr double R = 35;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSteelBall";
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, R - 1, Style::STEEL);
   // A welded band and rivets: it reads as heavy.
@@ -127,7 +120,7 @@ display::ClipPtr MakeHatch()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aHatch";
-  auto s = MakeShape("hatch");
+  auto s = ScreenArt::NewShape("hatch");
   auto& g = s->graphics;
   Plank(g, 120, 16);
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -149,7 +142,7 @@ display::ClipPtr MakeLiftDeck()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLiftDeck";
-  auto s = MakeShape("deck");
+  auto s = ScreenArt::NewShape("deck");
   auto& g = s->graphics;
   // Hangers from the rope's hook down to both ends.
   g.LineStyle(1.5, Style::STEEL_DARK);

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -17,14 +18,6 @@ constexpr double R = 34;                 // the ball's radius: its body is a cir
 constexpr std::uint32_t IRON = 0x3A3350; // the dusk's dark violet iron
 constexpr std::uint32_t EMBER = 0xFF7A2E; // the accent of the level: glowing eyes and lanterns
 constexpr int SPIKES = 12;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::Pose At(double x, double y, double rotation = 0, double alpha = 1, double scale = 1)
 {
@@ -108,7 +101,7 @@ void Face(display::Graphics& g)
 // One of the shards the ball breaks into: a wedge of the shell with a spike on it.
 display::ShapePtr Shard(int i, int of)
 {
-  auto s = MakeShape("shard");
+  auto s = ScreenArt::NewShape("shard");
   auto& g = s->graphics;
   const double a0 = i * 2 * std::numbers::pi / of, a1 = (i + 1) * 2 * std::numbers::pi / of;
   std::vector<display::Point> wedge{{0, 0}};
@@ -135,14 +128,14 @@ display::ClipPtr MakeKillerBall()
   clip->AddLabel(1, "live");
   clip->AddLabel(KILL, "kill");
 
-  auto whole = MakeShape("ball");
+  auto whole = ScreenArt::NewShape("ball");
   Spikes(whole->graphics, 0, 2 * std::numbers::pi, SPIKES);
   Shell(whole->graphics);
   Face(whole->graphics);
   clip->Place(whole, 1, 1);
 
   // A flash, then the shards fly out from the centre, turning, and fade.
-  auto flash = MakeShape("flash");
+  auto flash = ScreenArt::NewShape("flash");
   flash->graphics.NoLine();
   flash->graphics.BeginFill(Style::YELLOW, 0.8);
   flash->graphics.DrawCircle(0, 0, R + 6);
@@ -170,7 +163,7 @@ display::ClipPtr MakeDuskLantern()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aDuskLantern";
-  auto s = MakeShape("lantern");
+  auto s = ScreenArt::NewShape("lantern");
   auto& g = s->graphics;
   g.NoLine();
   g.BeginFill(EMBER, 0.18);

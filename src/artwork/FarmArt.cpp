@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -24,14 +25,6 @@ constexpr std::uint32_t PIG_DARK = 0xC9657E;
 constexpr std::uint32_t HAY = 0xF2CF5C;
 constexpr std::uint32_t HAY_DARK = 0xB98F2E;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 display::Paint Lit(std::uint32_t fill, double top, double bottom)
 {
   return display::Paint::Linear({0, top}, {0, bottom},
@@ -53,7 +46,7 @@ display::ClipPtr MakePig()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aPig";
-  auto s = MakeShape("pig");
+  auto s = ScreenArt::NewShape("pig");
   auto& g = s->graphics;
   // The far legs, darker, behind the body.
   g.LineStyle(2, PIG_DARK);
@@ -115,7 +108,7 @@ display::ClipPtr MakeTrestle()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aTrestle";
-  auto s = MakeShape("trestle");
+  auto s = ScreenArt::NewShape("trestle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Lit(Style::WOOD, 0, 136));
@@ -140,7 +133,7 @@ display::ClipPtr MakeSeesaw()
   constexpr double L = 340, T = 14;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSeesaw";
-  auto s = MakeShape("seesaw");
+  auto s = ScreenArt::NewShape("seesaw");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Lit(Style::WOOD, -T / 2, T / 2));
@@ -169,7 +162,7 @@ display::ClipPtr MakeHeavyBall()
   constexpr double R = 35;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aHeavyBall";
-  auto s = MakeShape("heavyBall");
+  auto s = ScreenArt::NewShape("heavyBall");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::SHADOW);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, 0x8A98A6}, {0.6, 0x4A5663}, {1, 0x262D36}}, {-11, -13}));
@@ -200,7 +193,7 @@ display::ClipPtr MakeLift()
   constexpr double W = 110, T = 16;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLift";
-  auto s = MakeShape("lift");
+  auto s = ScreenArt::NewShape("lift");
   auto& g = s->graphics;
   // Iron shoes at both ends, where the deck runs on the shaft's posts.
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -233,7 +226,7 @@ display::ClipPtr MakeLoft()
   constexpr double W = 412, T = 16;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLoft";
-  auto s = MakeShape("loft");
+  auto s = ScreenArt::NewShape("loft");
   auto& g = s->graphics;
   // Loose hay lying on the floor boards.
   g.LineStyle(1.5, HAY_DARK);

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -12,14 +13,6 @@ namespace artwork {
 namespace {
 
 constexpr double FOOT = 14; // the ground, below the origin
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::Pose At(double x, double y, double alpha = 1, double sx = 1, double sy = 1)
 {
@@ -35,7 +28,7 @@ display::Pose At(double x, double y, double alpha = 1, double sx = 1, double sy 
 // A pole from the foot up to `top`, with a knob and a small mound at its foot.
 display::ShapePtr Pole(double top, std::uint32_t colour, std::uint32_t knob)
 {
-  auto s = MakeShape("pole");
+  auto s = ScreenArt::NewShape("pole");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::GRASS));
   g.BeginFill(Style::GRASS_DARK);
@@ -54,7 +47,7 @@ display::ShapePtr Pole(double top, std::uint32_t colour, std::uint32_t knob)
 // A pennant hanging from the pole's right side, its top edge at y = 0.
 display::ShapePtr Pennant(const char* name, std::uint32_t fill)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(fill));
   g.BeginFill(display::Paint::Linear({0, 0}, {0, 16}, {{0, Style::Lighter(fill, 0.25)}, {1, Style::Darker(fill, 0.1)}}));
@@ -75,7 +68,7 @@ display::ShapePtr Pennant(const char* name, std::uint32_t fill)
 // A checkered flag, 30 × 20, its top-left corner at the pole.
 display::ShapePtr Chequers(const char* name)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   auto& g = s->graphics;
   const double w = 30, h = 20, cell = 5;
   g.LineStyle(1.5, Style::INK);
@@ -101,7 +94,7 @@ display::ShapePtr Chequers(const char* name)
 // Flames licking up a pole, about 20 px tall, base at y = 0.
 display::ShapePtr Flames(const char* name, double size)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   auto& g = s->graphics;
   const std::uint32_t colours[3] = {0xFF5A1F, Style::ORANGE, Style::YELLOW};
   for (int i = 0; i < 3; ++i) {
@@ -142,7 +135,7 @@ display::ClipPtr MakeCheckPoint()
   clip->Key(on.get(), 2, At(0, FOOT - 19, 1, 0.9, 0.9));
   clip->Key(on.get(), 17, At(0, TOP + 3, 1, 1.08, 1.08));
   clip->Key(on.get(), 20, At(0, TOP + 2));
-  auto glow = MakeShape("glow");
+  auto glow = ScreenArt::NewShape("glow");
   glow->graphics.NoLine();
   glow->graphics.BeginFill(display::Paint::Radial({12, 6}, 22, {{0, Style::YELLOW, 0.6}, {1, Style::YELLOW, 0}}));
   glow->graphics.DrawCircle(12, 6, 22);
@@ -178,7 +171,7 @@ display::ClipPtr MakeExit()
   clip->Key(flag.get(), BURN + 3, At(0, TOP + 2, 0, 0.6, 0.4));
 
   // Confetti as the flag reaches the top.
-  auto confetti = MakeShape("confetti");
+  auto confetti = ScreenArt::NewShape("confetti");
   const std::uint32_t colours[5] = {Style::RED, Style::YELLOW, Style::GREEN, Style::BLUE, Style::PURPLE};
   for (int i = 0; i < 14; ++i) {
     const double a = i * 2.399, d = 10 + (i * 7) % 18;
@@ -191,7 +184,7 @@ display::ClipPtr MakeExit()
   clip->Key(c.get(), 16, At(0, TOP + 2, 1, 0.4, 0.4));
   clip->Key(c.get(), RAISED, At(0, TOP - 4, 0, 1.3, 1.3));
 
-  auto charred = MakeShape("charred");
+  auto charred = ScreenArt::NewShape("charred");
   charred->graphics.LineStyle(1.5, Style::SHADOW);
   charred->graphics.BeginFill(0x3B302C);
   charred->graphics.DrawRoundRect(-2, TOP + 8, 4, FOOT - TOP - 8, 2);

@@ -2,6 +2,7 @@
 
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Container.h"
 #include "display/Shape.h"
@@ -21,14 +22,6 @@ constexpr double R = 13.65;
 constexpr std::uint32_t IRON = 0x4A5563;
 constexpr std::uint32_t BLACK_BALL = 0x2C2A3A;
 constexpr std::uint32_t PINK = 0xFF7FB8;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::Pose At(double x, double y, double sx = 1, double sy = 1, double alpha = 1, double rotation = 0)
 {
@@ -56,7 +49,7 @@ void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
 // A ball body in `fill`, lit from the top left.
 display::ShapePtr Ball(std::uint32_t fill)
 {
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   g.LineStyle(1.4, Style::OutlineOf(fill));
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, Style::Lighter(fill, 0.35)}, {0.55, fill}, {1, Style::Darker(fill, 0.3)}},
@@ -76,7 +69,7 @@ display::DisplayPtr Face(bool angry, bool dead)
   auto face = std::make_shared<display::Container>();
   face->name = "shine";
   face->mouseEnabled = false;
-  auto s = MakeShape("face");
+  auto s = ScreenArt::NewShape("face");
   auto& g = s->graphics;
   const std::uint32_t ink = angry ? 0x12101A : 0x5A1030;
   if (dead) {
@@ -126,7 +119,7 @@ display::DisplayPtr Face(bool angry, bool dead)
     }
   }
   face->AddChild(s);
-  auto gloss = MakeShape("gloss");
+  auto gloss = ScreenArt::NewShape("gloss");
   gloss->graphics.NoLine();
   gloss->graphics.BeginFill(display::Paint::Radial({-R * 0.35, -R * 0.45}, R * 0.5, {{0, 0xFFFFFF, 0.7}, {1, 0xFFFFFF, 0}}));
   gloss->graphics.DrawEllipse(-R * 0.8, -R * 0.85, R * 0.9, R * 0.7);
@@ -137,7 +130,7 @@ display::DisplayPtr Face(bool angry, bool dead)
 
 display::ShapePtr Burst(std::uint32_t color)
 {
-  auto s = MakeShape("burst");
+  auto s = ScreenArt::NewShape("burst");
   auto& g = s->graphics;
   for (int i = 0; i < 10; ++i) {
     const double a = i * PI / 5 + 0.3;
@@ -209,7 +202,7 @@ display::ClipPtr MakeCage()
   clip->name = "aCage";
   clip->AddLabel(F_WHOLE, "ok");
   clip->AddLabel(F_KILL, "kill");
-  auto whole = MakeShape("whole");
+  auto whole = ScreenArt::NewShape("whole");
   CageBars(whole->graphics, 0);
   auto& g = whole->graphics;
   g.LineStyle(2.5, Style::OutlineOf(IRON));
@@ -218,14 +211,14 @@ display::ClipPtr MakeCage()
   g.EndFill();
   clip->Place(whole, F_WHOLE, F_WHOLE);
   // Broken: the roof and the two sides fly apart, the floor stays.
-  auto floor = MakeShape("floor");
+  auto floor = ScreenArt::NewShape("floor");
   floor->graphics.LineStyle(2.5, Style::OutlineOf(IRON));
   floor->graphics.BeginFill(IRON);
   floor->graphics.DrawRoundRect(-30, 22, 60, 6, 2);
   floor->graphics.EndFill();
   clip->Place(floor, F_KILL, F_END);
   for (int side : {-1, 1}) {
-    auto part = MakeShape(side < 0 ? "left" : "right");
+    auto part = ScreenArt::NewShape(side < 0 ? "left" : "right");
     auto& pg = part->graphics;
     for (int i = 0; i < 3; ++i) {
       const double x = side * (5.4 + i * 10.8);
@@ -241,7 +234,7 @@ display::ClipPtr MakeCage()
     clip->Key(p.get(), F_KILL + 6, At(side * 24, 8, 1, 1, 1, side * 70));
     clip->Key(p.get(), F_END, At(side * 34, 14, 1, 1, 0, side * 90));
   }
-  auto roof = MakeShape("roof");
+  auto roof = ScreenArt::NewShape("roof");
   roof->graphics.LineStyle(2.5, Style::OutlineOf(IRON));
   roof->graphics.BeginFill(IRON);
   roof->graphics.DrawRoundRect(-30, -28, 60, 6, 2);
@@ -271,7 +264,7 @@ display::ClipPtr Single(const char* name, display::ShapePtr shape)
 display::ClipPtr MakeSaw()
 {
   constexpr double RS = 38;
-  auto s = MakeShape("blade");
+  auto s = ScreenArt::NewShape("blade");
   auto& g = s->graphics;
   g.LineStyle(1.6, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, RS, {{0, Style::WHITE}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.2)}},
@@ -313,7 +306,7 @@ display::ClipPtr MakeMagnet()
   constexpr int FRAMES = 61;
   auto clip = std::make_shared<display::Clip>(FRAMES);
   clip->name = "aCageMagnet";
-  auto body = MakeShape("magnet");
+  auto body = ScreenArt::NewShape("magnet");
   auto& g = body->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::DANGER));
   g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::DANGER, 0.3)}, {1, Style::Darker(Style::DANGER, 0.2)}}));
@@ -327,7 +320,7 @@ display::ClipPtr MakeMagnet()
   Bolt(g, 0, -3, 2.4);
   clip->Place(body, 1, FRAMES);
   // The last frame: the coil is live, sparks at the poles.
-  auto live = MakeShape("live");
+  auto live = ScreenArt::NewShape("live");
   live->graphics.LineStyle(1.4, Style::BLUE, 0.9);
   for (double x : {-12.0, 12.0}) {
     live->graphics.MoveTo(x - 4, 12);
@@ -341,7 +334,7 @@ display::ClipPtr MakeMagnet()
 
 display::ClipPtr MakeChainLink()
 {
-  auto s = MakeShape("link");
+  auto s = ScreenArt::NewShape("link");
   auto& g = s->graphics;
   g.LineStyle(3.4, Style::OutlineOf(IRON));
   g.BeginFill(0, 0);
@@ -356,14 +349,14 @@ display::ClipPtr MakeChainLink()
 
 display::ClipPtr MakeNail()
 {
-  auto s = MakeShape("nail");
+  auto s = ScreenArt::NewShape("nail");
   Style::GlossyCircle(s->graphics, 0, 0, 5, IRON);
   return Single("aFortressNail", s);
 }
 
 display::ClipPtr MakeSlideDoor(const char* name, double dir)
 {
-  auto s = MakeShape("door");
+  auto s = ScreenArt::NewShape("door");
   auto& g = s->graphics;
   const double x0 = dir < 0 ? -73 : 0;
   g.LineStyle(1.5, Style::OutlineOf(IRON));
@@ -382,7 +375,7 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
 
 display::ClipPtr MakeGateLeaf()
 {
-  auto s = MakeShape("leaf");
+  auto s = ScreenArt::NewShape("leaf");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::WOOD));
   g.BeginFill(display::Paint::Linear({-8, 0}, {8, 0}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::WOOD_DARK}}));
@@ -399,7 +392,7 @@ display::ClipPtr MakeGateLeaf()
 
 display::ShapePtr Bar(const char* name, std::uint32_t fill)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   Style::GlossyRoundRect(s->graphics, {0, 0, 120, 12}, 5, fill, false);
   return s;
 }
@@ -420,7 +413,7 @@ display::ClipPtr MakeHealthShow()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "healthShow";
-  auto frame = MakeShape("frame");
+  auto frame = ScreenArt::NewShape("frame");
   auto& g = frame->graphics;
   Style::GlossyRoundRect(g, {-280, -16, 160, 32}, 8, Style::INK);
   Style::GlossyRoundRect(g, {120, -16, 160, 32}, 8, Style::INK);
@@ -430,12 +423,12 @@ display::ClipPtr MakeHealthShow()
   red->y = -6;
   clip->AddChild(red);
   // The opponent's bar shrinks toward the middle, the mirror of the player's.
-  auto black = MakeShape("black");
+  auto black = ScreenArt::NewShape("black");
   Style::GlossyRoundRect(black->graphics, {-120, 0, 120, 12}, 5, 0x6A6488, false);
   black->x = 260;
   black->y = -6;
   clip->AddChild(black);
-  auto dots = MakeShape("faces");
+  auto dots = ScreenArt::NewShape("faces");
   Style::GlossyCircle(dots->graphics, -272, 0, 6, Style::BALL);
   Style::GlossyCircle(dots->graphics, 272, 0, 6, BLACK_BALL);
   clip->AddChild(dots);

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -21,20 +22,12 @@ constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t CACTUS = 0x5FA34A;
 constexpr std::uint32_t CACTUS_DARK = 0x2F6A2A;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 display::ClipPtr MakeWoodBall()
 {
   constexpr double R = 40;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aWoodBall";
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, Style::Lighter(Style::WOOD, 0.3)}, {0.65, Style::WOOD},
@@ -66,7 +59,7 @@ display::ClipPtr MakeStand()
   constexpr double W = 70, T = 14, POST = 12, H = 188;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aGardenStand";
-  auto s = MakeShape("stand");
+  auto s = ScreenArt::NewShape("stand");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({-POST / 2, 0}, {POST / 2, 0}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
@@ -131,7 +124,7 @@ display::ClipPtr MakeCactusBed()
   constexpr double W = 230, H = 30;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aCactusBed";
-  auto s = MakeShape("cactusBed");
+  auto s = ScreenArt::NewShape("cactusBed");
   auto& g = s->graphics;
   // Sand heaped under the clumps.
   g.LineStyle(1.5, Style::SAND_DARK);

@@ -2,6 +2,7 @@
 #include "artwork/Style.h"
 #include "artwork/SwitchArt.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -25,14 +26,6 @@ constexpr std::uint32_t CONTAINER = 0xE8643A;   // harbour orange
 constexpr std::uint32_t CRANE = 0xF2B632;       // crane yellow
 constexpr std::uint32_t FIELD = 0x6FE3FF;       // the magnet's glow
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 display::Paint Lit(std::uint32_t fill, double top, double bottom)
 {
   return display::Paint::Linear({0, top}, {0, bottom},
@@ -55,7 +48,7 @@ display::ClipPtr MakeSteelBox()
   constexpr double S = 50, H = S / 2;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSteelBox";
-  auto s = MakeShape("box");
+  auto s = ScreenArt::NewShape("box");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(CONTAINER));
   g.BeginFill(Lit(CONTAINER, -H, H));
@@ -93,7 +86,7 @@ display::ClipPtr MakeCrane()
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aCrane";
   // The hangers from the wheels down to the cabin, behind it.
-  auto hangers = MakeShape("hangers");
+  auto hangers = ScreenArt::NewShape("hangers");
   auto& h = hangers->graphics;
   h.LineStyle(1.5, Style::OutlineOf(CRANE));
   h.BeginFill(Style::Darker(CRANE, 0.15));
@@ -101,7 +94,7 @@ display::ClipPtr MakeCrane()
     h.DrawPolygon({{x, -48}, {x + 30, -48}, {x + 28, -14}, {x + 2, -14}});
   h.EndFill();
   clip->AddChild(hangers);
-  auto s = MakeShape("cabin");
+  auto s = ScreenArt::NewShape("cabin");
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-46, -14}, {30, -14}, {36, -24}, {48, -24}, {50, -4}, {50, 18},
                                             {20, 18}, {12, 26}, {-12, 26}, {-20, 18}, {-50, 18}, {-50, -6}};
@@ -152,7 +145,7 @@ display::ClipPtr MakeRailEnd()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aRailEnd";
-  auto s = MakeShape("block");
+  auto s = ScreenArt::NewShape("block");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::INK);
   g.BeginFill(Lit(Style::STEEL_DARK, -12, 12));
@@ -179,7 +172,7 @@ display::ClipPtr MakeMagnet()
   clip->AddLabel(MAGNET_ON, "on");
   clip->AddLabel(MAGNET_WORK, "work");
   clip->AddLabel(MAGNET_OFF, "off");
-  auto s = MakeShape("magnet");
+  auto s = ScreenArt::NewShape("magnet");
   auto& g = s->graphics;
   // The ring the rope ends in, the housing, the pole face.
   g.LineStyle(3, Style::STEEL_DARK);
@@ -200,14 +193,14 @@ display::ClipPtr MakeMagnet()
     Bolt(g, x, 0.5, 1.6);
   clip->Place(s, 1, MAGNET_REST);
   // The coil's light: dark at rest, lit while the magnet holds.
-  auto lamp = MakeShape("lamp");
+  auto lamp = ScreenArt::NewShape("lamp");
   lamp->graphics.NoLine();
   lamp->graphics.BeginFill(FIELD);
   lamp->graphics.DrawRoundRect(-5, -9, 10, 5, 2);
   lamp->graphics.EndFill();
   auto l = clip->Place(lamp, 1, MAGNET_REST);
   // The field under the pole face: arcs that pulse while it works.
-  auto field = MakeShape("field");
+  auto field = ScreenArt::NewShape("field");
   auto& f = field->graphics;
   f.LineStyle(2, FIELD, 0.9);
   for (int i = 0; i < 3; ++i) {

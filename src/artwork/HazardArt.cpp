@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -11,14 +12,6 @@
 namespace artwork {
 
 namespace {
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 // One steel spike with a red-hot tip, base centred at (cx, 0).
 void Spike(display::Graphics& g, double cx, double halfWidth, double height)
@@ -58,7 +51,7 @@ display::ClipPtr MakeSpikes()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSpikes";
-  auto s = MakeShape("spikes");
+  auto s = ScreenArt::NewShape("spikes");
   Footing(s->graphics, 0, 48);
   for (int i = 0; i < 4; ++i)
     Spike(s->graphics, 6 + i * 12, 6, 18);
@@ -70,7 +63,7 @@ display::ClipPtr MakeSpike()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSpike";
-  auto s = MakeShape("spike");
+  auto s = ScreenArt::NewShape("spike");
   Spike(s->graphics, 0, 6, 18);
   clip->AddChild(s);
   return clip;
@@ -84,7 +77,7 @@ display::ClipPtr MakeSaw()
   clip->name = "aSaw";
   auto blade = std::make_shared<display::Clip>(FRAMES);
   blade->name = "blade";
-  auto teeth = MakeShape("teeth");
+  auto teeth = ScreenArt::NewShape("teeth");
   auto& g = teeth->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, Style::WHITE}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.15)}},
@@ -134,7 +127,7 @@ display::ClipPtr MakeHideLand(double w, double h)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aHideLand";
-  auto s = MakeShape("cover");
+  auto s = ScreenArt::NewShape("cover");
   auto& g = s->graphics;
   Soil(g, w, h, Style::EARTH, 1);
   // Pebbles and roots, so the cover reads as solid ground.
@@ -164,7 +157,7 @@ display::ClipPtr MakeTunnel(double w, double h)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aTunnel";
-  auto s = MakeShape("passage");
+  auto s = ScreenArt::NewShape("passage");
   auto& g = s->graphics;
   Soil(g, w, h, Style::EARTH_DARK, 1);
   // The passage: a dark tube with a lit floor, through the middle of the piece.

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -21,14 +22,6 @@ constexpr int HELI_FRAMES = 30, KILL_FIRST = 2;
 constexpr int SCREW_FRAMES = 60, DOOR_FRAMES = 11;
 constexpr double DOOR_OPEN_DEG = -96;
 const display::Point BACK_AT{-66.4, 6.8}, UP_AT{32.75, -37.2}, HINGE{50.4, -24.7};
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 std::vector<display::Point> Offset(std::vector<display::Point> p, double dx, double dy)
 {
@@ -127,13 +120,13 @@ display::ClipPtr MakeTailRotor()
   clip->AddLabel(41, "right loop");
   clip->AddLabel(51, "right stop");
   // The guard ring stays; the blades turn.
-  auto ring = MakeShape("guard");
+  auto ring = ScreenArt::NewShape("guard");
   ring->graphics.LineStyle(2.2, Style::STEEL_DARK, 0.9);
   ring->graphics.BeginFill(Style::WHITE, 0.12);
   ring->graphics.DrawCircle(0, 0, 15.2);
   ring->graphics.EndFill();
   clip->Place(ring, 1, SCREW_FRAMES);
-  auto blades = MakeShape("blades");
+  auto blades = ScreenArt::NewShape("blades");
   auto& g = blades->graphics;
   g.LineStyle(1, Style::STEEL_DARK);
   for (int k = 0; k < 2; ++k) {
@@ -149,13 +142,13 @@ display::ClipPtr MakeTailRotor()
   Style::GlossyCircle(g, 0, 0, 3.2, Style::STEEL);
   auto b = clip->Place(blades, 1, SCREW_FRAMES);
   // A blur disc while it runs at speed.
-  auto blur = MakeShape("blur");
+  auto blur = ScreenArt::NewShape("blur");
   blur->graphics.NoLine();
   blur->graphics.BeginFill(Style::SILVER, 0.35);
   blur->graphics.DrawCircle(0, 0, 14);
   blur->graphics.EndFill();
   clip->Place(blur, 11, 20);
-  auto blur2 = MakeShape("blur");
+  auto blur2 = ScreenArt::NewShape("blur");
   blur2->graphics.NoLine();
   blur2->graphics.BeginFill(Style::SILVER, 0.35);
   blur2->graphics.DrawCircle(0, 0, 14);
@@ -196,7 +189,7 @@ display::ClipPtr MakeMainRotor()
   clip->name = "upScrew";
   clip->AddLabel(1, "up start");
   clip->AddLabel(31, "up stop");
-  auto blade = MakeShape("blade");
+  auto blade = ScreenArt::NewShape("blade");
   auto& g = blade->graphics;
   g.LineStyle(1.2, Style::INK);
   g.BeginFill(display::Paint::Linear({0, -2}, {0, 2}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
@@ -210,13 +203,13 @@ display::ClipPtr MakeMainRotor()
   g.DrawRect(-51.25, -1.2, 7.25, 2.6);
   g.EndFill();
   auto b = clip->Place(blade, 1, SCREW_FRAMES);
-  auto blur = MakeShape("blur");
+  auto blur = ScreenArt::NewShape("blur");
   blur->graphics.NoLine();
   blur->graphics.BeginFill(Style::SILVER, 0.45);
   blur->graphics.DrawEllipse(-51, -2.1, 102, 4.2);
   blur->graphics.EndFill();
   clip->Place(blur, 21, 30);
-  auto hub = MakeShape("hub");
+  auto hub = ScreenArt::NewShape("hub");
   Style::GlossyCircle(hub->graphics, 0, 0.3, 2.6, Style::STEEL);
   clip->Place(hub, 1, SCREW_FRAMES);
   // Seen edge-on the blade's length swings with the cosine of its turn.
@@ -248,7 +241,7 @@ display::ClipPtr MakeDoor()
   clip->name = "door";
   clip->AddLabel(1, "close");
   clip->AddLabel(6, "open");
-  auto leaf = MakeShape("leaf");
+  auto leaf = ScreenArt::NewShape("leaf");
   auto& g = leaf->graphics;
   const std::vector<display::Point> outer{{50.4, -24.7}, {56, -23.5}, {63.5, -18.5}, {68.6, -11},
                                           {70.9, -2},  {69.5, 6.5}, {65, 12.5},    {60, 15.85}};
@@ -288,7 +281,7 @@ display::ClipPtr MakeDoor()
 // The crash: a charred hull, the rotor bent, fire and smoke.
 display::ShapePtr Wreck()
 {
-  auto s = MakeShape("wreck");
+  auto s = ScreenArt::NewShape("wreck");
   auto& g = s->graphics;
   Hull(g, true);
   g.LineStyle(1.6, Style::INK);
@@ -306,7 +299,7 @@ display::ShapePtr Wreck()
 
 display::ShapePtr Puff(const char* name, double r, std::uint32_t color, double alpha)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   s->graphics.NoLine();
   s->graphics.BeginFill(color, alpha);
   s->graphics.DrawCircle(0, 0, r);
@@ -325,7 +318,7 @@ display::ClipPtr MakeHelicopter()
   clip->name = "aHelicopter";
   clip->AddLabel(1, "fly");
   clip->AddLabel(KILL_FIRST, "kill");
-  auto hull = MakeShape("hull");
+  auto hull = ScreenArt::NewShape("hull");
   Hull(hull->graphics, false);
   clip->Place(hull, 1, 1);
   clip->Place(Wreck(), KILL_FIRST, HELI_FRAMES);

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -10,14 +11,6 @@
 namespace artwork {
 
 namespace {
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::Paint WoodFill(double top, double bottom)
 {
@@ -41,7 +34,7 @@ display::ClipPtr MakeBalk()
   constexpr double W = 120, H = 36;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aBalk";
-  auto s = MakeShape("beam");
+  auto s = ScreenArt::NewShape("beam");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(WoodFill(-H / 2, H / 2));
@@ -80,7 +73,7 @@ display::ClipPtr MakeShuttle()
   constexpr double W = 120, H = 16;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aShuttle";
-  auto s = MakeShape("plank");
+  auto s = ScreenArt::NewShape("plank");
   auto& g = s->graphics;
   // Three boards on two cross bars.
   g.LineStyle(1.5, Style::WOOD_DARK);

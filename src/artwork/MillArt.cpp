@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -18,14 +19,6 @@ namespace artwork {
 namespace {
 
 constexpr double PI = 3.141592653589793;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 display::Paint Lit(std::uint32_t fill, double top, double bottom)
 {
@@ -49,7 +42,7 @@ display::ClipPtr MakeCrate()
   constexpr double W = 56, H = 50;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aCrate";
-  auto s = MakeShape("crate");
+  auto s = ScreenArt::NewShape("crate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Lit(Style::WOOD, -H / 2, H / 2));
@@ -95,7 +88,7 @@ display::ClipPtr MakeGear()
   constexpr int TEETH = 10;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aGear";
-  auto s = MakeShape("gear");
+  auto s = ScreenArt::NewShape("gear");
   auto& g = s->graphics;
   g.LineStyle(2.2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, TIP, {{0, Style::Lighter(Style::WOOD, 0.2)}, {0.7, Style::WOOD},
@@ -141,7 +134,7 @@ display::ClipPtr MakeBridge(int side)
   constexpr double T = 16, L = 150;
   auto clip = std::make_shared<display::Clip>();
   clip->name = side < 0 ? "aBridgeLeft" : "aBridgeRight";
-  auto s = MakeShape("bridge");
+  auto s = ScreenArt::NewShape("bridge");
   auto& g = s->graphics;
   const double x0 = side < 0 ? -T : 0;
   g.LineStyle(2, Style::WOOD_DARK);
@@ -179,7 +172,7 @@ display::ClipPtr MakeAxe()
   constexpr double L = 120;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aAxe";
-  auto s = MakeShape("handle");
+  auto s = ScreenArt::NewShape("handle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({-6, 0}, {6, 0}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
@@ -219,7 +212,7 @@ display::ClipPtr MakeAxeBlade()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aAxeBlade";
-  auto s = MakeShape("blade");
+  auto s = ScreenArt::NewShape("blade");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 35}, {{0, Style::STEEL_DARK}, {0.45, Style::STEEL}, {1, Style::WHITE}}));

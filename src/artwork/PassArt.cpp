@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <vector>
@@ -13,14 +14,6 @@ namespace {
 
 constexpr std::uint32_t ICE = 0xCFF3FF;
 constexpr std::uint32_t ICE_DARK = 0x5FA9D6;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 // One ice spike from a base centred at (cx, base) to its tip `length` along `dir` (−1 up, 1 down).
 void Spike(display::Graphics& g, double cx, double base, double halfWidth, double length, double dir, double lean)
@@ -45,7 +38,7 @@ display::ClipPtr MakeIceSpikes()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aIceSpikes";
-  auto s = MakeShape("spikes");
+  auto s = ScreenArt::NewShape("spikes");
   auto& g = s->graphics;
   struct S { double x, w, h, lean; };
   for (const S& k : {S{-56, 10, 34, -6}, S{-36, 12, 48, -3}, S{-14, 13, 60, 0}, S{8, 12, 52, 2}, S{30, 12, 44, 4}, S{52, 10, 32, 6}})
@@ -62,7 +55,7 @@ display::ClipPtr MakeIcicles()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aIcicles";
-  auto s = MakeShape("icicles");
+  auto s = ScreenArt::NewShape("icicles");
   auto& g = s->graphics;
   g.LineStyle(1.5, ICE_DARK);
   g.BeginFill(Style::Mix(ICE, Style::WHITE, 0.4));
@@ -80,7 +73,7 @@ display::ClipPtr MakePassGate(bool hanging)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = std::string(hanging ? "aPassGateDown" : "aPassGateUp");
-  auto s = MakeShape("leaf");
+  auto s = ScreenArt::NewShape("leaf");
   auto& g = s->graphics;
   const double dir = hanging ? 1 : -1, len = 95;
   const auto y = [&](double d) { return dir * d; };
@@ -112,7 +105,7 @@ display::ClipPtr MakeHeliPad()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aHeliPad";
-  auto s = MakeShape("pad");
+  auto s = ScreenArt::NewShape("pad");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STONE_DARK);
   g.BeginFill(display::Paint::Linear({0, 0}, {0, 8}, {{0, Style::Lighter(Style::STONE, 0.25)}, {1, Style::Darker(Style::STONE, 0.2)}}));

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Container.h"
 #include "display/Shape.h"
 
@@ -26,20 +27,12 @@ constexpr int F_KILL_END = 15;
 constexpr int F_KILL2 = 16;
 constexpr int F_KILL2_END = 27;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 // The ball itself: the game's ball red, lit from the top left, with a darker rim.
 display::ShapePtr BallBody()
 {
   const std::uint32_t light = Style::Lighter(Style::BALL, 0.35), mid = Style::BALL;
   const std::uint32_t dark = Style::Darker(Style::BALL, 0.25), rim = Style::OutlineOf(Style::BALL);
-  auto s = MakeShape("ball");
+  auto s = ScreenArt::NewShape("ball");
   auto& g = s->graphics;
   g.LineStyle(1.4, rim);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, light}, {0.55, mid}, {1, dark}}, {-R * 0.35, -R * 0.4}));
@@ -51,7 +44,7 @@ display::ShapePtr BallBody()
 // A yellow star between two curved seams: clearly not round-symmetric, so rolling shows.
 display::ShapePtr BallPattern()
 {
-  auto s = MakeShape("pattern");
+  auto s = ScreenArt::NewShape("pattern");
   auto& g = s->graphics;
   g.LineStyle(2.2, 0xFFFFFF, 0.9);
   g.MoveTo(-R * 0.62, -R * 0.72);
@@ -74,7 +67,7 @@ display::ShapePtr BallPattern()
 // The highlight and a soft shadow at the bottom; stays upright while the ball turns.
 display::ShapePtr BallShine()
 {
-  auto s = MakeShape("shine");
+  auto s = ScreenArt::NewShape("shine");
   auto& g = s->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0.7, 0x000000, 0}, {1, 0x3A0A05, 0.35}}, {-R * 0.3, -R * 0.35}));
@@ -93,7 +86,7 @@ display::ShapePtr BallShine()
 // The climber's face: eyes looking one way, a smile.
 display::ShapePtr BallFace(const char* name, double look, bool dead)
 {
-  auto s = MakeShape(name);
+  auto s = ScreenArt::NewShape(name);
   auto& g = s->graphics;
   if (dead) {
     g.LineStyle(1.6, 0x3A0A05);
@@ -136,7 +129,7 @@ display::ShapePtr BallFace(const char* name, double look, bool dead)
 // Sparkles and shards flying apart when the ball pops.
 display::ShapePtr Burst(std::uint32_t color)
 {
-  auto s = MakeShape("burst");
+  auto s = ScreenArt::NewShape("burst");
   auto& g = s->graphics;
   for (int i = 0; i < 10; ++i) {
     const double a = i * std::numbers::pi / 5 + 0.3;

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -21,14 +22,6 @@ constexpr double PRESS_W = 80, PRESS_H = 92, TOOTH = 6;
 constexpr int TEETH = 6;
 constexpr std::uint32_t HAZARD = 0xF2B632;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 void Bolt(display::Graphics& g, double x, double y, double r = 2)
 {
   g.NoLine();
@@ -45,7 +38,7 @@ display::ClipPtr MakePress(int side)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = side > 0 ? "aPress" : "aPressRight";
-  auto s = MakeShape("press");
+  auto s = ScreenArt::NewShape("press");
   auto& g = s->graphics;
   const double back = -side * PRESS_W, top = -PRESS_H / 2, bottom = PRESS_H / 2;
   std::vector<display::Point> outline{{back, top}, {0, top}};
@@ -92,7 +85,7 @@ display::ClipPtr MakePlank(const char* name, double w, double h)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = name;
-  auto s = MakeShape("plank");
+  auto s = ScreenArt::NewShape("plank");
   auto& g = s->graphics;
   g.LineStyle(1.8, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -20,14 +21,6 @@ namespace {
 constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HOLE = 0x2A1A14;
 constexpr std::uint32_t TOOTH = 0xF2EAD6;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 void Bolt(display::Graphics& g, double x, double y, double r = 2)
 {
@@ -56,7 +49,7 @@ display::ClipPtr MakeSkull()
   constexpr double HW = 32, HH = 28, SCALE = 0.7;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSkull";
-  auto s = MakeShape("skull");
+  auto s = ScreenArt::NewShape("skull");
   auto& g = s->graphics;
   // The cranium: a dome down to the cheekbones, with the jaw below it.
   std::vector<display::Point> head;
@@ -124,7 +117,7 @@ display::ClipPtr MakeGate(bool upper)
   constexpr double T = 22, L = 70;
   auto clip = std::make_shared<display::Clip>();
   clip->name = upper ? "aGateUpper" : "aGateLower";
-  auto s = MakeShape("leaf");
+  auto s = ScreenArt::NewShape("leaf");
   auto& g = s->graphics;
   const double dir = upper ? 1 : -1; // toward the free end
   // The teeth first, so the plate's edge covers their roots.
@@ -168,7 +161,7 @@ display::ClipPtr MakeStarShow()
   clip->name = "aStarShow";
   clip->AddLabel(1, "off");
   clip->AddLabel(2, "on");
-  auto socket = MakeShape("socket");
+  auto socket = ScreenArt::NewShape("socket");
   {
     auto& g = socket->graphics;
     g.LineStyle(2, Style::STONE_DARK);
@@ -181,7 +174,7 @@ display::ClipPtr MakeStarShow()
     g.EndFill();
   }
   clip->Place(socket, 1, 2);
-  auto dark = MakeShape("dark");
+  auto dark = ScreenArt::NewShape("dark");
   {
     auto& g = dark->graphics;
     g.LineStyle(1.2, 0x6B5A3A);
@@ -190,7 +183,7 @@ display::ClipPtr MakeStarShow()
     g.EndFill();
   }
   clip->Place(dark, 1, 1);
-  auto lit = MakeShape("lit");
+  auto lit = ScreenArt::NewShape("lit");
   {
     auto& g = lit->graphics;
     g.NoLine();

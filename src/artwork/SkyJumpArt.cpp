@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -19,14 +20,6 @@ namespace artwork {
 namespace {
 
 constexpr double PI = 3.141592653589793;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 void Rivet(display::Graphics& g, double x, double y, double r = 1.6)
 {
@@ -85,7 +78,7 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
   auto clip = std::make_shared<display::Clip>();
   clip->name = j.name;
   const std::vector<display::Point> upper = Deck(j);
-  auto s = MakeShape("jump");
+  auto s = ScreenArt::NewShape("jump");
   auto& g = s->graphics;
   // The trestle: posts from the deck down into the valley, braced crosswise.
   const std::uint32_t timber = Style::Darker(Style::WOOD, 0.18);
@@ -169,7 +162,7 @@ display::ClipPtr MakeMineCart()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aMineCart";
-  auto s = MakeShape("truck");
+  auto s = ScreenArt::NewShape("truck");
   auto& g = s->graphics;
   // An open tray, low at the back so a ball rolls in off the dock, high at the front so
   // it stops there; banded with steel.
@@ -215,7 +208,7 @@ display::ClipPtr MakeCartWheel()
   constexpr double R = 8.5;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aMineCartWheel";
-  auto s = MakeShape("wheel");
+  auto s = ScreenArt::NewShape("wheel");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::SHADOW);
   g.BeginFill(0x3A3442);
@@ -243,7 +236,7 @@ display::ClipPtr MakeBuffer()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aBuffer";
-  auto s = MakeShape("buffer");
+  auto s = ScreenArt::NewShape("buffer");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
@@ -270,7 +263,7 @@ display::ClipPtr MakeSkyLift()
   constexpr double W = 100, H = 16, CABLE = 700;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSkyLift";
-  auto s = MakeShape("lift");
+  auto s = ScreenArt::NewShape("lift");
   auto& g = s->graphics;
   // Two cables up out of sight, hangers to the deck's ends.
   g.LineStyle(1.6, Style::STEEL_DARK);
@@ -320,7 +313,7 @@ display::ClipPtr MakeSpikeBed()
   constexpr double LENGTH = 372, HEIGHT = 14, PITCH = 12;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSpikeBed";
-  auto s = MakeShape("spikes");
+  auto s = ScreenArt::NewShape("spikes");
   auto& g = s->graphics;
   for (double x = PITCH / 2; x < LENGTH; x += PITCH) {
     g.LineStyle(1.1, Style::STEEL_DARK);

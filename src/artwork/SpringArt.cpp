@@ -3,19 +3,12 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 namespace artwork {
 
 namespace {
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 // Yellow and dark warning stripes across a strip.
 void Stripes(display::Graphics& g, double x0, double x1, double y0, double y1)
@@ -34,7 +27,7 @@ display::ClipPtr MakeAngularSpring()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aAngularSpring";
-  auto s = MakeShape("board");
+  auto s = ScreenArt::NewShape("board");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::WOOD, 0.3)}, {1, Style::Darker(Style::WOOD, 0.1)}}));
@@ -66,7 +59,7 @@ display::ClipPtr MakeLinearSpring()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLinearSpring";
-  auto s = MakeShape("plate");
+  auto s = ScreenArt::NewShape("plate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::RED));
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::RED, 0.3)}, {1, Style::Darker(Style::RED, 0.15)}}));
@@ -90,7 +83,7 @@ display::ClipPtr MakeSpringCoil()
   constexpr int TURNS = 6;
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSpring";
-  auto s = MakeShape("coil");
+  auto s = ScreenArt::NewShape("coil");
   auto& g = s->graphics;
   // The back of each turn first, darker, then the front.
   const double step = (H - 6) / TURNS;

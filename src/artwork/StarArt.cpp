@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr double OUTER = 12.5, INNER = 5.6;
 constexpr int SPIN_FRAMES = 45;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 std::vector<display::Point> StarPoints(double outer, double inner)
 {
@@ -38,7 +31,7 @@ std::vector<display::Point> StarPoints(double outer, double inner)
 // The star itself: top-lit, a dark rim, a bevel of lighter facets, a gloss spot.
 display::ShapePtr StarFace(std::uint32_t fill)
 {
-  auto s = MakeShape("star");
+  auto s = ScreenArt::NewShape("star");
   auto& g = s->graphics;
   // Silver is nearly white: it needs a deeper edge than gold to stand out against the sky.
   const double edge = fill == Style::SILVER ? 0.38 : 0.2;
@@ -90,7 +83,7 @@ display::ClipPtr Spinner(std::uint32_t fill)
   auto spin = std::make_shared<display::Clip>(SPIN_FRAMES);
   spin->name = "spin";
   spin->mouseChildren = false;
-  auto halo = MakeShape("halo");
+  auto halo = ScreenArt::NewShape("halo");
   halo->graphics.NoLine();
   halo->graphics.BeginFill(display::Paint::Radial({0, 0}, OUTER + 2.5, {{0, fill, 0.45}, {1, fill, 0}}));
   halo->graphics.DrawCircle(0, 0, OUTER + 2.5);
@@ -99,7 +92,7 @@ display::ClipPtr Spinner(std::uint32_t fill)
   auto face = spin->Place(StarFace(fill), 1, SPIN_FRAMES);
   spin->Key(face.get(), 1, Pose(1, 0));
   spin->Key(face.get(), SPIN_FRAMES, Pose(1, 72.0 * (SPIN_FRAMES - 1) / SPIN_FRAMES));
-  auto glint = MakeShape("glint");
+  auto glint = ScreenArt::NewShape("glint");
   Glint(glint->graphics, 0, 0, 6, 0.95);
   auto placed = spin->Place(glint, 30, 40);
   spin->Key(placed.get(), 30, Pose(0.1, 0, 1, 5, -6));
@@ -110,7 +103,7 @@ display::ClipPtr Spinner(std::uint32_t fill)
 
 display::ShapePtr Sparkles(std::uint32_t fill)
 {
-  auto s = MakeShape("sparkles");
+  auto s = ScreenArt::NewShape("sparkles");
   auto& g = s->graphics;
   for (int i = 0; i < 8; ++i) {
     const double a = i * std::numbers::pi / 4 + std::numbers::pi / 8;
@@ -142,7 +135,7 @@ display::ClipPtr MakeStar(const char* name, std::uint32_t fill, int endFrame)
   clip->Key(face.get(), mid, Pose(1.45, 40));
   clip->Key(face.get(), endFrame, Pose(0.3, 160, 0));
 
-  auto ring = MakeShape("ring");
+  auto ring = ScreenArt::NewShape("ring");
   ring->graphics.LineStyle(2.5, Style::Lighter(fill, 0.4), 0.9);
   ring->graphics.DrawCircle(0, 0, 12);
   auto r = clip->Place(ring, 2, endFrame);

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -13,14 +14,6 @@ namespace artwork {
 namespace {
 
 constexpr int WHEEL_STOP = 1, WHEEL_FIRST = 2, WHEEL_LAST = 13;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing)
 {
@@ -41,7 +34,7 @@ display::ClipPtr MakeLever()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLever";
-  auto s = MakeShape("lever");
+  auto s = ScreenArt::NewShape("lever");
   auto& g = s->graphics;
   // Hub disc under the hinge.
   Style::GlossyCircle(g, -0.1, 3.7, 5.7, Style::STEEL);
@@ -64,7 +57,7 @@ display::ClipPtr MakeLeverBase()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLeverBase";
-  auto s = MakeShape("base");
+  auto s = ScreenArt::NewShape("base");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, 0}, {0, 12}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
@@ -79,7 +72,7 @@ display::ClipPtr MakePresser()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aPresser";
-  auto s = MakeShape("plate");
+  auto s = ScreenArt::NewShape("plate");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::YELLOW));
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::YELLOW, 0.4)}, {1, Style::ORANGE}}));
@@ -105,7 +98,7 @@ display::ClipPtr MakePresserBase()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aPresserBase";
-  auto s = MakeShape("housing");
+  auto s = ScreenArt::NewShape("housing");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::Darker(Style::STEEL, 0.35));
@@ -123,7 +116,7 @@ display::ClipPtr MakePlatform(double w, double h)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aPlatform";
-  auto s = MakeShape("plank");
+  auto s = ScreenArt::NewShape("plank");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL},
@@ -146,13 +139,13 @@ display::ClipPtr MakeWheel()
   clip->name = "aWheel";
   clip->AddLabel(WHEEL_STOP, "stop");
   clip->AddLabel(WHEEL_FIRST, "rotate");
-  auto tyre = MakeShape("tyre");
+  auto tyre = ScreenArt::NewShape("tyre");
   tyre->graphics.LineStyle(1.5, Style::SHADOW);
   tyre->graphics.BeginFill(0x3A3442);
   tyre->graphics.DrawCircle(0, 0, R);
   tyre->graphics.EndFill();
   clip->Place(tyre, 1, WHEEL_LAST);
-  auto hub = MakeShape("hub");
+  auto hub = ScreenArt::NewShape("hub");
   auto& g = hub->graphics;
   g.NoLine();
   g.BeginFill(Style::STEEL);
@@ -186,7 +179,7 @@ display::ClipPtr MakeCabine()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aCabine";
-  auto s = MakeShape("cabin");
+  auto s = ScreenArt::NewShape("cabin");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::BLUE));
   g.BeginFill(display::Paint::Linear({0, -22}, {0, 14}, {{0, Style::Lighter(Style::BLUE, 0.3)}, {1, Style::Darker(Style::BLUE, 0.1)}}));
@@ -216,7 +209,7 @@ display::ClipPtr MakeWheelOut()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aWheelOut";
-  auto s = MakeShape("bracket");
+  auto s = ScreenArt::NewShape("bracket");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::STEEL);

@@ -1,6 +1,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -18,14 +19,6 @@ namespace artwork {
 namespace {
 
 constexpr double W = 50, H = 14, BEVEL = 4;
-
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 std::vector<display::Point> Outline(double dx = 0, double dy = 0, double x0 = -W / 2, double x1 = W / 2)
 {
@@ -50,7 +43,7 @@ display::ClipPtr MakeLedge()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aLedge";
-  auto s = MakeShape("slab");
+  auto s = ScreenArt::NewShape("slab");
   auto& g = s->graphics;
   Slab(g, Style::STONE, Style::STONE_DARK);
   // Mortar joints between three stones.
@@ -68,7 +61,7 @@ display::ClipPtr MakeSlideLedge()
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aSlideLedge";
-  auto s = MakeShape("slab");
+  auto s = ScreenArt::NewShape("slab");
   auto& g = s->graphics;
   Slab(g, Style::WOOD, Style::WOOD_DARK);
   // Brass rims and rivets: the one that moves.
@@ -98,7 +91,7 @@ display::ClipPtr MakeCrackedLedge()
   clip->name = "aCrackedLedge";
   clip->AddLabel(1, "live");
   clip->AddLabel(KILL, "kill");
-  auto whole = MakeShape("whole");
+  auto whole = ScreenArt::NewShape("whole");
   {
     auto& g = whole->graphics;
     Slab(g, Style::Mix(Style::STONE, Style::SAND, 0.35), Style::STONE_DARK);
@@ -118,7 +111,7 @@ display::ClipPtr MakeCrackedLedge()
   clip->Place(whole, 1, 1);
   // Two halves that part and fall, turning, fading out.
   for (int side = -1; side <= 1; side += 2) {
-    auto half = MakeShape(side < 0 ? "left" : "right");
+    auto half = ScreenArt::NewShape(side < 0 ? "left" : "right");
     auto& g = half->graphics;
     g.LineStyle(2, Style::STONE_DARK);
     g.BeginFill(Style::Mix(Style::STONE, Style::SAND, 0.35));
@@ -139,7 +132,7 @@ display::ClipPtr MakeCrackedLedge()
     }
   }
   // Dust where it broke.
-  auto dust = MakeShape("dust");
+  auto dust = ScreenArt::NewShape("dust");
   dust->graphics.NoLine();
   for (int i = 0; i < 7; ++i) {
     dust->graphics.BeginFill(Style::SAND, 0.6);
@@ -165,7 +158,7 @@ display::ClipPtr MakeFadingLedge()
   clip->name = "aFadingLedge";
   clip->AddLabel(1, "live");
   clip->AddLabel(KILL, "kill");
-  auto glass = MakeShape("glass");
+  auto glass = ScreenArt::NewShape("glass");
   {
     auto& g = glass->graphics;
     Slab(g, Style::Mix(Style::BLUE, Style::WATER_LIGHT, 0.5), Style::Darker(Style::BLUE, 0.3), 0, 0, 0.95);
@@ -180,7 +173,7 @@ display::ClipPtr MakeFadingLedge()
   clip->Place(glass, 1, 1);
   // It bursts into sparkles that rise and fade.
   for (int i = 0; i < 8; ++i) {
-    auto spark = MakeShape("spark");
+    auto spark = ScreenArt::NewShape("spark");
     auto& g = spark->graphics;
     g.NoLine();
     g.BeginFill(i % 2 ? Style::WHITE : Style::WATER_LIGHT);

@@ -3,6 +3,7 @@
 #include "artwork/AllSymbols.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Shape.h"
 
 #include <cmath>
@@ -15,18 +16,10 @@ namespace {
 constexpr int WAVE_FRAMES = 40;
 constexpr double WAVE_LENGTH = 40, WAVE_DEPTH = 1.6;
 
-display::ShapePtr MakeShape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 // The wave crest at phase t (0..1), between the surface and WAVE_DEPTH × 2 below it.
 display::ShapePtr WaveAt(double w, double t)
 {
-  auto s = MakeShape("crest");
+  auto s = ScreenArt::NewShape("crest");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WHITE, 0.75);
   const int steps = std::max(2, static_cast<int>(w / 4));
@@ -58,7 +51,7 @@ display::ClipPtr MakeWater(double w, double h)
   auto clip = std::make_shared<display::Clip>();
   clip->name = "aWater";
   clip->mouseChildren = false;
-  auto body = MakeShape("pool");
+  auto body = ScreenArt::NewShape("pool");
   auto& g = body->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Linear({0, 0}, {0, h}, {{0, Style::WATER_LIGHT, 0.5}, {0.25, Style::WATER, 0.55},
@@ -104,7 +97,7 @@ void DrawSplash(display::Clip& clip)
   const Drop drops[] = {{-2.6, -6.5, 3}, {-1.3, -8.2, 2.6}, {0, -9, 3.4},   {1.4, -8, 2.6},
                         {2.7, -6.2, 3},  {-3.8, -4.2, 2},   {3.9, -4.4, 2}, {0.6, -6.8, 1.8}};
   for (int f = 1; f <= N; ++f) {
-    auto s = MakeShape("splash");
+    auto s = ScreenArt::NewShape("splash");
     auto& g = s->graphics;
     const double t = f - 1.0;
     const double fade = 1 - t / (N - 1);
