@@ -49,7 +49,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -274,6 +276,14 @@ int RunGame(const CommandLine& cl)
   platform::FrameLoop loop(loopOptions);
   long long frame = 0;
   bool screenshotTaken = false;
+  // For the benchmark: when the first frame was shown (wall clock, so a script can compare it
+  // with the moment it launched us), then each frame's work in ms.
+  std::ofstream frameTimes;
+  if (!cl.frameTimes.empty()) {
+    frameTimes.open(cl.frameTimes);
+    if (!frameTimes)
+      platform::Log::Format("app", "cannot write %s", cl.frameTimes.c_str());
+  }
 
   EventRouter router(*stage, *root, window, renderer.get(), appEvents);
   router.onKey = [&run](const platform::InputEvent& e) { run.RecordKey(e); };
@@ -294,6 +304,7 @@ int RunGame(const CommandLine& cl)
   };
 
   loop.Run([&]() -> bool {
+    const auto workStart = std::chrono::steady_clock::now();
     step.Run(hooks);
     root->RefreshFocus();
     const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
@@ -306,6 +317,13 @@ int RunGame(const CommandLine& cl)
         screenshotTaken = window.Surface() ? render::SaveScreenshot(window.Surface(), cl.screenshot)
                                            : render::SaveScreenshot(window.Renderer(), cl.screenshot);
       window.Present();
+    }
+    if (frameTimes) {
+      using namespace std::chrono;
+      if (frame == 0)
+        frameTimes << "# first-present-unix-ns "
+                   << duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() << std::endl;
+      frameTimes << duration<double, std::milli>(steady_clock::now() - workStart).count() << '\n';
     }
     if (frame == 0 && !headless)
       pump.EnableGamepads();
