@@ -23,7 +23,7 @@ namespace render {
 /// little else to rasterise, so they do not hold up a screen's first picture.
 class SdlRenderer {
 public:
-  static constexpr std::size_t DEFAULT_BUDGET = std::size_t(384) << 20;
+  static constexpr std::size_t DEFAULT_BUDGET = std::size_t(96) << 20;
 
   struct Stats {
     int drawn = 0;      ///< pieces submitted this frame
