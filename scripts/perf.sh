@@ -37,7 +37,7 @@ export RUNS=${RUNS:-3} LEVELS=${LEVELS:-"1 10 16"} LEVEL_FRAMES=${LEVEL_FRAMES:-
 export MENU_SECONDS=${MENU_SECONDS:-4} RESTARTS=${RESTARTS:-200} RESTART_EVERY=${RESTART_EVERY:-12}
 export EXTRA=${EXTRA:-}
 exec python3 - <<'EOF'
-import os, shlex, signal, statistics, subprocess, time
+import os, shlex, statistics, subprocess, time
 
 GAME, BARE, WORK = os.environ["GAME"], os.environ["BARE"], os.environ["WORK"]
 RUNS = int(os.environ["RUNS"])
@@ -81,25 +81,27 @@ def read_times(path):
 
 def stop(p):
     if p.poll() is None:
-        p.send_signal(signal.SIGTERM)
-        try:
-            p.wait(10)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+        p.kill()
+        p.wait()
 
 def menu(cmd, tag):
     """Launch to first frame (ms), CPU (cores) and RSS (MB) once the menu has settled, and
     the frames' work (ms) over that time."""
     times = os.path.join(WORK, tag + ".times")
+    # Both stop by themselves a second after the samples, so their frame times are written whole.
+    frames = str(int((MENU_SECONDS + 1) * 30))
     launched = time.time_ns()
-    p = subprocess.Popen(cmd + ["--frame-times", times], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    p = subprocess.Popen(cmd + ["--frames", frames, "--frame-times", times],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(MENU_SECONDS / 2)
     c0, t0 = cpu_seconds(p.pid), time.monotonic()
     time.sleep(MENU_SECONDS / 2)
     c1, t1 = cpu_seconds(p.pid), time.monotonic()
     rss = rss_mb(p.pid)
-    stop(p)
+    try:
+        p.wait(30)
+    except subprocess.TimeoutExpired:
+        stop(p)
     first, frames = read_times(times)
     return {"first": (first - launched) / 1e6 if first else float("nan"),
             "cpu": (c1 - c0) / (t1 - t0), "rss": rss, "frames": frames[1:]}
