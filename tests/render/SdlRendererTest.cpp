@@ -170,6 +170,21 @@ TEST_P(SdlRendererTest, PiecesNotDrawnForLongAreDropped)
   EXPECT_EQ(renderer->Cache().Count(), 1u);
 }
 
+TEST_P(SdlRendererTest, DestroyedPiecesTakeTheirRastersAtOnce)
+{
+  auto root = std::make_shared<display::Container>();
+  auto gone = Square(10, 10, 20, 0xFF0000);
+  root->AddChild(gone);
+  root->AddChild(Square(50, 10, 20, 0x00FF00));
+  Frame(*root);
+  ASSERT_EQ(renderer->Cache().Count(), 2u);
+  root->RemoveChild(gone.get()); // as a restarted level's pieces
+  gone.reset();
+  Frame(*root);
+  EXPECT_EQ(renderer->Cache().Count(), 1u);
+  EXPECT_EQ(Pixel(60, 20), 0x00FF00u);
+}
+
 TEST_P(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
 {
   renderer->SetTiling(256, 64);
