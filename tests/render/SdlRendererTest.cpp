@@ -217,6 +217,23 @@ TEST_P(SdlRendererTest, ContentOffTheOutputIsCulled)
   EXPECT_EQ(renderer->LastFrame().culled, 2);
 }
 
+TEST_P(SdlRendererTest, OnlyPiecesNearTheOutputAreDrawnAhead)
+{
+  auto root = std::make_shared<display::Container>();
+  root->AddChild(Square(10, 10, 20, 0xFF0000));
+  auto near = Square(250, 10, 20, 0x00FF00); // within an output's width of the 200-pixel output
+  root->AddChild(near);
+  root->AddChild(Square(700, 10, 20, 0x0000FF));
+  for (int i = 0; i < 5; ++i)
+    Frame(*root);
+  EXPECT_EQ(renderer->Cache().Count(), 2u);
+  EXPECT_EQ(renderer->TotalRasterised(), 2u);
+  near->x = 100; // scrolled in: ready, nothing to rasterise
+  Frame(*root);
+  EXPECT_EQ(renderer->LastFrame().rasterised, 0);
+  EXPECT_EQ(Pixel(110, 20), 0x00FF00u);
+}
+
 TEST_P(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)
 {
   auto data = std::make_shared<display::BitmapData>(20, 20, 1.0);
