@@ -132,20 +132,22 @@ def restarts(tag):
         for i in range(RESTARTS):
             frame = start + i * EVERY
             f.write(f"{frame} down 82\n{frame + 1} up 82\n")
-    total = start + RESTARTS * EVERY + 30
+    total = start + RESTARTS * EVERY + 90  # three seconds after the last restart
     cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", path, "--frames", str(total)]
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    first, last, began = None, 0.0, time.monotonic()
+    samples, began = [], time.monotonic()
     while p.poll() is None:
         try:
-            rss = rss_mb(p.pid)
+            samples.append((time.monotonic() - began, rss_mb(p.pid)))
         except OSError:
             break
-        if first is None and time.monotonic() - began > start / 30:
-            first = rss
-        last = rss or last
-        time.sleep(0.2)
-    return first or float("nan"), last
+        time.sleep(0.1)
+    end = time.monotonic() - began
+    # The first attempt before its first restart; the last after the last restart, before the
+    # run's own teardown.
+    first = [r for t, r in samples if 1.2 <= t <= start / 30 - 0.1]
+    last = [r for t, r in samples if end - 2.5 <= t <= end - 1.0]
+    return max(first, default=float("nan")), max(last, default=float("nan"))
 
 game, bare, levels = [], [], {n: [] for n in LEVELS}
 for run in range(RUNS):

@@ -48,6 +48,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -351,6 +355,13 @@ int RunGame(const CommandLine& cl)
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+  // Rasters are large and made on worker threads. Left to itself, glibc raises its mmap
+  // threshold after the first ones are freed and serves the next from the threads' heaps, which
+  // keep the pages: each restart of a level would leave its rasters' memory behind. A fixed
+  // threshold keeps large blocks mapped on their own, given back when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   CommandLine cl;
   try {
     cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
