@@ -4,7 +4,7 @@ CONFIG ?= Release
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays fuzz fuzz-build fuzz-short soak soak-short
+.PHONY: all deps configure build run test debug asan asan-test bench deb gallery clean replays fuzz fuzz-build fuzz-short soak soak-short perf
 
 # The fuzzing build: clang, libFuzzer, ASan and UBSan, in a directory of its own.
 FUZZ_BUILD ?= build-fuzz
@@ -65,6 +65,10 @@ soak: fuzz-build
 
 soak-short: fuzz-build
 	@bash scripts/soak.sh $(SOAK_CI_FRAMES) $(FUZZ_BUILD)
+
+# The benchmark under Xvfb: the game against a bare SDL window (scripts/perf.sh for its knobs).
+perf: build
+	@bash scripts/perf.sh $(BUILD)
 
 debug:
 	@$(MAKE) build BUILD=build-debug CONFIG=Debug

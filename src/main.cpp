@@ -48,8 +48,14 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -274,6 +280,14 @@ int RunGame(const CommandLine& cl)
   platform::FrameLoop loop(loopOptions);
   long long frame = 0;
   bool screenshotTaken = false;
+  // For the benchmark: when the first frame was shown (wall clock, so a script can compare it
+  // with the moment it launched us), then each frame's work in ms.
+  std::ofstream frameTimes;
+  if (!cl.frameTimes.empty()) {
+    frameTimes.open(cl.frameTimes);
+    if (!frameTimes)
+      platform::Log::Format("app", "cannot write %s", cl.frameTimes.c_str());
+  }
 
   EventRouter router(*stage, *root, window, renderer.get(), appEvents);
   router.onKey = [&run](const platform::InputEvent& e) { run.RecordKey(e); };
@@ -294,6 +308,7 @@ int RunGame(const CommandLine& cl)
   };
 
   loop.Run([&]() -> bool {
+    const auto workStart = std::chrono::steady_clock::now();
     step.Run(hooks);
     root->RefreshFocus();
     const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
@@ -306,6 +321,13 @@ int RunGame(const CommandLine& cl)
         screenshotTaken = window.Surface() ? render::SaveScreenshot(window.Surface(), cl.screenshot)
                                            : render::SaveScreenshot(window.Renderer(), cl.screenshot);
       window.Present();
+    }
+    if (frameTimes) {
+      using namespace std::chrono;
+      if (frame == 0)
+        frameTimes << "# first-present-unix-ns "
+                   << duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() << std::endl;
+      frameTimes << duration<double, std::milli>(steady_clock::now() - workStart).count() << '\n';
     }
     if (frame == 0 && !headless)
       pump.EnableGamepads();
@@ -333,6 +355,13 @@ int RunGame(const CommandLine& cl)
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+  // Rasters are large and made on worker threads. Left to itself, glibc raises its mmap
+  // threshold after the first ones are freed and serves the next from the threads' heaps, which
+  // keep the pages: each restart of a level would leave its rasters' memory behind. A fixed
+  // threshold keeps large blocks mapped on their own, given back when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   CommandLine cl;
   try {
     cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,5 +1,7 @@
 #include "display/BitmapData.h"
 
+#include "display/Retired.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -14,6 +16,9 @@ BitmapData::BitmapData(int w, int h, double scale)
       pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u), version(nextVersion++)
 {
 }
+
+// Texture caches key a bitmap's pixels by its address.
+BitmapData::~BitmapData() { Retired::Record(reinterpret_cast<std::uintptr_t>(this)); }
 
 int BitmapData::AlphaAt(int px, int py) const
 {

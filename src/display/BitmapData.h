@@ -18,6 +18,11 @@ struct BitmapData {
 
   BitmapData() = default;
   BitmapData(int w, int h, double scale = 1);
+  BitmapData(const BitmapData&) = default;
+  BitmapData(BitmapData&&) = default;
+  BitmapData& operator=(const BitmapData&) = default;
+  BitmapData& operator=(BitmapData&&) = default;
+  ~BitmapData();
   std::uint32_t At(int px, int py) const { return pixels[static_cast<std::size_t>(py) * width + px]; }
   /// Alpha 0..255 of the pixel, 0 outside.
   int AlphaAt(int px, int py) const;

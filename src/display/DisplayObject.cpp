@@ -2,6 +2,7 @@
 
 #include "Types/Angle.h"
 #include "display/Container.h"
+#include "display/Retired.h"
 #include "display/Stage.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ std::atomic<std::uint64_t> nextId{1};
 
 DisplayObject::DisplayObject() : id(nextId++) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() { Retired::Record(id); }
 
 Stage* DisplayObject::GetStage() const { return stage; }
 

@@ -41,6 +41,36 @@ void FitX11Window(SDL_Window* window, bool fullscreen, int windowedW, int window
 #endif
 }
 
+// Whether OpenGL could only run on the CPU here, told without loading a GL driver: SDL's
+// windowless drivers, LIBGL_ALWAYS_SOFTWARE, or an X server that offers no direct rendering
+// (neither DRI2, DRI3 nor NVIDIA's own GLX), as Xvfb and remote displays.
+bool GlOnlyOnCpu(SDL_Window* window)
+{
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name == "dummy" || name == "offscreen")
+    return true;
+  if (const char* always = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); always && *always && std::string(always) != "0")
+    return true;
+#if defined(QUILLET_X11)
+  if (name != "x11")
+    return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  Display* display = info.info.x11.display;
+  int opcode = 0, event = 0, error = 0;
+  for (const char* extension : {"DRI3", "DRI2", "NV-GLX"})
+    if (XQueryExtension(display, extension, &opcode, &event, &error))
+      return false;
+  return true;
+#else
+  (void)window;
+  return false;
+#endif
+}
+
 } // namespace
 
 namespace {
@@ -104,6 +134,16 @@ bool Window::Open(const Options& options)
   if (options.fullscreen)
     FitX11Window(window, true, windowedW, windowedH);
 
+  // Drawing on the CPU anyway: straight into the window's surface, with no renderer made only to
+  // be dropped (a GL context loads the whole driver, which stays in memory).
+  if (options.software || GlOnlyOnCpu(window)) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11")
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(window))
+      return true;
+    Log::Format(TAG, "no window surface (%s); trying a renderer", SDL_GetError());
+  }
   // No vsync: the frame loop paces itself at 30 per second.
   if (!options.software)
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

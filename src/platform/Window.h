@@ -40,7 +40,9 @@ public:
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Opens the window (resizable) and its renderer. False, logged, when SDL cannot.
+  /// Opens the window (resizable) and its renderer; where drawing would be on the CPU anyway
+  /// (`software`, or a GL served only by a software rasteriser) it makes no renderer and leaves
+  /// the window's surface to draw into. False, logged, when SDL cannot.
   bool Open(const Options& options);
   void Close();
   bool IsOpen() const { return window != nullptr; }

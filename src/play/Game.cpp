@@ -89,9 +89,20 @@ Game::Game()
     Rocker::current->SetVisible(true);
 }
 
+namespace {
+// The rasters of a level the player has left: a restart keeps them, another level or another
+// screen does not need them.
+void ReleaseLevelRasters(int n)
+{
+  if (n >= 1 && n <= Game::LEVELS)
+    render::BitmapClip::Cache().DropPrefix("level" + std::to_string(n) + "/");
+}
+} // namespace
+
 Game::~Game()
 {
   Unsubscribe();
+  ReleaseLevelRasters(levelId);
   if (Game::current == this) {
     Game::current = nullptr;
     if (Rocker::current)
@@ -182,6 +193,7 @@ void Game::ToggleSound(int onFrame, int offFrame, bool click)
 
 void Game::SetLevel(int n)
 {
+  const int previous = levelId;
   levelId = n;
   ++levelGeneration;
   HideWinBanner();
@@ -190,6 +202,8 @@ void Game::SetLevel(int n)
   if (SoundManager::current)
     SoundManager::current->StopLongFx();
   level.reset();
+  if (previous != n)
+    ReleaseLevelRasters(previous);
   levelPending = false;
   if (n < 1 || n > LEVELS) {
     SetBackground();

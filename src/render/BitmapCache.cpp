@@ -1,6 +1,7 @@
 #include "render/BitmapCache.h"
 
 #include <cmath>
+#include <limits>
 
 namespace render {
 
@@ -43,6 +44,16 @@ void BitmapCache::Clear()
   entries.clear();
   uses.clear();
   bytes = 0;
+}
+
+void BitmapCache::DropPrefix(const std::string& prefix)
+{
+  for (auto it = entries.lower_bound({prefix, std::numeric_limits<long>::min()});
+       it != entries.end() && it->first.first.compare(0, prefix.size(), prefix) == 0;) {
+    bytes -= SizeOf(it->second.entry);
+    uses.erase(it->second.use);
+    it = entries.erase(it);
+  }
 }
 
 void BitmapCache::SetBudget(std::size_t value)

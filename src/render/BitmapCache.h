@@ -21,12 +21,14 @@ public:
     display::Rect rect; ///< where the raster sits in its owner's space
   };
 
-  explicit BitmapCache(std::size_t budgetBytes = std::size_t(256) << 20) : budget(budgetBytes) {}
+  explicit BitmapCache(std::size_t budgetBytes = std::size_t(64) << 20) : budget(budgetBytes) {}
 
   /// The entry for (key, scale), or nullptr; a hit becomes the most recently used.
   const Entry* Find(const std::string& key, double scale);
   void Store(const std::string& key, double scale, Entry entry);
   void Clear();
+  /// Drops every entry whose key starts with `prefix` ("level3/": what a level left behind).
+  void DropPrefix(const std::string& prefix);
   void SetBudget(std::size_t bytes);
   std::size_t Bytes() const { return bytes; }
   std::size_t Count() const { return entries.size(); }

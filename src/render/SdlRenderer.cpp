@@ -178,6 +178,12 @@ bool SdlRenderer::Usable(const display::Matrix& raster)
   return std::isfinite(det) && std::abs(det) > 1e-8 && raster.MaxScale() < 1e4;
 }
 
+bool SdlRenderer::NearOutput(const display::Rect& bounds, const display::Matrix& m) const
+{
+  const display::Rect r = m.Apply(bounds);
+  return r.Right() > -outWidth && r.Bottom() > -outHeight && r.x < 2 * outWidth && r.y < 2 * outHeight;
+}
+
 void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache::Kind kind, std::uint64_t owner,
                               std::uint64_t version, const display::Rect& bounds, const display::Matrix& m,
                               double alpha, const DrawFn& draw)
@@ -190,11 +196,12 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
   if (!entry) {
     if (bounds.IsEmpty())
       return;
-    // A piece seen before is not redrawn while it is off the output. A new one is drawn ahead
-    // so it is ready when it scrolls in, but only one a frame and only after a frame with little
-    // to draw, so the first picture of a screen is not held up by what lies beyond it.
+    // A piece seen before is not redrawn while it is off the output. A new one within an
+    // output's width or height of it is drawn ahead so it is ready when it scrolls in, but only
+    // one a frame and only after a frame with little to draw, so the first picture of a screen
+    // is not held up by what lies beyond it. Farther ones wait: they would only hold memory.
     if (OffOutput(bounds, m)) {
-      if (cache.Holds(kind, owner) || aheadLeft <= 0) {
+      if (cache.Holds(kind, owner) || aheadLeft <= 0 || !NearOutput(bounds, m)) {
         ++stats.culled;
         return;
       }

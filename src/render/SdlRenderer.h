@@ -23,7 +23,7 @@ namespace render {
 /// little else to rasterise, so they do not hold up a screen's first picture.
 class SdlRenderer {
 public:
-  static constexpr std::size_t DEFAULT_BUDGET = std::size_t(384) << 20;
+  static constexpr std::size_t DEFAULT_BUDGET = std::size_t(96) << 20;
 
   struct Stats {
     int drawn = 0;      ///< pieces submitted this frame
@@ -123,6 +123,8 @@ private:
   void DrawPixels(const display::DisplayObject& bitmap, const display::Matrix& m, double alpha);
   void DrawTiles(const TextureCache::Entry& entry, const display::Matrix& m, double alpha);
   bool OffOutput(const display::Rect& bounds, const display::Matrix& m) const;
+  /// Within one output's width and height of the output.
+  bool NearOutput(const display::Rect& bounds, const display::Matrix& m) const;
 
   std::uint64_t totalRasterised = 0;
   // Off-output pieces rasterised ahead: allowed this frame, and the last frame's raster work

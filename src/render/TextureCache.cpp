@@ -59,6 +59,16 @@ const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, E
 
 void TextureCache::Trim(std::uint64_t frame)
 {
+  // Owners are display objects (by id) or bitmaps (by address), of any kind of entry.
+  for (const std::uint64_t owner : retired.Take())
+    for (const Kind kind : {Kind::Content, Kind::Pixels, Kind::Resampled, Kind::Filtered}) {
+      auto it = entries.find({kind, owner});
+      if (it == entries.end())
+        continue;
+      bytes -= it->second.bytes;
+      Destroy(it->second);
+      entries.erase(it);
+    }
   // Checked once a second: an idle entry costs memory, not time.
   if (frame % 30 == 0)
     for (auto it = entries.begin(); it != entries.end();) {

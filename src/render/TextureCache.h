@@ -1,5 +1,6 @@
 #pragma once
 #include "display/Geometry.h"
+#include "display/Retired.h"
 #include "render/SpanImage.h"
 
 #include <SDL.h>
@@ -25,8 +26,9 @@ struct TextureTile {
 
 /// Rasters of scene content as SDL textures, one entry per owner (an object, a bitmap's
 /// pixels, a filtered subtree), valid for one content version and raster transform. A newer
-/// version or transform replaces the owner's entry; least recently drawn entries go first once
-/// the texture bytes pass the budget (entries drawn in the current frame are kept).
+/// version or transform replaces the owner's entry; an owner that is destroyed takes its entry
+/// with it at the next Trim; least recently drawn entries go first once the texture bytes pass
+/// the budget (entries drawn in the current frame are kept).
 class TextureCache {
 public:
   enum class Kind : std::uint8_t { Content, Pixels, Resampled, Filtered };
@@ -67,7 +69,8 @@ public:
   }
   /// Stores the owner's entry, destroying the textures of the one it replaces.
   const Entry& Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame);
-  /// Evicts entries not drawn for the idle limit, then least recently used ones until within
+  /// Evicts the entries of owners destroyed since the last call, those not drawn for the idle
+  /// limit, then least recently used ones until within
   /// budget, sparing those used in `frame`.
   void Trim(std::uint64_t frame);
   /// Frames an entry may go undrawn before it is dropped (what a finished level leaves behind).
@@ -108,7 +111,8 @@ private:
   };
   static void Destroy(Entry& entry);
   std::size_t budget;
-  std::uint64_t idleLimit = 900; // 30 s at 30 frames per second
+  std::uint64_t idleLimit = 300; // 10 s at 30 frames per second
+  display::Retired::Inbox retired;
   std::size_t bytes = 0;
   std::size_t evictions = 0;
   std::unordered_map<OwnerKey, Entry, OwnerHash> entries;

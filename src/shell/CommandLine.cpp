@@ -70,6 +70,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.record = value();
     else if (a == "--trace")
       c.trace = value();
+    else if (a == "--frame-times")
+      c.frameTimes = value();
     else if (a == "--server") {
       c.server = value();
       c.serverSet = true;

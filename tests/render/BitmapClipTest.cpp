@@ -188,6 +188,24 @@ TEST_F(BitmapClipTest, CacheDropsTheOldestOverBudget)
   EXPECT_LE(cache.Bytes(), 1000u);
 }
 
+TEST_F(BitmapClipTest, CacheDropsALevelsKeysAndNoOthers)
+{
+  render::BitmapCache cache;
+  for (const char* key : {"level1/land", "level1/tree", "level10/land", "level2/land"}) {
+    render::BitmapCache::Entry e;
+    e.data = std::make_shared<display::BitmapData>(10, 10);
+    cache.Store(key, 1, e);
+    cache.Store(key, 2, e);
+  }
+  cache.DropPrefix("level1/");
+  EXPECT_EQ(cache.Find("level1/land", 1), nullptr);
+  EXPECT_EQ(cache.Find("level1/tree", 2), nullptr);
+  EXPECT_NE(cache.Find("level10/land", 1), nullptr);
+  EXPECT_NE(cache.Find("level2/land", 2), nullptr);
+  EXPECT_EQ(cache.Count(), 4u);
+  EXPECT_EQ(cache.Bytes(), 4u * 400);
+}
+
 TEST_F(BitmapClipTest, EmptyClipIsLeftAsItIs)
 {
   // A lone horizontal line has no area without its stroke: it must not vanish.

@@ -170,6 +170,21 @@ TEST_P(SdlRendererTest, PiecesNotDrawnForLongAreDropped)
   EXPECT_EQ(renderer->Cache().Count(), 1u);
 }
 
+TEST_P(SdlRendererTest, DestroyedPiecesTakeTheirRastersAtOnce)
+{
+  auto root = std::make_shared<display::Container>();
+  auto gone = Square(10, 10, 20, 0xFF0000);
+  root->AddChild(gone);
+  root->AddChild(Square(50, 10, 20, 0x00FF00));
+  Frame(*root);
+  ASSERT_EQ(renderer->Cache().Count(), 2u);
+  root->RemoveChild(gone.get()); // as a restarted level's pieces
+  gone.reset();
+  Frame(*root);
+  EXPECT_EQ(renderer->Cache().Count(), 1u);
+  EXPECT_EQ(Pixel(60, 20), 0x00FF00u);
+}
+
 TEST_P(SdlRendererTest, LargeContentIsTiledAndEmptyTilesAreSkipped)
 {
   renderer->SetTiling(256, 64);
@@ -200,6 +215,23 @@ TEST_P(SdlRendererTest, ContentOffTheOutputIsCulled)
   Frame(*root);
   EXPECT_EQ(renderer->LastFrame().drawn, 0);
   EXPECT_EQ(renderer->LastFrame().culled, 2);
+}
+
+TEST_P(SdlRendererTest, OnlyPiecesNearTheOutputAreDrawnAhead)
+{
+  auto root = std::make_shared<display::Container>();
+  root->AddChild(Square(10, 10, 20, 0xFF0000));
+  auto near = Square(250, 10, 20, 0x00FF00); // within an output's width of the 200-pixel output
+  root->AddChild(near);
+  root->AddChild(Square(700, 10, 20, 0x0000FF));
+  for (int i = 0; i < 5; ++i)
+    Frame(*root);
+  EXPECT_EQ(renderer->Cache().Count(), 2u);
+  EXPECT_EQ(renderer->TotalRasterised(), 2u);
+  near->x = 100; // scrolled in: ready, nothing to rasterise
+  Frame(*root);
+  EXPECT_EQ(renderer->LastFrame().rasterised, 0);
+  EXPECT_EQ(Pixel(110, 20), 0x00FF00u);
 }
 
 TEST_P(SdlRendererTest, BitmapsSharingPixelsShareOneTexture)

@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLineTest, ReadsTheFlagsAPlayerOrTestUses)
 {
   const CommandLine c = CommandLine::Parse(
-    {"--headless", "--level", "7", "--frames", "300", "--replay", "r.replay", "--size", "1260x840", "--server", ""});
+    {"--headless", "--level", "7", "--frames", "300", "--replay", "r.replay", "--size", "1260x840", "--server", "",
+     "--frame-times", "t.txt"});
   EXPECT_TRUE(c.headless);
   EXPECT_EQ(c.level, 7);
   EXPECT_EQ(c.frames, 300);
@@ -16,6 +17,7 @@ TEST(CommandLineTest, ReadsTheFlagsAPlayerOrTestUses)
   EXPECT_EQ(c.height, 840);
   EXPECT_TRUE(c.serverSet);
   EXPECT_EQ(c.server, "");
+  EXPECT_EQ(c.frameTimes, "t.txt");
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotUse)
@@ -23,7 +25,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse)
   const std::vector<std::vector<std::string>> bad = {
     {"--level", "0"},  {"--level", "21"},      {"--level"},           {"--frames", "0"},
     {"--size", "800"}, {"--size", "10x10"},    {"--bogus"},           {"--render", "symbol:aGame"},
-    {"--level", "3x"}, {"--replay", "a", "--record", "b"},
+    {"--level", "3x"}, {"--replay", "a", "--record", "b"}, {"--frame-times"},
   };
   for (const auto& args : bad)
     EXPECT_THROW(CommandLine::Parse(args), CommandLine::Error) << args[0];

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# The performance benchmark (`make perf`): under Xvfb at 1920x1080, the game and tools/bare-window
+# (a window presenting at 30 fps and nothing else) run side by side, RUNS times interleaved.
+# Prints, as medians over the runs and as ratios to the bare program: launch to first frame, CPU
+# and resident memory in the title menu, the median and worst frame (work from polling events
+# to presenting, as each program measures it) of the replays of LEVELS in a window, and the
+# resident memory of a window run that restarts level 1 RESTARTS times. A benchmark, not a
+# test: nothing here passes or fails on a figure.
+#
+#   scripts/perf.sh [BUILD_DIR]
+#   env: RUNS (3), LEVELS ("1 10 16"), LEVEL_FRAMES (450), MENU_SECONDS (4), RESTARTS (200),
+#        RESTART_EVERY (frames between restarts, 12), EXTRA (more game options, e.g. --software)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+GAME=${GAME:-$BUILD/quillet}
+BARE=$BUILD/bare-window
+for b in "$GAME" "$BARE"; do
+  [ -x "$b" ] || { echo "perf: $b is missing: run make build" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "perf: Xvfb is not installed" >&2; exit 1; }
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/quillet-perf.XXXXXX")
+display=
+for n in $(seq 90 140); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "perf: no free X display" >&2; exit 1; }
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
+
+export DISPLAY=":$display" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export GAME BARE WORK
+export RUNS=${RUNS:-3} LEVELS=${LEVELS:-"1 10 16"} LEVEL_FRAMES=${LEVEL_FRAMES:-450}
+export MENU_SECONDS=${MENU_SECONDS:-4} RESTARTS=${RESTARTS:-200} RESTART_EVERY=${RESTART_EVERY:-12}
+export EXTRA=${EXTRA:-}
+exec python3 - <<'EOF'
+import os, shlex, statistics, subprocess, time
+
+GAME, BARE, WORK = os.environ["GAME"], os.environ["BARE"], os.environ["WORK"]
+RUNS = int(os.environ["RUNS"])
+LEVELS = [int(x) for x in os.environ["LEVELS"].split()]
+LEVEL_FRAMES = int(os.environ["LEVEL_FRAMES"])
+MENU_SECONDS = float(os.environ["MENU_SECONDS"])
+RESTARTS, EVERY = int(os.environ["RESTARTS"]), int(os.environ["RESTART_EVERY"])
+EXTRA = shlex.split(os.environ["EXTRA"])
+TICK = os.sysconf("SC_CLK_TCK")
+WINDOW = ["--windowed", "--size", "1260x840"]
+
+def data_dir(tag):
+    d = os.path.join(WORK, "data-" + tag)
+    os.makedirs(d, exist_ok=True)
+    return ["--data-dir", d]
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+def read_times(path):
+    first, times = None, []
+    try:
+        with open(path) as f:
+            for line in f:
+                if line.startswith("# first-present-unix-ns"):
+                    first = int(line.split()[-1])
+                elif line.strip():
+                    times.append(float(line))
+    except FileNotFoundError:
+        pass
+    return first, times
+
+def stop(p):
+    if p.poll() is None:
+        p.kill()
+        p.wait()
+
+def menu(cmd, tag):
+    """Launch to first frame (ms), CPU (cores) and RSS (MB) once the menu has settled, and
+    the frames' work (ms) over that time."""
+    times = os.path.join(WORK, tag + ".times")
+    # Both stop by themselves a second after the samples, so their frame times are written whole.
+    frames = str(int((MENU_SECONDS + 1) * 30))
+    launched = time.time_ns()
+    p = subprocess.Popen(cmd + ["--frames", frames, "--frame-times", times],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(MENU_SECONDS / 2)
+    c0, t0 = cpu_seconds(p.pid), time.monotonic()
+    time.sleep(MENU_SECONDS / 2)
+    c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    rss = rss_mb(p.pid)
+    try:
+        p.wait(30)
+    except subprocess.TimeoutExpired:
+        stop(p)
+    first, frames = read_times(times)
+    return {"first": (first - launched) / 1e6 if first else float("nan"),
+            "cpu": (c1 - c0) / (t1 - t0), "rss": rss, "frames": frames[1:]}
+
+def level(n, tag):
+    times = os.path.join(WORK, tag + ".times")
+    replay = f"tests/replays/level_{n:02d}.replay"
+    cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", replay, "--frames", str(LEVEL_FRAMES), "--frame-times", times]
+    peak = 0.0
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while p.poll() is None:
+        try:
+            peak = max(peak, rss_mb(p.pid))
+        except OSError:
+            pass
+        time.sleep(0.25)
+    _, frames = read_times(times)
+    frames = frames[1:]  # the first is the start-up's
+    return {"median": statistics.median(frames) if frames else float("nan"),
+            "worst": max(frames) if frames else float("nan"), "rss": peak}
+
+def restarts(tag):
+    """RSS of the first attempt of level 1 and after RESTARTS restarts (R pressed every EVERY frames)."""
+    path = os.path.join(WORK, "restarts.replay")
+    start = 60
+    with open(path, "w") as f:
+        f.write("quillet-replay 1 level 1\n")
+        for i in range(RESTARTS):
+            frame = start + i * EVERY
+            f.write(f"{frame} down 82\n{frame + 1} up 82\n")
+    total = start + RESTARTS * EVERY + 90  # three seconds after the last restart
+    cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", path, "--frames", str(total)]
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    samples, began = [], time.monotonic()
+    while p.poll() is None:
+        try:
+            samples.append((time.monotonic() - began, rss_mb(p.pid)))
+        except OSError:
+            break
+        time.sleep(0.1)
+    end = time.monotonic() - began
+    # The first attempt before its first restart; the last after the last restart, before the
+    # run's own teardown.
+    first = [r for t, r in samples if 1.2 <= t <= start / 30 - 0.1]
+    last = [r for t, r in samples if end - 2.5 <= t <= end - 1.0]
+    return max(first, default=float("nan")), max(last, default=float("nan"))
+
+game, bare, levels = [], [], {n: [] for n in LEVELS}
+for run in range(RUNS):
+    # Interleaved, so both see the same machine.
+    bare.append(menu([BARE], f"bare{run}"))
+    game.append(menu([GAME] + WINDOW + EXTRA + data_dir(f"menu{run}"), f"game{run}"))
+    for n in LEVELS:
+        levels[n].append(level(n, f"level{n}-{run}"))
+first_rss, last_rss = restarts("restarts")
+
+med = lambda rows, key: statistics.median(r[key] for r in rows)
+bare_frames = [t for r in bare for t in r["frames"]]
+bare_median = statistics.median(bare_frames) if bare_frames else float("nan")
+bare_worst = max(bare_frames) if bare_frames else float("nan")
+
+def ratio(a, b):
+    return f"{a / b:.1f}x" if b and b == b and b > 0 else "-"
+
+print(f"make perf: {RUNS} runs, Xvfb 1920x1080, window 1260x840 {' '.join(EXTRA)}".rstrip())
+print(f"{'':38} {'quillet':>10} {'bare':>10} {'ratio':>8}")
+def row(name, g, b, unit, fmt="{:.0f}"):
+    print(f"{name:38} {fmt.format(g) + unit:>10} {fmt.format(b) + unit:>10} {ratio(g, b):>8}")
+row("launch to first frame", med(game, "first"), med(bare, "first"), " ms")
+row("CPU, title menu", med(game, "cpu"), med(bare, "cpu"), "", "{:.3f}")
+row("resident memory, title menu", med(game, "rss"), med(bare, "rss"), " MB")
+for n in LEVELS:
+    rows = levels[n]
+    row(f"level {n}: median frame", med(rows, "median"), bare_median, " ms", "{:.2f}")
+    row(f"level {n}: worst frame", med(rows, "worst"), bare_worst, " ms", "{:.2f}")
+    worst_to_median = med(rows, "worst") / med(rows, "median")
+    print(f"{f'level {n}: worst / median':38} {worst_to_median:>9.1f}x")
+    print(f"{f'level {n}: peak resident memory':38} {med(rows, 'rss'):>7.0f} MB")
+print(f"{'level 1: resident, first attempt':38} {first_rss:>7.0f} MB")
+print(f"{f'level 1: resident after {RESTARTS} restarts':38} {last_rss:>7.0f} MB {last_rss - first_rss:+.0f} MB")
+EOF
