@@ -44,11 +44,11 @@ void Frames(LevelRunner& runner, int n)
     runner.Step();
 }
 
-// Holds `body` on the top of a saw for a frame at a time.
-void OnSaw(LevelRunner& runner, b2Body* body, b2Body* saw, int frames)
+// Holds `ball` on the top of a saw a frame at a time, for as long as it has a body.
+void OnSaw(LevelRunner& runner, Player& ball, b2Body* saw, int frames)
 {
-  for (int i = 0; i < frames; ++i) {
-    Put(body, saw->GetPosition().x * 30, saw->GetPosition().y * 30 - 34);
+  for (int i = 0; i < frames && ball.body; ++i) {
+    Put(ball.body, saw->GetPosition().x * 30, saw->GetPosition().y * 30 - 34);
     runner.Step();
   }
 }
@@ -61,7 +61,7 @@ TEST(Level20, TheSawsAreHarmlessWhileTheOpponentStands)
   Level_20& level = Of(runner);
   Frames(runner, 30);
   ASSERT_NE(level.black, nullptr);
-  OnSaw(runner, level.player->body, level.killer1Body, 30);
+  OnSaw(runner, *level.player, level.killer1Body, 30);
   EXPECT_TRUE(level.player->live);
   EXPECT_EQ(level.status, LevelStatus::PLAY);
 }
@@ -93,7 +93,7 @@ TEST(Level20, ThePinkBallOnASawLoses)
   Level_20& level = Of(runner);
   Frames(runner, 2);
   ASSERT_NE(level.pink, nullptr);
-  OnSaw(runner, level.pink->body, level.killer2Body, 3);
+  OnSaw(runner, *level.pink, level.killer2Body, 3);
   EXPECT_FALSE(level.pink->live);
   Frames(runner, 30);
   EXPECT_EQ(level.status, LevelStatus::LOSE);
@@ -108,7 +108,7 @@ TEST(Level20, TheKissSoundsOnceAndWins)
   Level_20& level = Of(runner);
   Frames(runner, 2);
   ASSERT_NE(level.pink, nullptr);
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 10 && level.pink->body && level.player->body; ++i) {
     const b2Vec2 at = level.pink->body->GetPosition();
     Put(level.player->body, at.x * 30 + 27, at.y * 30);
     runner.Step();
