@@ -2,6 +2,7 @@
 
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -20,21 +21,6 @@ constexpr std::uint32_t PINE = 0x2E8A56;
 constexpr std::uint32_t BARK = 0x8A5A32;
 constexpr std::uint32_t ROPE = 0xD8B978;
 constexpr std::uint32_t CAP_RED = 0xE8484A;
-
-display::ClipPtr Piece(const char* name, display::ShapePtr& shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  shape = std::make_shared<display::Shape>();
-  shape->mouseEnabled = false;
-  clip->AddChild(shape);
-  return clip;
-}
-
-display::Paint TopLit(double y0, double y1, std::uint32_t fill)
-{
-  return display::Paint::Linear({0, y0}, {0, y1}, {{0, Style::Lighter(fill, 0.35)}, {0.55, fill}, {1, Style::Darker(fill, 0.2)}});
-}
 
 void Rope(display::Graphics& g, display::Point a, display::Point b)
 {
@@ -61,7 +47,7 @@ void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
 void Log(display::Graphics& g, double x0, double x1, double y, double h)
 {
   g.LineStyle(2, Style::OutlineOf(BARK));
-  g.BeginFill(TopLit(y - h / 2, y + h / 2, BARK));
+  g.BeginFill(Style::TopLit(y - h / 2, y + h / 2, BARK));
   g.DrawRoundRect(x0, y - h / 2, x1 - x0, h, h / 2);
   g.EndFill();
   g.LineStyle(1, Style::Darker(BARK, 0.35), 0.7);
@@ -116,7 +102,7 @@ void Trunk(display::Graphics& g, double x, double top, double bottom, double w)
 display::ClipPtr MakeLogSwing()
 {
   display::ShapePtr s;
-  auto clip = Piece("aLogSwing", s);
+  auto clip = ScreenArt::ShapeClip("aLogSwing", s);
   auto& g = s->graphics;
   Rope(g, {-4, 0}, {-44, 141});
   Rope(g, {4, 0}, {44, 141});
@@ -138,12 +124,12 @@ display::ClipPtr MakeLogSwing()
 display::ClipPtr MakeSwingBough()
 {
   display::ShapePtr s;
-  auto clip = Piece("aSwingBough", s);
+  auto clip = ScreenArt::ShapeClip("aSwingBough", s);
   auto& g = s->graphics;
   Trunk(g, -150, -40, 420, 30);
   // The bough from the trunk out past the pivot, thinning.
   g.LineStyle(2, Style::OutlineOf(BARK));
-  g.BeginFill(TopLit(-10, 12, BARK));
+  g.BeginFill(Style::TopLit(-10, 12, BARK));
   g.MoveTo(-150, -22);
   g.CurveTo(-70, -12, 40, -6);
   g.LineTo(46, 2);
@@ -159,14 +145,14 @@ display::ClipPtr MakeSwingBough()
 display::ClipPtr MakeCartTruck()
 {
   display::ShapePtr s;
-  auto clip = Piece("aCartTruck", s);
+  auto clip = ScreenArt::ShapeClip("aCartTruck", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::STEEL));
-  g.BeginFill(TopLit(2, 10, Style::STEEL_DARK));
+  g.BeginFill(Style::TopLit(2, 10, Style::STEEL_DARK));
   g.DrawPolygon({{-24, 1}, {24, 1}, {18, 10}, {-18, 10}});
   g.EndFill();
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-26, 2, Style::WOOD));
+  g.BeginFill(Style::TopLit(-26, 2, Style::WOOD));
   g.DrawRoundRect(-42, -26, 84, 28, 4);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.7);
@@ -193,7 +179,7 @@ display::ClipPtr MakeCartTruck()
 display::ClipPtr MakeCartWheel()
 {
   display::ShapePtr s;
-  auto clip = Piece("aCartWheel", s);
+  auto clip = ScreenArt::ShapeClip("aCartWheel", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::INK);
   g.BeginFill(display::Paint::Radial({-2, -2}, 10, {{0, Style::STEEL}, {1, Style::STEEL_DARK}}));
@@ -212,7 +198,7 @@ display::ClipPtr MakeCartWheel()
 display::ClipPtr MakeForestTree()
 {
   display::ShapePtr s;
-  auto clip = Piece("aForestTree", s);
+  auto clip = ScreenArt::ShapeClip("aForestTree", s);
   auto& g = s->graphics;
   Trunk(g, 0, -120, 6, 22);
   Canopy(g, 0, -150, 62, LEAF_DEEP);
@@ -223,13 +209,13 @@ display::ClipPtr MakeForestTree()
 display::ClipPtr MakeForestPine()
 {
   display::ShapePtr s;
-  auto clip = Piece("aForestPine", s);
+  auto clip = ScreenArt::ShapeClip("aForestPine", s);
   auto& g = s->graphics;
   Trunk(g, 0, -40, 6, 14);
   for (int i = 0; i < 4; ++i) {
     const double base = -30 - i * 34, w = 52 - i * 10;
     g.LineStyle(2, Style::OutlineOf(PINE));
-    g.BeginFill(TopLit(base - 56, base, i % 2 ? PINE : Style::Darker(PINE, 0.1)));
+    g.BeginFill(Style::TopLit(base - 56, base, i % 2 ? PINE : Style::Darker(PINE, 0.1)));
     g.DrawPolygon({{0, base - 58}, {w, base}, {-w, base}});
     g.EndFill();
   }
@@ -239,7 +225,7 @@ display::ClipPtr MakeForestPine()
 display::ClipPtr MakeStandTree()
 {
   display::ShapePtr s;
-  auto clip = Piece("aStandTree", s);
+  auto clip = ScreenArt::ShapeClip("aStandTree", s);
   auto& g = s->graphics;
   Trunk(g, 0, -250, 6, 26);
   Canopy(g, -10, -270, 70, LEAF_DEEP);
@@ -250,7 +236,7 @@ display::ClipPtr MakeStandTree()
 display::ClipPtr MakeTreeStand()
 {
   display::ShapePtr s;
-  auto clip = Piece("aTreeStand", s);
+  auto clip = ScreenArt::ShapeClip("aTreeStand", s);
   auto& g = s->graphics;
   // The struts to the trunk behind.
   g.LineStyle(3, Style::OutlineOf(Style::WOOD_DARK));
@@ -259,7 +245,7 @@ display::ClipPtr MakeTreeStand()
   g.MoveTo(30, 6);
   g.LineTo(2, 40);
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-6, 6, Style::WOOD));
+  g.BeginFill(Style::TopLit(-6, 6, Style::WOOD));
   g.DrawRoundRect(-50, -6, 100, 12, 3);
   g.DrawRoundRect(40, -16, 10, 16, 2);
   g.EndFill();
@@ -274,7 +260,7 @@ display::ClipPtr MakeTreeStand()
 display::ClipPtr MakePalisade()
 {
   display::ShapePtr s;
-  auto clip = Piece("aPalisade", s);
+  auto clip = ScreenArt::ShapeClip("aPalisade", s);
   auto& g = s->graphics;
   for (int i = 0; i < 3; ++i) {
     const double x0 = -15 + i * 10, tip = (i == 1) ? 0 : 5;
@@ -294,10 +280,10 @@ display::ClipPtr MakePalisade()
 display::ClipPtr MakeChock()
 {
   display::ShapePtr s;
-  auto clip = Piece("aChock", s);
+  auto clip = ScreenArt::ShapeClip("aChock", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-7, 7, Style::WOOD_DARK));
+  g.BeginFill(Style::TopLit(-7, 7, Style::WOOD_DARK));
   g.DrawRoundRect(-10, -7, 20, 14, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD, 0.8);
@@ -308,7 +294,7 @@ display::ClipPtr MakeChock()
 display::ClipPtr MakeFern()
 {
   display::ShapePtr s;
-  auto clip = Piece("aFern", s);
+  auto clip = ScreenArt::ShapeClip("aFern", s);
   auto& g = s->graphics;
   for (int i = 0; i < 5; ++i) {
     const double a = PI * (0.15 + 0.175 * i);
@@ -326,14 +312,14 @@ display::ClipPtr MakeFern()
 display::ClipPtr MakeMushroom()
 {
   display::ShapePtr s;
-  auto clip = Piece("aMushroom", s);
+  auto clip = ScreenArt::ShapeClip("aMushroom", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::SAND));
   g.BeginFill(0xF6EBD2);
   g.DrawRoundRect(-3, -10, 6, 11, 2);
   g.EndFill();
   g.LineStyle(1.5, Style::OutlineOf(CAP_RED));
-  g.BeginFill(TopLit(-18, -8, CAP_RED));
+  g.BeginFill(Style::TopLit(-18, -8, CAP_RED));
   g.MoveTo(-10, -9);
   g.CurveTo(0, -24, 10, -9);
   g.ClosePath();

@@ -2,6 +2,7 @@
 
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -16,21 +17,6 @@ constexpr double PI = 3.141592653589793;
 // Accent colours of the playground: painted seats and rails.
 constexpr std::uint32_t PAINT_RED = 0xF0503C;
 constexpr std::uint32_t PAINT_BLUE = 0x3C8CFF;
-
-display::ClipPtr Piece(const char* name, display::ShapePtr& shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  shape = std::make_shared<display::Shape>();
-  shape->mouseEnabled = false;
-  clip->AddChild(shape);
-  return clip;
-}
-
-display::Paint TopLit(double y0, double y1, std::uint32_t fill)
-{
-  return display::Paint::Linear({0, y0}, {0, y1}, {{0, Style::Lighter(fill, 0.35)}, {0.55, fill}, {1, Style::Darker(fill, 0.2)}});
-}
 
 // A chain of small links from a to b.
 void Chain(display::Graphics& g, display::Point a, display::Point b)
@@ -65,7 +51,7 @@ void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
 void Plank(display::Graphics& g, double w, double h, std::uint32_t fill)
 {
   g.LineStyle(2, Style::OutlineOf(fill));
-  g.BeginFill(TopLit(-h / 2, h / 2, fill));
+  g.BeginFill(Style::TopLit(-h / 2, h / 2, fill));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 4);
   g.EndFill();
   g.LineStyle(1, Style::Darker(fill, 0.3), 0.6);
@@ -82,12 +68,12 @@ void Plank(display::Graphics& g, double w, double h, std::uint32_t fill)
 display::ClipPtr MakeSwing()
 {
   display::ShapePtr s;
-  auto clip = Piece("aSwing", s);
+  auto clip = ScreenArt::ShapeClip("aSwing", s);
   auto& g = s->graphics;
   Chain(g, {-3, 2}, {-30, 86});
   Chain(g, {3, 2}, {30, 86});
   g.LineStyle(2, Style::OutlineOf(PAINT_RED));
-  g.BeginFill(TopLit(85, 95, PAINT_RED));
+  g.BeginFill(Style::TopLit(85, 95, PAINT_RED));
   g.DrawPolygon({{-36, 85}, {36, 85}, {34, 95}, {-34, 95}});
   g.EndFill();
   g.NoLine();
@@ -107,7 +93,7 @@ display::ClipPtr MakeSwing()
 display::ClipPtr MakeSwingFrame()
 {
   display::ShapePtr s;
-  auto clip = Piece("aSwingFrame", s);
+  auto clip = ScreenArt::ShapeClip("aSwingFrame", s);
   auto& g = s->graphics;
   // Legs behind the crossbar, reaching down behind the land.
   for (double side : {-1.0, 1.0}) {
@@ -118,7 +104,7 @@ display::ClipPtr MakeSwingFrame()
     g.EndFill();
   }
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(TopLit(-5, 5, Style::STEEL));
+  g.BeginFill(Style::TopLit(-5, 5, Style::STEEL));
   g.DrawRoundRect(-70, -5, 140, 10, 5);
   g.EndFill();
   Bolt(g, -60, 0, 2.2);
@@ -129,12 +115,12 @@ display::ClipPtr MakeSwingFrame()
 display::ClipPtr MakeLiftPlank()
 {
   display::ShapePtr s;
-  auto clip = Piece("aLiftPlank", s);
+  auto clip = ScreenArt::ShapeClip("aLiftPlank", s);
   auto& g = s->graphics;
   Plank(g, 120, 16, Style::WOOD);
   // Steel shoes at both ends, where the lift runs on its posts.
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(TopLit(-9, 9, Style::STEEL));
+  g.BeginFill(Style::TopLit(-9, 9, Style::STEEL));
   g.DrawRoundRect(-62, -9, 10, 18, 3);
   g.DrawRoundRect(52, -9, 10, 18, 3);
   g.EndFill();
@@ -146,10 +132,10 @@ display::ClipPtr MakeLiftPlank()
 display::ClipPtr MakePlayBridge()
 {
   display::ShapePtr s;
-  auto clip = Piece("aPlayBridge", s);
+  auto clip = ScreenArt::ShapeClip("aPlayBridge", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::YELLOW));
-  g.BeginFill(TopLit(-8, 8, Style::YELLOW));
+  g.BeginFill(Style::TopLit(-8, 8, Style::YELLOW));
   g.DrawRoundRect(-60, -8, 120, 16, 6);
   g.EndFill();
   // Red chevrons say which way it runs.
@@ -167,7 +153,7 @@ display::ClipPtr MakePlayBridge()
 display::ClipPtr MakeLiftGantry()
 {
   display::ShapePtr s;
-  auto clip = Piece("aLiftGantry", s);
+  auto clip = ScreenArt::ShapeClip("aLiftGantry", s);
   auto& g = s->graphics;
   for (double x : {-66.0, 66.0}) {
     g.LineStyle(2, Style::STEEL_DARK);
@@ -178,7 +164,7 @@ display::ClipPtr MakeLiftGantry()
       Bolt(g, x, y, 1.5);
   }
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(TopLit(-6, 6, Style::STEEL));
+  g.BeginFill(Style::TopLit(-6, 6, Style::STEEL));
   g.DrawRoundRect(-74, -6, 148, 12, 4);
   g.EndFill();
   // A pulley at the top of each post.
@@ -195,7 +181,7 @@ display::ClipPtr MakeLiftGantry()
 display::ClipPtr MakeStand()
 {
   display::ShapePtr s;
-  auto clip = Piece("aStand", s);
+  auto clip = ScreenArt::ShapeClip("aStand", s);
   auto& g = s->graphics;
   Plank(g, 78, 12, Style::WOOD);
   return clip;
@@ -204,7 +190,7 @@ display::ClipPtr MakeStand()
 display::ClipPtr MakeStandPole()
 {
   display::ShapePtr s;
-  auto clip = Piece("aStandPole", s);
+  auto clip = ScreenArt::ShapeClip("aStandPole", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({-5, 0}, {5, 0}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::WOOD_DARK}}));
@@ -219,14 +205,14 @@ display::ClipPtr MakeStandPole()
 display::ClipPtr MakeToyBlock()
 {
   display::ShapePtr s;
-  auto clip = Piece("aToyBlock", s);
+  auto clip = ScreenArt::ShapeClip("aToyBlock", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-25, 25, Style::WOOD));
+  g.BeginFill(Style::TopLit(-25, 25, Style::WOOD));
   g.DrawRoundRect(-25, -25, 50, 50, 5);
   g.EndFill();
   g.LineStyle(1.5, Style::OutlineOf(PAINT_BLUE));
-  g.BeginFill(TopLit(-17, 17, PAINT_BLUE));
+  g.BeginFill(Style::TopLit(-17, 17, PAINT_BLUE));
   g.DrawRoundRect(-17, -17, 34, 34, 4);
   g.EndFill();
   // A star on the face.
@@ -249,14 +235,14 @@ display::ClipPtr MakeToyBlock()
 display::ClipPtr MakePlaySign()
 {
   display::ShapePtr s;
-  auto clip = Piece("aPlaySign", s);
+  auto clip = ScreenArt::ShapeClip("aPlaySign", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::WOOD_DARK);
   g.BeginFill(Style::WOOD_DARK);
   g.DrawRect(-2.5, -44, 5, 48);
   g.EndFill();
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-62, -38, Style::WOOD));
+  g.BeginFill(Style::TopLit(-62, -38, Style::WOOD));
   g.DrawRoundRect(-24, -64, 48, 26, 5);
   g.EndFill();
   // A little swing on the board: what lies ahead.
@@ -280,7 +266,7 @@ display::ClipPtr MakePlaySign()
 display::ClipPtr MakeFlower()
 {
   display::ShapePtr s;
-  auto clip = Piece("aFlower", s);
+  auto clip = ScreenArt::ShapeClip("aFlower", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::GRASS_DARK);
   g.MoveTo(0, 8);

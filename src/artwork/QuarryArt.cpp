@@ -2,6 +2,7 @@
 
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "artwork/ScreenArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 
@@ -11,21 +12,6 @@ namespace {
 
 // Accent of the quarry: the machines' warning paint.
 constexpr std::uint32_t HAZARD_YELLOW = 0xF2C230;
-
-display::ClipPtr Piece(const char* name, display::ShapePtr& shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  shape = std::make_shared<display::Shape>();
-  shape->mouseEnabled = false;
-  clip->AddChild(shape);
-  return clip;
-}
-
-display::Paint TopLit(double y0, double y1, std::uint32_t fill)
-{
-  return display::Paint::Linear({0, y0}, {0, y1}, {{0, Style::Lighter(fill, 0.35)}, {0.55, fill}, {1, Style::Darker(fill, 0.2)}});
-}
 
 display::Paint SideLit(double x0, double x1, std::uint32_t fill)
 {
@@ -47,7 +33,7 @@ void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
 void Girder(display::Graphics& g, double x, double y, double w, double h)
 {
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(w > h ? TopLit(y, y + h, Style::STEEL) : SideLit(x, x + w, Style::STEEL));
+  g.BeginFill(w > h ? Style::TopLit(y, y + h, Style::STEEL) : SideLit(x, x + w, Style::STEEL));
   g.DrawRect(x, y, w, h);
   g.EndFill();
   g.LineStyle(1, Style::STEEL_DARK, 0.7);
@@ -67,10 +53,10 @@ void Girder(display::Graphics& g, double x, double y, double w, double h)
 display::ClipPtr MakeBlock()
 {
   display::ShapePtr s;
-  auto clip = Piece("aQuarryBlock", s);
+  auto clip = ScreenArt::ShapeClip("aQuarryBlock", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::STONE));
-  g.BeginFill(TopLit(-20, 20, Style::STONE));
+  g.BeginFill(Style::TopLit(-20, 20, Style::STONE));
   g.DrawPolygon({{-20, -18}, {-18, -20}, {18, -20}, {20, -18}, {20, 18}, {18, 20}, {-18, 20}, {-20, 18}});
   g.EndFill();
   // Chisel marks and a crack: a block cut from the face.
@@ -101,10 +87,10 @@ display::ClipPtr MakeBlock()
 display::ClipPtr MakeLift()
 {
   display::ShapePtr s;
-  auto clip = Piece("aQuarryLift", s);
+  auto clip = ScreenArt::ShapeClip("aQuarryLift", s);
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::WOOD));
-  g.BeginFill(TopLit(-8, 8, Style::WOOD));
+  g.BeginFill(Style::TopLit(-8, 8, Style::WOOD));
   g.DrawRect(-60, -8, 120, 16);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.6);
@@ -114,7 +100,7 @@ display::ClipPtr MakeLift()
   }
   // The steel frame: end shoes that run on the tower's posts, and a strap underneath.
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(TopLit(-10, 10, Style::STEEL));
+  g.BeginFill(Style::TopLit(-10, 10, Style::STEEL));
   g.DrawRoundRect(-64, -10, 10, 20, 3);
   g.DrawRoundRect(54, -10, 10, 20, 3);
   g.DrawRect(-54, 6, 108, 4);
@@ -123,7 +109,7 @@ display::ClipPtr MakeLift()
   Bolt(g, 59, 0);
   // The lever's base, bolted on top of the plank.
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(TopLit(-12, -8, Style::STEEL));
+  g.BeginFill(Style::TopLit(-12, -8, Style::STEEL));
   g.DrawRoundRect(-30, -12, 20, 5, 2);
   g.EndFill();
   return clip;
@@ -132,7 +118,7 @@ display::ClipPtr MakeLift()
 display::ClipPtr MakeHammer()
 {
   display::ShapePtr s;
-  auto clip = Piece("aHammer", s);
+  auto clip = ScreenArt::ShapeClip("aHammer", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(SideLit(-7, 7, Style::STEEL));
@@ -140,7 +126,7 @@ display::ClipPtr MakeHammer()
   g.EndFill();
   // The head: heavy steel with a band of warning paint.
   g.LineStyle(2, Style::OutlineOf(Style::STEEL_DARK));
-  g.BeginFill(TopLit(120, 160, Style::STEEL_DARK));
+  g.BeginFill(Style::TopLit(120, 160, Style::STEEL_DARK));
   g.DrawRoundRect(-26, 120, 52, 40, 4);
   g.EndFill();
   g.NoLine();
@@ -167,7 +153,7 @@ display::ClipPtr MakeHammer()
 display::ClipPtr MakeHammerHouse()
 {
   display::ShapePtr s;
-  auto clip = Piece("aHammerHouse", s);
+  auto clip = ScreenArt::ShapeClip("aHammerHouse", s);
   auto& g = s->graphics;
   for (double x : {-192.0, 180.0})
     Girder(g, x, 0, 12, 380);
@@ -186,7 +172,7 @@ display::ClipPtr MakeHammerHouse()
 display::ClipPtr MakeJib()
 {
   display::ShapePtr s;
-  auto clip = Piece("aQuarryJib", s);
+  auto clip = ScreenArt::ShapeClip("aQuarryJib", s);
   auto& g = s->graphics;
   Girder(g, -70, -6, 12, 280);
   Girder(g, -70, -10, 80, 10);
@@ -205,7 +191,7 @@ display::ClipPtr MakeJib()
 display::ClipPtr MakeLiftTower()
 {
   display::ShapePtr s;
-  auto clip = Piece("aLiftTower", s);
+  auto clip = ScreenArt::ShapeClip("aLiftTower", s);
   auto& g = s->graphics;
   for (double x : {-70.0, 58.0})
     Girder(g, x, 0, 12, 440);
@@ -223,14 +209,14 @@ display::ClipPtr MakeLiftTower()
 display::ClipPtr MakeSign()
 {
   display::ShapePtr s;
-  auto clip = Piece("aQuarrySign", s);
+  auto clip = ScreenArt::ShapeClip("aQuarrySign", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::WOOD_DARK);
   g.BeginFill(Style::WOOD_DARK);
   g.DrawRect(-2.5, -44, 5, 48);
   g.EndFill();
   g.LineStyle(2, Style::OutlineOf(HAZARD_YELLOW));
-  g.BeginFill(TopLit(-66, -38, HAZARD_YELLOW));
+  g.BeginFill(Style::TopLit(-66, -38, HAZARD_YELLOW));
   g.DrawPolygon({{0, -70}, {26, -40}, {-26, -40}});
   g.EndFill();
   // A hammer on the warning sign.

@@ -38,6 +38,15 @@ display::ClipPtr ScreenArt::Backdrop()
   return day;
 }
 
+display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape)
+{
+  auto clip = std::make_shared<display::Clip>();
+  clip->name = name;
+  shape = NewShape("");
+  clip->AddChild(shape);
+  return clip;
+}
+
 display::ShapePtr ScreenArt::NewShape(const std::string& name)
 {
   auto s = std::make_shared<display::Shape>();

@@ -67,6 +67,9 @@ struct Style {
   /// A glossy ball: radial shading lit from the upper left, outline, highlight spot.
   static void GlossyCircle(display::Graphics& g, double cx, double cy, double radius, std::uint32_t fill,
                            bool outline = true);
+  /// A fill lit from above between y0 and y1: light at the top, `fill` a little past the
+  /// middle, darker at the foot.
+  static display::Paint TopLit(double y0, double y1, std::uint32_t fill);
   /// The label style: bold, centred, white with a dark outline.
   static display::TextFormat Label(double size, std::uint32_t color = WHITE,
                                    display::TextFormat::Align align = display::TextFormat::Align::Center);
