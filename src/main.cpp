@@ -16,6 +16,7 @@
 #include "platform/EventPump.h"
 #include "platform/FrameLoop.h"
 #include "platform/HttpClient.h"
+#include "platform/KeyScript.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
@@ -25,6 +26,7 @@
 #include "platform/Input.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
+#include "render/CairoImageRenderer.h"
 #include "render/Rasterizer.h"
 #include "render/Fonts.h"
 #include "render/Screenshot.h"
@@ -138,6 +140,7 @@ struct GameFrame : engine::FrameStep::Hooks {
   }
   void Events() override
   {
+    run.TypeKeys(root.ScreenName());
     router.Route(pump.Poll());
     router.CheckSize();
   }
@@ -156,6 +159,14 @@ int RunGame(const CommandLine& cl)
       if (const std::string warning = engine::ReplayMapWarning(*replay); !warning.empty())
         platform::Log::Format("replay", "%s: %s", cl.replay.c_str(), warning.c_str());
     } catch (const Replay::Error& e) {
+      return Fail(e.what());
+    }
+  }
+  std::optional<platform::KeyScript> keys;
+  if (!cl.keys.empty()) {
+    try {
+      keys = platform::KeyScript::Load(cl.keys);
+    } catch (const platform::KeyScript::Error& e) {
       return Fail(e.what());
     }
   }
@@ -211,7 +222,9 @@ int RunGame(const CommandLine& cl)
 
   Program::storage = &storage;
   Program::silentSound = headless;
-  Program::progressWritable = !replay && (!headless || !cl.dataDir.empty());
+  // Watching a replay is not the player's progress; a replay reached through the menus by a
+  // key script is a whole game, kept in the data dir it was given.
+  Program::progressWritable = replay ? keys && !cl.dataDir.empty() : !headless || !cl.dataDir.empty();
   Program::requestedLevel = cl.level;
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);
@@ -256,9 +269,11 @@ int RunGame(const CommandLine& cl)
     services::TovikServer::SetServerRoot(cl.server);
 
   RunControl run(cl);
-  const int startLevel = cl.level ? cl.level : (replay ? replay->level : 0);
+  const int startLevel = cl.level ? cl.level : (replay && !keys ? replay->level : 0);
   if (replay)
-    run.UseReplay(std::move(*replay));
+    run.UseReplay(std::move(*replay), !cl.level && keys);
+  if (keys)
+    run.UseKeys(std::move(*keys));
 
   // The framework cancels the back key's default action; on Android SDL must be told, or the
   // key still leaves the application.
@@ -313,14 +328,21 @@ int RunGame(const CommandLine& cl)
     root->RefreshFocus();
     const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
 
+    const bool last = !keepGoing || (cl.frames > 0 && frame + 1 >= cl.frames);
     if (renderer) {
       renderer->Clear(0x000000);
       renderer->Render(*stage);
-      const bool last = !keepGoing || (cl.frames > 0 && frame + 1 >= cl.frames);
       if (last && !cl.screenshot.empty() && !screenshotTaken)
         screenshotTaken = window.Surface() ? render::SaveScreenshot(window.Surface(), cl.screenshot)
                                            : render::SaveScreenshot(window.Renderer(), cl.screenshot);
       window.Present();
+    } else if (last && !cl.screenshot.empty() && !screenshotTaken) {
+      // No window: the same picture, drawn by Cairo alone.
+      render::CairoImageRenderer image(static_cast<int>(stage->StageWidth()), static_cast<int>(stage->StageHeight()));
+      image.Render(*stage, {}, 0x000000, 1);
+      screenshotTaken = image.WritePng(cl.screenshot);
+      if (!screenshotTaken)
+        platform::Log::Format("app", "cannot write the screenshot %s", cl.screenshot.c_str());
     }
     if (frameTimes) {
       using namespace std::chrono;
@@ -341,6 +363,7 @@ int RunGame(const CommandLine& cl)
   Options::record = nullptr;
   OptionsOverlay::choosingKey = nullptr;
   run.Finish();
+  const bool scriptDone = run.KeysFinished();
   stage->RemoveChildren();
   root.reset();
   stage.reset();
@@ -348,7 +371,7 @@ int RunGame(const CommandLine& cl)
   renderer.reset();
   window.Close();
   SDL_Quit();
-  return 0;
+  return scriptDone ? 0 : 1;
 }
 
 } // namespace

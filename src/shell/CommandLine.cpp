@@ -66,6 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.frames = Number(a, value(), 1, 1LL << 40);
     else if (a == "--replay")
       c.replay = value();
+    else if (a == "--keys")
+      c.keys = value();
     else if (a == "--record")
       c.record = value();
     else if (a == "--trace")

@@ -4,6 +4,7 @@
 #include "artwork/LevelSelectorArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "play/Game.h"
 #include "shell/BmpText.h"
@@ -60,6 +61,8 @@ void LevelSelector::FirstFrame()
   total = std::accumulate(Game::score.begin(), Game::score.end(), 0);
   if (score)
     score->SetText("total score: " + std::to_string(total));
+  platform::Log::Format("selector", "frame %d (%s), total score %d", CurrentFrame(),
+                        CurrentFrame() == 1 ? "all complete" : "levels to play", total);
 }
 
 void LevelSelector::Back()

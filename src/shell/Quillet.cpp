@@ -111,11 +111,9 @@ void Quillet::run()
   AdHelper::init();
 }
 
-namespace {
-
-// For the log: which screen shows now.
-std::string ScreenName(display::DisplayObject* screen)
+std::string Quillet::ScreenName() const
 {
+  display::DisplayObject* screen = current.get();
   if (dynamic_cast<MainMenu*>(screen))
     return "main menu";
   if (dynamic_cast<LevelSelector*>(screen))
@@ -127,8 +125,6 @@ std::string ScreenName(display::DisplayObject* screen)
   return screen && !screen->name.empty() ? screen->name : "a screen";
 }
 
-} // namespace
-
 void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 {
   playKeys.reset();
@@ -137,7 +133,7 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
     retired.push_back(std::move(current));
   }
   current = make();
-  platform::Log::Format("screen", "%s", ScreenName(current.get()).c_str());
+  platform::Log::Format("screen", "%s", ScreenName().c_str());
   // Dialogs stay above whatever screen comes.
   AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
   if (auto* game = dynamic_cast<Game*>(current.get()))

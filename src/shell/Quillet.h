@@ -40,6 +40,8 @@ public:
   }
 
   display::DisplayObject* screen() const { return current.get(); }
+  /// The screen showing, as the log names it: "main menu", "play, level 3", "finale".
+  std::string ScreenName() const;
   void OnAddedToStage() override;
 
   /// A modal dialog over the screen; a second one stacks over the first.

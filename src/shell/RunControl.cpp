@@ -20,17 +20,37 @@ RunControl::RunControl(const CommandLine& cl) : cl(cl)
   }
 }
 
-void RunControl::UseReplay(Replay r)
+void RunControl::UseReplay(Replay r, bool waitForLevel)
 {
   replay = std::move(r);
   lastInput = replay->events.empty() ? 0 : replay->events.back().frame;
+  if (!waitForLevel)
+    feedFrom = 0;
+}
+
+void RunControl::UseKeys(platform::KeyScript script) { keys = std::move(script); }
+
+void RunControl::TypeKeys(std::string_view screen)
+{
+  if (!keys)
+    return;
+  for (const platform::KeyScript::Press& p : keys->Step(screen))
+    platform::KeyScript::Post(p);
+}
+
+bool RunControl::KeysFinished() const
+{
+  if (!keys || keys->Done())
+    return true;
+  platform::Log::Format("keys", "the run ended before the script did, at %s", keys->Where().c_str());
+  return false;
 }
 
 void RunControl::FeedReplay()
 {
-  if (!replay || !Program::INPUT || !Program::GAME)
+  if (!replay || !feedFrom || !Program::INPUT || !Program::GAME)
     return;
-  while (next < replay->events.size() && replay->events[next].frame <= playFrame) {
+  while (next < replay->events.size() && replay->events[next].frame <= playFrame - *feedFrom) {
     const Replay::Event& e = replay->events[next++];
     if (e.down)
       Program::INPUT->keyCodePress(e.code);
@@ -70,6 +90,10 @@ void RunControl::AfterTimers()
 bool RunControl::AfterFrame()
 {
   if (Program::GAME) {
+    // The play screen came during this frame's timers and ran its first update: the
+    // replay's frame 1 is the next.
+    if (replay && !feedFrom && Program::GAME->levelId == replay->level)
+      feedFrom = playFrame;
     if (const Level* level = CurrentLevel()) {
       if (trace)
         trace << RunReport::Trace(*level, playFrame) << '\n';
@@ -78,9 +102,11 @@ bool RunControl::AfterFrame()
     ++playFrame;
   }
   ++runFrames;
+  if (keys && keys->QuitAsked())
+    return false;
   if (!cl.headless)
     return true;
-  if (decided) {
+  if (decided && headlessLevelRun()) {
     ending = "win";
     return false;
   }
@@ -111,6 +137,6 @@ void RunControl::Finish()
   std::fflush(stdout);
 }
 
-bool RunControl::headlessLevelRun() const { return cl.headless && (cl.level || replay); }
+bool RunControl::headlessLevelRun() const { return cl.headless && (cl.level || replay) && !keys; }
 
 const Level* RunControl::CurrentLevel() { return Program::GAME ? Program::GAME->level.get() : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/InputEvent.h"
+#include "platform/KeyScript.h"
 #include "platform/Replay.h"
 
 #include <cstdint>
@@ -14,7 +15,9 @@ class Level;
 /// headless level run, the summary line. A headless level run plays a series of attempts as
 /// the game does (a loss restarts the level) and ends at the first win, at --frames,
 /// TAIL_FRAMES after a replay's last key change, or after TIME_LIMIT_FRAMES of game time
-/// (ten minutes) when no --frames was given; the summary's "end" says which.
+/// (ten minutes) when no --frames was given; the summary's "end" says which. A run typed by a
+/// key script (--keys) is no level run: it goes on through every screen until the script
+/// quits, and its replay waits for the play screen of the replay's level.
 class RunControl {
 public:
   static constexpr std::int64_t TAIL_FRAMES = 300;
@@ -22,7 +25,14 @@ public:
 
   explicit RunControl(const CommandLine& cl);
 
-  void UseReplay(Replay r);
+  /// `waitForLevel`: the feed starts once a play screen at the replay's level shows, its
+  /// frame 0 being that screen's first frame; otherwise with the run.
+  void UseReplay(Replay r, bool waitForLevel = false);
+  void UseKeys(platform::KeyScript script);
+  /// The script's key changes for this frame, with `screen` showing, into SDL's queue.
+  void TypeKeys(std::string_view screen);
+  /// False when the run ended before its key script did (with a log line saying where).
+  bool KeysFinished() const;
   /// Key changes due in this frame of play, pressed into the input table.
   void FeedReplay();
   void RecordKey(const platform::InputEvent& e);
@@ -40,6 +50,8 @@ private:
   const CommandLine& cl;
   std::optional<Replay> replay;
   std::size_t next = 0;
+  std::optional<long long> feedFrom; // the play frame that is the replay's frame 0
+  std::optional<platform::KeyScript> keys;
   std::int64_t lastInput = 0;
   Replay recorded;
   bool recording = false;
