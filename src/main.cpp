@@ -222,9 +222,7 @@ int RunGame(const CommandLine& cl)
 
   Program::storage = &storage;
   Program::silentSound = headless;
-  // Watching a replay is not the player's progress; a replay reached through the menus by a
-  // key script is a whole game, kept in the data dir it was given.
-  Program::progressWritable = replay ? keys && !cl.dataDir.empty() : !headless || !cl.dataDir.empty();
+  Program::progressWritable = cl.KeepsProgress();
   Program::requestedLevel = cl.level;
 
   auto stage = std::make_shared<display::Stage>(size.width, size.height);

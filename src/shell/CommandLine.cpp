@@ -97,4 +97,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
   return c;
 }
 
+bool CommandLine::KeepsProgress() const
+{
+  if (!replay.empty())
+    return !keys.empty() && !dataDir.empty();
+  return !headless || !dataDir.empty();
+}
+
 std::string CommandLine::Usage() { return USAGE_TEXT; }

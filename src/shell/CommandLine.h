@@ -33,6 +33,10 @@ struct CommandLine {
   bool softwareRender = false;    ///< --software: draw on the CPU into the window
 
   static CommandLine Parse(const std::vector<std::string>& args);
+  /// Whether the run's progress is saved. Watching a replay is not the player's progress; a
+  /// replay reached through the menus by a key script is a whole game, kept in the data dir
+  /// it was given. A headless run saves only into a data dir it was given.
+  bool KeepsProgress() const;
   /// The text of --help; src/shell/Usage.txt, which the manual page is made from too.
   static std::string Usage();
 };

@@ -2,6 +2,7 @@
 
 #include "artwork/MenuButton.h"
 #include "display/TextField.h"
+#include "platform/Log.h"
 #include "shell/BmpText.h"
 #include "shell/LevelNum.h"
 #include "shell/LevelSelector.h"
@@ -9,6 +10,8 @@
 #include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,8 +56,14 @@ class LevelSelectorUnlock : public LevelSelectorTest, public ::testing::WithPara
 TEST_P(LevelSelectorUnlock, UnlocksUpToTheCurrentLevelAndMarksIt)
 {
   const UnlockCase c = GetParam();
+  platform::LogCapture log;
   Show(c.currentLevel);
   EXPECT_EQ(selector->CurrentFrame(), c.selectorFrame);
+  // End-to-end runs read the frame shown from the log.
+  const std::string logged = "[selector] frame " + std::to_string(c.selectorFrame) +
+                             (c.selectorFrame == 1 ? " (all complete)" : " (levels to play)") + ", total score 0";
+  const std::vector<std::string> lines = log.Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), logged), 1) << "no line '" << logged << "'";
   ASSERT_EQ(selector->Levels().size(), 20u);
   for (int n = 1; n <= 20; ++n) {
     const LevelNum& level = *selector->Levels()[n - 1];
