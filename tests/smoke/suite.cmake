@@ -26,7 +26,8 @@ if(XVFB AND XDOTOOL)
   set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 # The last level through the menus to the finale and back: headless on the fixed clock, so it
-# needs no display and runs beside anything.
+# needs no display and runs beside anything. It plays a replay, so the sanitizer build's
+# replay run takes it too.
 add_test(NAME smoke.finale
   COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/finale.sh $<TARGET_FILE:quillet> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/smoke/finale)
-set_tests_properties(smoke.finale PROPERTIES TIMEOUT 60)
+set_tests_properties(smoke.finale PROPERTIES TIMEOUT 60 LABELS replay)
