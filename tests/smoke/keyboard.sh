@@ -23,17 +23,30 @@ for _ in $(seq 100); do
 done
 [[ -n $win ]] || { echo "no window"; cat "$out/stderr.txt"; exit 1; }
 keys() { for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.35; done; }
+# Waits until the log has named a screen N times, so a slow start on a busy machine does not
+# eat the pauses below; the check at the end says what went wrong if it never comes.
+await() {
+  for _ in $(seq 200); do
+    (( $(grep -cF "$2" "$out/stderr.txt" || true) >= $1 )) && return
+    sleep 0.05
+  done
+}
+await 1 "[screen] main menu"
 sleep 2.5                        # the menu's panel slides in
 keys Down Return                 # Play
+await 1 "[screen] level selector"
 sleep 0.8
 keys Right Return                # level 1, the one to play next
+await 1 "[screen] play, level 1"
 sleep 1.5
 keys Escape                      # pause
 keys Escape                      # resume
 keys Escape Left Left Left       # pause, then along to the menu button
 keys Return                      # back to the selector
+await 2 "[screen] level selector"
 sleep 0.8
 keys Escape                      # back to the main menu
+await 2 "[screen] main menu"
 sleep 2.5
 keys o                           # the options
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return j   # the restart key becomes J
