@@ -123,7 +123,8 @@ m.point(goals, "goldStar3", MID, 118, "aGoldStar")
 m.point(goals, "checkPoint1", 36, STEP - 14, "aCheckPoint")
 m.point(player, "playerMC", 70, STEP - 14, "playerMC")
 m.point(player, "blackMC", W - 70, STEP - 14, "blackMC")
-m.point(show, "healthShow", MID, 20, "healthShow")
+# Below the play screen's score and buttons, over the ceiling slab.
+m.point(show, "healthShow", MID, 57, "healthShow")
 m.point(show, "fight", MID, 190, "fight")
 
 m.rect(regions, "levelFrame", 0, 0, W, 420)
