@@ -3,7 +3,9 @@
 //
 //   fight-bot [--reach PX] [--lead S]           one fight: who won, when, the blows, the stars
 //   fight-bot [--reach PX] [--lead S] --keys    the same fight as route lines, on stdout
-//   fight-bot --sweep                           many players, and two who don't know the kick
+//   fight-bot --sweep [--lag F]                 many players, and two who don't know the kick
+//   --lag F: the player acts on what it saw F frames ago (a human's reaction time);
+//   --expect: and carries what it saw on to now, as a player expects a roll or a fall to go on
 //
 // The player: on the ground it jumps when the opponent comes within `reach` px, and backs away
 // when it is within half of that. In the air it holds Up while rising; above the opponent it
@@ -40,6 +42,8 @@ struct Style {
   double reach = 160;
   double lead = 6;
   int hopFrom = 0; ///< Hops: the frame it starts holding Up
+  int lag = 0;     ///< Knows: acts on what it saw this many frames ago ...
+  bool expect = false; ///< ... carried on to now along the paths it saw
 };
 
 struct Outcome {
@@ -52,13 +56,39 @@ struct Outcome {
   double x = 0, y = 0, vx = 0, vy = 0; ///< the player when it ended
 };
 
-Keys Decide(const Style& style, int frame, const Player& me, const Player& it)
+// What the player sees of the two balls in one frame (level pixels, m/s).
+struct Sight {
+  double px, py, pvx, pvy;
+  bool grounded;
+  double bx, by, bvx, bvy;
+  bool blackGrounded;
+};
+
+// Where a sight `frames` old says the balls are now: on along their paths, falling if in the
+// air. A player reacts late but expects the motion it sees to go on.
+Sight Expect(Sight s, int frames)
+{
+  const double t = frames / 30.0, fall = 0.5 * 13.5 * t * t * 30;
+  s.px += s.pvx * t * 30;
+  s.py += s.pvy * t * 30 + (s.grounded ? 0 : fall);
+  s.pvy += s.grounded ? 0 : 13.5 * t;
+  s.bx += s.bvx * t * 30;
+  s.by += s.bvy * t * 30 + (s.blackGrounded ? 0 : fall);
+  return s;
+}
+
+Sight Look(const Player& me, const Player& it)
+{
+  const b2Vec2 p = me.body->GetPosition(), b = it.body->GetPosition();
+  const b2Vec2 pv = me.body->GetLinearVelocity(), bv = it.body->GetLinearVelocity();
+  return {p.x * 30.0, p.y * 30.0, pv.x, pv.y, me.condition == PlayerCondition::LAND,
+          b.x * 30.0, b.y * 30.0, bv.x, bv.y, it.condition == PlayerCondition::LAND};
+}
+
+Keys Decide(const Style& style, int frame, const Sight& s)
 {
   Keys k;
-  const b2Vec2 p = me.body->GetPosition(), b = it.body->GetPosition();
-  const b2Vec2 v = me.body->GetLinearVelocity();
-  const double px = p.x * 30, py = p.y * 30, bx = b.x * 30, by = b.y * 30;
-  const double dx = bx - px;
+  const double dx = s.bx - s.px;
   switch (style.kind) {
   case Style::Idle:
     break;
@@ -66,17 +96,17 @@ Keys Decide(const Style& style, int frame, const Player& me, const Player& it)
     k.up = frame >= style.hopFrom;
     break;
   case Style::Knows:
-    if (me.condition == PlayerCondition::LAND) {
+    if (s.grounded) {
       k.up = std::abs(dx) < style.reach;
       if (std::abs(dx) < style.reach / 2)
         (dx > 0 ? k.left : k.right) = true;
     } else {
-      k.up = v.y < 0;
-      if (py < by - 10) {
-        const double target = bx + style.lead * it.body->GetLinearVelocity().x;
-        if (target > px + 4)
+      k.up = s.pvy < 0;
+      if (s.py < s.by - 10) {
+        const double target = s.bx + style.lead * s.bvx;
+        if (target > s.px + 4)
           k.right = true;
-        else if (target < px - 4)
+        else if (target < s.px - 4)
           k.left = true;
       } else {
         (dx > 0 ? k.left : k.right) = true;
@@ -128,14 +158,19 @@ Outcome Fight(const Style& style, std::FILE* keys)
   Outcome out;
   double blackHealth = 100, playerHealth = 100;
   RouteLines lines(keys);
+  std::vector<Sight> seen;
   int frame = 0;
   for (; frame < MAX_FRAMES && !runner.Over(); ++frame) {
     auto& level = dynamic_cast<Level_20&>(runner.level());
     if (level.killBlack)
       break;
     Keys k;
-    if (level.player && level.player->body && level.black && level.black->body)
-      k = Decide(style, frame, *level.player, *level.black);
+    if (level.player && level.player->body && level.black && level.black->body) {
+      seen.push_back(Look(*level.player, *level.black));
+      const std::size_t late = std::min<std::size_t>(style.lag, seen.size() - 1);
+      const Sight& old = seen[seen.size() - 1 - late];
+      k = Decide(style, frame, style.expect ? Expect(old, static_cast<int>(late)) : old);
+    }
     const auto change = [&](bool want, bool& have, int code, const char* name) {
       if (want == have)
         return;
@@ -182,19 +217,20 @@ void Print(const Style& style, const Outcome& o)
   std::printf("\n");
 }
 
-void Sweep()
+void Sweep(int lag, bool expect)
 {
   std::vector<double> times;
   int runs = 0;
   for (int reach = 100; reach <= 200; reach += 10)
     for (int lead = 2; lead <= 7; ++lead) {
       ++runs;
-      const Outcome o = Fight({Style::Knows, double(reach), double(lead)}, nullptr);
+      const Outcome o = Fight({Style::Knows, double(reach), double(lead), 0, lag, expect}, nullptr);
       if (o.won)
         times.push_back(o.frames / 30.0);
     }
   std::sort(times.begin(), times.end());
-  std::printf("knows the kick: %zu of %d win", times.size(), runs);
+  std::printf("knows the kick, sees %d frames late%s: %zu of %d win", lag, expect ? " and expects" : "", times.size(),
+              runs);
   if (!times.empty())
     std::printf(", in %.0f to %.0f s, half within %.0f s", times.front(), times.back(), times[times.size() / 2]);
   std::printf("\n");
@@ -207,7 +243,7 @@ void Sweep()
 
 [[noreturn]] void Usage()
 {
-  std::fprintf(stderr, "usage: fight-bot [--reach PX] [--lead S] [--keys] | --sweep\n");
+  std::fprintf(stderr, "usage: fight-bot [--reach PX] [--lead S] [--lag F [--expect]] [--keys] | --sweep [--lag F [--expect]]\n");
   std::exit(2);
 }
 
@@ -223,6 +259,10 @@ int main(int argc, char** argv)
       style.reach = std::atof(argv[++i]);
     else if (arg == "--lead" && i + 1 < argc)
       style.lead = std::atof(argv[++i]);
+    else if (arg == "--lag" && i + 1 < argc)
+      style.lag = std::atoi(argv[++i]);
+    else if (arg == "--expect")
+      style.expect = true;
     else if (arg == "--keys")
       keys = true;
     else if (arg == "--sweep")
@@ -232,7 +272,7 @@ int main(int argc, char** argv)
   }
   try {
     if (sweep) {
-      Sweep();
+      Sweep(style.lag, style.expect);
       return 0;
     }
     const Outcome o = Fight(style, keys ? stdout : nullptr);
