@@ -30,7 +30,7 @@ public:
   /// ground toward the player, up to a top speed the player cannot outrun (m/s).
   static constexpr double BLACK_ROLL_AX = 0.3;
   static constexpr double BLACK_MAX_VX = 7;
-  /// A blow that counts throws the balls apart (m/s): both sideways, the one on top upward,
+  /// A blow that counts throws the balls apart (m/s): both sideways, the one that struck up,
   /// so the next blow needs a new charge and a new jump.
   static constexpr double KNOCK_VX = 7;
   static constexpr double KNOCK_VY = 5;
