@@ -51,6 +51,7 @@ struct Outcome {
   int frames = 0; ///< the frame the opponent was beaten, or the fight's last
   int blows = 0;  ///< blows on the opponent
   int hits = 0;   ///< blows on the player
+  double dealt = 0, taken = 0; ///< health they cost
   double health = 0;
   std::vector<std::string> stars;
   double x = 0, y = 0, vx = 0, vy = 0; ///< the player when it ended
@@ -182,12 +183,16 @@ Outcome Fight(const Style& style, std::FILE* keys)
     change(k.right, held.right, RIGHT, "right");
     change(k.up, held.up, UP, "up");
     runner.Step();
-    if (level.black && level.black->health < blackHealth - 0.01)
+    if (level.black && level.black->health < blackHealth - 0.01) {
       ++out.blows;
+      out.dealt += blackHealth - level.black->health;
+    }
     if (level.black)
       blackHealth = level.black->health;
-    if (level.player && level.player->health < playerHealth - 0.01)
+    if (level.player && level.player->health < playerHealth - 0.01) {
       ++out.hits;
+      out.taken += playerHealth - level.player->health;
+    }
     if (level.player)
       playerHealth = level.player->health;
   }
@@ -207,10 +212,10 @@ Outcome Fight(const Style& style, std::FILE* keys)
 
 void Print(const Style& style, const Outcome& o)
 {
-  std::printf("reach %g lead %g: %s at %.1f s, %d blows, %d hits taken, health %.0f; the player at %.0f,%.0f "
-              "moving %.1f,%.1f m/s\n",
-              style.reach, style.lead, o.won ? "beaten" : "lost", o.frames / 30.0, o.blows, o.hits, o.health, o.x, o.y,
-              o.vx, o.vy);
+  std::printf("reach %g lead %g: %s at %.1f s, %d blows (%.0f each), %d hits taken (%.0f each), health %.0f; "
+              "the player at %.0f,%.0f moving %.1f,%.1f m/s\n",
+              style.reach, style.lead, o.won ? "beaten" : "lost", o.frames / 30.0, o.blows,
+              o.blows ? o.dealt / o.blows : 0.0, o.hits, o.hits ? o.taken / o.hits : 0.0, o.health, o.x, o.y, o.vx, o.vy);
   std::printf("stars (%zu):", o.stars.size());
   for (const std::string& s : o.stars)
     std::printf(" %s", s.c_str());
