@@ -15,8 +15,9 @@ class SoundChannel;
 /// it twice the player's speed, any other touch costs the player twice the opponent's, and
 /// a blow throws the two apart. Once it is beaten the hall opens (the ceiling hatch, the two
 /// tunnel gates), the nail lowers the cage with the captive (`pinkMC`) on its chain and lets
-/// it fall; the saws in the floor now kill. Touching the freed ball wins the game; losing it loses the attempt. There is no exit
-/// flag, the view never scrolls up or down, and the level plays its own music.
+/// it fall; the saws in the floor now kill. Touching the freed ball wins the game; losing it
+/// loses the attempt. There is no exit flag, the view never scrolls up or down, and the level
+/// plays its own music.
 class Level_20 final : public Level {
 public:
   static constexpr int NUMBER = 20;
