@@ -1,6 +1,6 @@
-// The last level's rules across its fight and rescue: the saws harmless while the opponent
-// stands, a series that goes on straight into the rescue once it was beaten, the pink ball
-// lost on a saw, the kiss that wins once.
+// The last level's rules across its fight and rescue: who pays for a touch in the fight, the
+// saws harmless while the opponent stands, a series that goes on straight into the rescue
+// once it was beaten, the pink ball lost on a saw, the kiss that wins once.
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_20.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -53,7 +54,91 @@ void OnSaw(LevelRunner& runner, Player& ball, b2Body* saw, int frames)
   }
 }
 
+// Past the opening wait, with gravity off: the fight reads the speeds after the physics step,
+// so two balls gliding side by side at one velocity keep touching and keep exactly that speed.
+void FightWithoutGravity(LevelRunner& runner)
+{
+  Frames(runner, 30);
+  Level_20& level = Of(runner);
+  ASSERT_TRUE(level.player->control);
+  level.world->SetGravity(b2Vec2(0, 0));
+}
+
+// The two balls touching in mid-hall, the player at `dx`, `dy` px from the opponent, both
+// moving at `v` m/s.
+void Touching(Level_20& level, double dx, double dy, b2Vec2 v)
+{
+  Put(level.black->body, 316, 200);
+  Put(level.player->body, 316 + dx, 200 + dy);
+  level.black->body->SetLinearVelocity(v);
+  level.player->body->SetLinearVelocity(v);
+}
+
+// Centres a little under two radii apart: touching, whatever the rounding. On top means 4 px
+// to the left and the rest straight up.
+constexpr double CONTACT = 2 * Player::RADIUS - 0.3;
+const double ON_TOP_DY = -std::sqrt(CONTACT * CONTACT - 4 * 4);
+
 } // namespace
+
+TEST(Level20, ATouchCostsTwiceTheSpeedOfTheOneOnTopAndThrowsThemApart)
+{
+  struct Case {
+    const char* what;
+    double dx, dy;
+    b2Vec2 v;
+    double blackBefore, blackAfter, playerAfter;
+    std::string sound;
+    bool thrown; // the balls fly apart, or (the last blow) glide on as they were
+  };
+  const Case cases[] = {
+    {"a kick from above at 5 m/s", -4, ON_TOP_DY, {5, 0}, 100, 90, 100, SoundID::FX_KICK1, true},
+    {"the kick that beats it", -4, ON_TOP_DY, {5, 0}, 8, -2, 100, SoundID::FX_KICK3, false},
+    {"its charge from the side at 5 m/s", -CONTACT, 0, {-5, 0}, 100, 100, 90, SoundID::FX_KICK2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sounds sounds;
+    LevelRunner runner(20);
+    FightWithoutGravity(runner);
+    Level_20& level = Of(runner);
+    level.black->health = c.blackBefore;
+    Touching(level, c.dx, c.dy, c.v);
+    runner.Step();
+    EXPECT_NEAR(level.black->health, c.blackAfter, 0.01);
+    EXPECT_NEAR(level.player->health, c.playerAfter, 0.01);
+    EXPECT_EQ(sounds.Count(c.sound), 1);
+    EXPECT_EQ(sounds.Count(SoundID::FX_KICK1) + sounds.Count(SoundID::FX_KICK2) + sounds.Count(SoundID::FX_KICK3), 1);
+    // The opponent is to the right: a throw sends the player left.
+    EXPECT_NEAR(level.player->body->GetLinearVelocity().x, c.thrown ? -Level_20::KNOCK_VX : c.v.x, 0.01);
+    if (c.thrown) {
+      EXPECT_NEAR(level.black->body->GetLinearVelocity().x, Level_20::KNOCK_VX, 0.01);
+    }
+    Level_20::ClearSeriesFlags();
+  }
+}
+
+TEST(Level20, TouchesWithinHalfASecondCountOnce)
+{
+  Sounds sounds;
+  LevelRunner runner(20);
+  FightWithoutGravity(runner);
+  Level_20& level = Of(runner);
+  // The blow throws the balls apart; they are put back together every frame.
+  const auto touchFor = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Touching(level, -4, ON_TOP_DY, {5, 0});
+      runner.Step();
+    }
+  };
+  touchFor(12); // 400 ms
+  EXPECT_EQ(sounds.Count(SoundID::FX_KICK1), 1);
+  EXPECT_NEAR(level.black->health, 90, 0.01);
+  touchFor(8); // on past 500 ms
+  EXPECT_EQ(sounds.Count(SoundID::FX_KICK1), 2);
+  EXPECT_NEAR(level.black->health, 80, 0.01);
+  Level_20::ClearSeriesFlags();
+}
 
 TEST(Level20, TheSawsAreHarmlessWhileTheOpponentStands)
 {

@@ -19,7 +19,7 @@ WALL = 20
 CEIL_TOP, CEIL = 40, 70 # the ceiling slab
 HATCH = (243, 389)      # the ceiling's opening, doors meeting at its middle
 MID = 316
-SAW_X, SAW_Y = (200, 432), 372
+SAW_X, SAW_Y = (214, 418), 372
 NAIL_Y = -330           # the nail starts here and lowers the cage to y -160
 LINK = 22
 
@@ -28,6 +28,7 @@ decor = m.layer("decor")
 behind = m.layer("behind")
 terrain = m.layer("terrain")
 pieces = m.layer("pieces")
+hidden = m.layer("hidden")   # the tunnel rooms' stars, behind their covers
 front = m.layer("front")
 goals = m.layer("goals")
 player = m.layer("player")
@@ -98,21 +99,32 @@ mag_y = NAIL_Y + LINK * 10 + 9
 m.poly(pieces, "magnet1", [(MID - 17, mag_y - 9), (MID + 17, mag_y - 9), (MID + 17, mag_y + 9), (MID - 17, mag_y + 9)],
        origin=(MID, mag_y), cls="aCageMagnet")
 
-# The tunnel rooms under the steps, hidden until the gates open.
-m.rect(front, "tunel1", WALL, STEP + 10, L - WALL - 8, G - STEP - 10, cls="aHideLand")
-m.rect(front, "tunel2", R + 8, STEP + 10, W - WALL - R - 8, G - STEP - 10, cls="aHideLand")
+# The tunnel rooms under the steps, walled up in stone until the gates open.
+def room(x0, x1):
+    return [(x0, STEP + 10), (x1, STEP + 10), (x1, G), (x0, G)]
+m.poly(front, "tunel1", room(WALL, L - 8), origin=(WALL, STEP + 10), look="stone", fill="#FF7C7873", line=STONE_LINE)
+m.poly(front, "tunel2", room(R + 8, W - WALL), origin=(R + 8, STEP + 10), look="stone", fill="#FF7C7873",
+       line=STONE_LINE)
 
-# ---- stars: over the saws, high over the steps, and a gold one in each tunnel room ----
-silver = [(70, 262), (562, 262), (200, 290), (432, 290), (160, 205), (472, 205), (MID, 262)]
+# ---- stars: on the arcs of the jumps over the saws and off the steps (the fight's dodges and
+# the rescue's way to the captive), one up under the hatch that only a bounce off the opponent
+# reaches, and a gold one at the back of each tunnel room, open only in the rescue ----
+silver = [(96, 262), (536, 262), (160, 205), (472, 205), (MID, 262)]
+for x in SAW_X:
+    silver += [(x - 24, 300), (x, 284), (x + 24, 300)]
 for i, (x, y) in enumerate(silver):
     m.point(goals, "silverStar%d" % (i + 1), x, y, "aSilverStar")
-for i, (x, y) in enumerate(((60, G - 16), (W - 60, G - 16))):
-    m.point(goals, "goldStar%d" % (i + 1), x, y, "aGoldStar")
+for i, (x, y) in enumerate(((84, G - 16), (W - 84, G - 16))):
+    m.point(hidden, "silverStar%d" % (len(silver) + i + 1), x, y, "aSilverStar")
+for i, (x, y) in enumerate(((44, G - 16), (W - 44, G - 16))):
+    m.point(hidden, "goldStar%d" % (i + 1), x, y, "aGoldStar")
+m.point(goals, "goldStar3", MID, 118, "aGoldStar")
 
 m.point(goals, "checkPoint1", 36, STEP - 14, "aCheckPoint")
 m.point(player, "playerMC", 70, STEP - 14, "playerMC")
 m.point(player, "blackMC", W - 70, STEP - 14, "blackMC")
-m.point(show, "healthShow", MID, 20, "healthShow")
+# Below the play screen's score and buttons, over the ceiling slab.
+m.point(show, "healthShow", MID, 57, "healthShow")
 m.point(show, "fight", MID, 190, "fight")
 
 m.rect(regions, "levelFrame", 0, 0, W, 420)
