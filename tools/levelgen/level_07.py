@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Level 7, the dam: writes assets/levels/level_07.tmj (the committed map is the source of truth;
+re-run this after editing the layout here: python3 tools/levelgen/level_07.py)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tmjgen import Map, bumpy, stone  # noqa: E402
+
+G = 360            # the valley floor
+CREST = 232        # the dam's upstream wall: above the highest water (235)
+WEIR = 266         # the weir: a floating wooden ball (bottom 261 at high water) drifts over it
+DOOR_TOP = 292     # the door, two welded halves of 98.5 px, a lid over the shaft
+DOOR_X = 2458      # its left end; each half rests on a lip LIP px wide at its outer end only
+LIP = 10
+DOOR_R = DOOR_X + 197
+SHAFT_FLOOR = 398  # the shaft under the door, the plate in a pit that just holds the wooden ball
+PIT_L, PIT_R = 2536.5, 2576.5
+FUNNEL_TOP = 360
+PLATE_X = (PIT_L + PIT_R) / 2
+TUNNEL_X = 2722    # the tunnel's mouth; its floor at G, its roof 34 px over it: no jump over the gap
+TUNNEL_ROOF = 326
+JUMPER_TILT = -30
+m = Map(3300)
+for layer in ("decor", "hazards", "water", "terrain", "front", "goals", "player", "regions"):
+    m.layers[layer] = []
+    m.order.append(layer)
+
+CONCRETE, CONCRETE_LINE = "#FFB9B4AA", "#FF77736A"
+WOOD_FILL, WOOD_LINE = "#FFD39A55", "#FF8C5A2B"
+
+d = 0
+def back(layer, x, y, pts, **props):
+    global d
+    d += 1
+    m.poly(layer, f"back{d}", x, y, pts, **props)
+
+# ---- decor, behind everything -------------------------------------------------------------
+# the dam's wall far behind, a reservoir glimpsed over it, pylons
+back("decor", 0, 0, [(2150, 140), (2620, 140), (2640, 360), (2130, 360)], fill="#FFCFCBC0", line="#FF9A958A")
+for x in range(2170, 2600, 60):
+    back("decor", 0, 0, [(x, 150), (x + 4, 150), (x + 4, 350), (x, 350)], fill="#FFBDB8AC", line="#FFBDB8AC")
+back("decor", 0, 0, [(2150, 132), (2620, 132), (2620, 142), (2150, 142)], look="steel")
+for x in (420, 1180, 3080):
+    back("decor", x, G, [(-3, 0), (-3, -80), (3, -80), (3, 0)], look="steel")
+    back("decor", x, G - 86, [(-9, 0), (0, -10), (9, 0), (0, 8)], fill="#FFFFE27A", line="#FF8A6A20")
+# bushes on the valley floor
+for i, x in enumerate((150, 640, 1320, 2120, 3150)):
+    back("decor", x, G + 2, [(-26, 0), (-22, -16), (-8, -26), (8, -24), (22, -14), (26, 0)], look="grass",
+         fill="#FF5DBB3A", line="#FF3F8B2A")
+
+# the inflow: a pipe through the upstream wall, pouring into the basin while the lever is on
+m.point("front", "flow", 2262, 238, cls="aDamFlow")
+
+# ---- hazards behind the land ------------------------------------------------------------------
+spikes = [(0, 12)]
+for i in range(0, 29):
+    spikes += [(i * 20 + 10, -10), (i * 20 + 20, 12)]
+m.poly("hazards", "killer1", 1514, 404, spikes + [(580, 20), (0, 20)], look="killer")
+
+# ---- water behind the land: the basin's walls hide its sides and its bottom ---------------------
+m.rect("water", "water1", 2284, 372, 124, 190, look="water")
+
+# ---- terrain -----------------------------------------------------------------------------------
+# land1: the valley from the start to the spillway, its far bank, the stairs and the basin, the
+# weir and the channel to the door, the plate's bowl under it
+valley = [(0, G), (380, G), (470, 318), (560, 306), (650, 330), (720, G), (1512, G),
+          (1512, 440), (2098, 440), (2098, G),
+          (2140, G), (2140, 318), (2172, 318), (2172, 275), (2204, 275), (2204, CREST), (2280, CREST),
+          # the basin: one slope down the upstream side, so a ball in it always gets out
+          (2300, 262), (2330, 326), (2356, 398), (2396, 398), (2400, 370), (2406, WEIR),
+          (2432, WEIR), (DOOR_X, DOOR_TOP),
+          # the left half's lip, then the shaft: its floor, the plate's pit, up to the right lip
+          # (a lip's top falls away outward: the half rests on its inner edge alone, a knife edge)
+          (DOOR_X, DOOR_TOP + 19), (DOOR_X + LIP, DOOR_TOP + 16),
+          # the shaft's floor is a funnel down to the plate: whatever falls in (the halves, the
+          # wooden ball) comes to lie on it
+          (DOOR_X + LIP, FUNNEL_TOP), (PIT_L, SHAFT_FLOOR), (PIT_L, SHAFT_FLOOR + 16),
+          (PIT_R, SHAFT_FLOOR + 16), (PIT_R, SHAFT_FLOOR), (DOOR_R - LIP, FUNNEL_TOP),
+          (DOOR_R - LIP, DOOR_TOP + 16), (DOOR_R, DOOR_TOP + 19), (DOOR_R, DOOR_TOP),
+          # the far bank, down into the tunnel; the gap, then its floor and the last run to the flag
+          (DOOR_R + 14, DOOR_TOP), (2712, G), (2745, G),
+          (2745, 430), (2822, 430), (2822, G), (3300, G), (3300, 460), (0, 460)]
+m.poly("terrain", "land1", 0, 0, bumpy(valley, amp=1.5, seed=7), look="grass")
+# land2: the weir, the dam's concrete between the basin and the channel
+m.poly("terrain", "land2", 0, 0, [(2400, 370), (2403, WEIR + 4), (2406, WEIR), (2432, WEIR), (2440, WEIR + 6),
+                                   (2440, 398), (2396, 398)], look="stone", fill=CONCRETE, line=CONCRETE_LINE)
+back("front", 0, 0, [(2206, CREST - 8), (2284, CREST - 8), (2284, CREST + 6), (2206, CREST + 6)],
+     look="stone", fill=CONCRETE, line=CONCRETE_LINE)
+# land3: the hill over the tunnel, its floor beyond the gap and the last run to the flag
+# its face is out of reach of a jump from the door or the weir: the way on is through the tunnel
+hill = [(TUNNEL_X, TUNNEL_ROOF), (TUNNEL_X + 2, 240), (TUNNEL_X + 12, 180), (2790, 160), (2850, 150), (2920, 148),
+        (2975, 176), (3000, 250), (3020, TUNNEL_ROOF)]
+m.poly("terrain", "land3", 0, 0, hill, look="grass")
+m.rect("terrain", "tunel1", TUNNEL_X, TUNNEL_ROOF, 3020 - TUNNEL_X, G - TUNNEL_ROOF, cls="aTunnel")
+# the bridge in the tunnel floor: slides out over the gap while the plate is down
+m.box("terrain", "bridge1", 2897, G + 8, 150, 16, cls="aDamBridge")
+# the shuttles over the spillway: plat2 low at the banks' height, plat1 high from the dam's step
+m.box("terrain", "plat1", 2035, 298, 120, 16, cls="aPlatform")
+m.box("terrain", "plat2", 1575, G + 8, 120, 16, cls="aPlatform")
+m.point("terrain", "jumper1", 860, G - 6, cls="aAngularSpring")["rotation"] = JUMPER_TILT
+m.point("terrain", "lever1", 2228, CREST - 10, cls="aLever")
+m.point("front", "back%d" % (d + 1), PLATE_X, SHAFT_FLOOR + 6, cls="aPresserBase")
+d += 1
+m.point("terrain", "presser1", PLATE_X, SHAFT_FLOOR + 6, cls="aPresser")
+# the door: two halves welded at the seam, over the shaft
+# Their inner ends stop short of the seam, the top more than the bottom: welded they never
+# touch, and once the weld breaks each swings down about its lip's edge without meeting the other.
+def half(sign):
+    return [(-49.25 * sign, -8), (sign * (49.25 - SEAM_TOP), -8), (sign * (49.25 - SEAM_FOOT), 8), (-49.25 * sign, 8)]
+SEAM_TOP, SEAM_FOOT = 3.5, 1
+m.poly("terrain", "door1", DOOR_X + 49.25, DOOR_TOP + 8, half(1), cls="aDamDoorLeft")
+m.poly("terrain", "door2", DOOR_X + 147.75, DOOR_TOP + 8, half(-1)[::-1], cls="aDamDoorRight")
+m.ellipse("terrain", "ball1", 2362, 350, 70, cls="aDamBall")
+
+# ---- in front: the weir's post hides the water's edge, pebbles ---------------------------------
+back("front", 0, 0, [(2428, 226), (2440, 226), (2440, WEIR), (2428, WEIR)], look="steel")
+for i, (x, y) in enumerate(((90, 398), (300, 396), (980, 400), (1230, 396), (2150, 398), (3000, 398))):
+    d += 1
+    stone(m, "front", f"back{d}", x, y, 6 + (i % 3) * 2, seed=i)
+
+# ---- goals -------------------------------------------------------------------------------------
+m.point("goals", "checkPoint1", 1350, G - 14, cls="aCheckPoint")
+m.point("goals", "checkPoint2", 2114, G - 14, cls="aCheckPoint")
+m.point("goals", "exit", 3200, G - 14, cls="aExit")
+silver = [(200, 340), (260, 340), (470, 290), (560, 280), (650, 306), (980, 340), (1080, 340), (1180, 340),
+          (1460, 340), (1650, 330), (1800, 330), (1950, 330), (2156, 296), (2188, 254), (2250, 204),
+          (2420, 236), (2556, 262), (2790, 344), (2950, 344), (3100, 340)]
+for i, (x, y) in enumerate(silver, 1):
+    m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
+gold = [(1030, 184), (1700, 258), (2335, 160), (2488, 374)]
+for i, (x, y) in enumerate(gold, 1):
+    m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
+
+m.point("player", "playerMC", 80, G - 14, cls="playerMC")
+m.rect("regions", "levelFrame", 0, 0, 3300, 420)
+m.rect("regions", "gallery", 2240, 100, 560, 320)
+
+m.save(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels", "level_07.tmj"))
