@@ -50,7 +50,7 @@ for i, x in enumerate((150, 640, 1320, 2120, 3150)):
          fill="#FF5DBB3A", line="#FF3F8B2A")
 
 # the inflow: a pipe through the upstream wall, pouring into the basin while the lever is on
-m.point("front", "flow", 2262, 238, cls="aDamFlow")
+m.point("front", "flow", 2272, 238, cls="aDamFlow")
 
 # ---- hazards behind the land ------------------------------------------------------------------
 spikes = [(0, 12)]
@@ -59,16 +59,16 @@ for i in range(0, 29):
 m.poly("hazards", "killer1", 1514, 404, spikes + [(580, 20), (0, 20)], look="killer")
 
 # ---- water behind the land: the basin's walls hide its sides and its bottom ---------------------
-m.rect("water", "water1", 2284, 372, 124, 190, look="water")
+m.rect("water", "water1", 2304, 372, 104, 190, look="water")
 
 # ---- terrain -----------------------------------------------------------------------------------
 # land1: the valley from the start to the spillway, its far bank, the stairs and the basin, the
 # weir and the channel to the door, the plate's bowl under it
 valley = [(0, G), (380, G), (470, 318), (560, 306), (650, 330), (720, G), (1512, G),
           (1512, 440), (2098, 440), (2098, G),
-          (2140, G), (2140, 318), (2172, 318), (2172, 275), (2204, 275), (2204, CREST), (2280, CREST),
+          (2140, G), (2140, 318), (2172, 318), (2172, 275), (2204, 275), (2204, CREST), (2300, CREST),
           # the basin: one slope down the upstream side, so a ball in it always gets out
-          (2300, 262), (2330, 326), (2356, 398), (2396, 398), (2400, 370), (2406, WEIR),
+          (2316, 262), (2338, 326), (2356, 398), (2396, 398), (2400, 370), (2406, WEIR),
           (2432, WEIR), (DOOR_X, DOOR_TOP),
           # the left half's lip, then the shaft: its floor, the plate's pit, up to the right lip
           # (a lip's top falls away outward: the half rests on its inner edge alone, a knife edge)
@@ -85,7 +85,7 @@ m.poly("terrain", "land1", 0, 0, bumpy(valley, amp=1.5, seed=7), look="grass")
 # land2: the weir, the dam's concrete between the basin and the channel
 m.poly("terrain", "land2", 0, 0, [(2400, 370), (2403, WEIR + 4), (2406, WEIR), (2432, WEIR), (2440, WEIR + 6),
                                    (2440, 398), (2396, 398)], look="stone", fill=CONCRETE, line=CONCRETE_LINE)
-back("front", 0, 0, [(2206, CREST - 8), (2284, CREST - 8), (2284, CREST + 6), (2206, CREST + 6)],
+back("front", 0, 0, [(2206, CREST - 8), (2304, CREST - 8), (2304, CREST + 6), (2206, CREST + 6)],
      look="stone", fill=CONCRETE, line=CONCRETE_LINE)
 # land3: the hill over the tunnel, its floor beyond the gap and the last run to the flag
 # its face is out of reach of a jump from the door or the weir: the way on is through the tunnel
@@ -111,7 +111,7 @@ def half(sign):
 SEAM_TOP, SEAM_FOOT = 3.5, 1
 m.poly("terrain", "door1", DOOR_X + 49.25, DOOR_TOP + 8, half(1), cls="aDamDoorLeft")
 m.poly("terrain", "door2", DOOR_X + 147.75, DOOR_TOP + 8, half(-1)[::-1], cls="aDamDoorRight")
-m.ellipse("terrain", "ball1", 2362, 350, 70, cls="aDamBall")
+m.ellipse("terrain", "ball1", 2372, 350, 70, cls="aDamBall")
 
 # ---- in front: the weir's post hides the water's edge, pebbles ---------------------------------
 back("front", 0, 0, [(2428, 226), (2440, 226), (2440, WEIR), (2428, WEIR)], look="steel")
@@ -120,7 +120,7 @@ for i, (x, y) in enumerate(((90, 398), (300, 396), (980, 400), (1230, 396), (215
     stone(m, "front", f"back{d}", x, y, 6 + (i % 3) * 2, seed=i)
 
 # ---- goals -------------------------------------------------------------------------------------
-m.point("goals", "checkPoint1", 1350, G - 14, cls="aCheckPoint")
+m.point("goals", "checkPoint1", 1400, G - 14, cls="aCheckPoint")
 m.point("goals", "checkPoint2", 2114, G - 14, cls="aCheckPoint")
 m.point("goals", "exit", 3200, G - 14, cls="aExit")
 silver = [(200, 340), (260, 340), (470, 290), (560, 280), (650, 306), (980, 340), (1080, 340), (1180, 340),
