@@ -26,12 +26,15 @@ void Level_7::init()
   b2Body* land1 = polygon("land1", b2_staticBody, false, Materials::GROUND);
   polygon("land2", b2_staticBody, false, Materials::GROUND);
   b2Body* land3 = polygon("land3", b2_staticBody, false, Materials::GROUND);
+  // Slick lips: with friction there, the sagging door locks a sideways force into the weld.
+  polygon("lip1", b2_staticBody, false, Material(0, 0, 0));
+  polygon("lip2", b2_staticBody, false, Material(0, 0, 0));
   CreateBody(Piece("ball1"), b2_dynamicBody, true, Material(0.8, 0.4, 0), GeomType::CIRCLE, CircleOf("ball1"));
   b2Body* plat1 = polygon("plat1", b2_kinematicBody, false, Materials::WOOD);
   b2Body* plat2 = polygon("plat2", b2_kinematicBody, false, Materials::WOOD);
   b2Body* bridge1 = polygon("bridge1", b2_kinematicBody, true, Materials::WOOD);
-  b2Body* door1 = polygon("door1", b2_dynamicBody, true, Materials::WOOD);
-  b2Body* door2 = polygon("door2", b2_dynamicBody, true, Materials::WOOD);
+  door1 = polygon("door1", b2_dynamicBody, true, Materials::WOOD);
+  door2 = polygon("door2", b2_dynamicBody, true, Materials::WOOD);
   b2Body* tunnel = polygon("tunel1", b2_staticBody, false, Materials::SENSOR);
 
   const b2Vec2 seam = door1->GetPosition() + b2Vec2(static_cast<float>(DOOR_SEAM / PHYS_SCALE), 0.0f);
@@ -50,7 +53,8 @@ void Level_7::init()
                                           std::array<double, 2>{2820, 2897}, 75, -1, presser));
   auto* jumper = CreateObject(std::make_unique<AngularSpring>(*this, Piece("jumper1")));
 
-  SetCollide({land1, jumper->body, bridge1, presser->body, land3}, -1);
+  SetCollide({jumper->body, bridge1, presser->body, land3}, -1);
+  SetCollide({land1}, -1, 1 | SHAFT, 0xFFFF);
   SetSensor(tunnel, true);
   LevelArt::RasteriseDecor(*this);
   if (auto flow = std::dynamic_pointer_cast<display::Clip>(graphic->SharedChildByName("flow")))
@@ -81,6 +85,9 @@ void Level_7::Update()
       DestroyJoint(doorJoint);
       doorJoint = nullptr;
       PlaySound(SoundID::FX_CRACK);
+      // The broken halves fall flat into the shaft behind the balls: they never wedge the
+      // wooden ball off the plate nor bar the player's way out.
+      SetCollide({door1, door2}, 0, WRECKAGE, SHAFT);
     }
   }
 }

@@ -31,4 +31,11 @@ public:
 
 protected:
   void init() override;
+
+private:
+  /// Collision categories: the land, the only thing the broken halves meet, and the halves.
+  static constexpr int SHAFT = 0x8000;
+  static constexpr int WRECKAGE = 0x4000;
+  b2Body* door1 = nullptr;
+  b2Body* door2 = nullptr;
 };

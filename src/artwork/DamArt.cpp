@@ -181,6 +181,22 @@ display::ClipPtr MakeDamDoor(bool left)
   }
   Bolt(g, seam + 4, -4, 1.5);
   Bolt(g, seam + 4, 4, 1.5);
+  if (!left) {
+    // The chock on the right half, a wedge of oak with an iron cap.
+    g.LineStyle(1.5, Style::Darker(Style::WOOD, 0.45));
+    g.BeginFill(Style::Darker(Style::WOOD, 0.15));
+    g.MoveTo(7.25, -H / 2);
+    g.LineTo(9.25, -22);
+    g.LineTo(23.25, -22);
+    g.LineTo(25.25, -H / 2);
+    g.LineTo(7.25, -H / 2);
+    g.EndFill();
+    g.LineStyle(1.5, Style::STEEL_DARK);
+    g.BeginFill(Style::STEEL);
+    g.DrawRect(9.25, -23, 14, 4);
+    g.EndFill();
+    Bolt(g, 16.25, -13, 1.3);
+  }
   clip->AddChild(s);
   return clip;
 }

@@ -11,14 +11,18 @@ G = 360            # the valley floor
 CREST = 232        # the dam's upstream wall: above the highest water (235)
 WEIR = 266         # the weir: a floating wooden ball (bottom 261 at high water) drifts over it
 DOOR_TOP = 292     # the door, two welded halves of 98.5 px, a lid over the shaft
-DOOR_X = 2458      # its left end; each half rests on a lip LIP px wide at its outer end only
+DOOR_X = 2458      # its left end; each half rests at its outer end only, on a lip LIP px wide
 LIP = 10
 DOOR_R = DOOR_X + 197
-SHAFT_FLOOR = 398  # the shaft under the door, the plate in a pit that just holds the wooden ball
-PIT_L, PIT_R = 2536.5, 2576.5
-FUNNEL_TOP = 360
-PLATE_X = (PIT_L + PIT_R) / 2
-TUNNEL_X = 2722    # the tunnel's mouth; its floor at G, its roof 34 px over it: no jump over the gap
+SHAFT_L, SHAFT_R = DOOR_X - 2, DOOR_R + 2   # the shaft's walls, clear of the halves' ends
+# The shaft is a room: its floor runs gently down to the right wall, where the plate lies in a notch
+# 48 px wide, its top 2 px under the rims. The wooden ball rolls into that corner and stays on the
+# plate; to the player the notch is a dent, so the two never stack, and a held jump up either wall
+# leads out.
+FLOOR_L, FLOOR = 362, 370
+NOTCH_L, NOTCH_R = SHAFT_R - 59, SHAFT_R - 11
+PLATE_X = (NOTCH_L + NOTCH_R) / 2
+TUNNEL_X = 2736    # the tunnel's mouth; its floor at G, its roof 34 px over it: no jump over the gap
 TUNNEL_ROOF = 326
 JUMPER_TILT = -30
 m = Map(3300)
@@ -69,18 +73,13 @@ valley = [(0, G), (380, G), (470, 318), (560, 306), (650, 330), (720, G), (1512,
           (2140, G), (2140, 318), (2172, 318), (2172, 275), (2204, 275), (2204, CREST), (2300, CREST),
           # the basin: one slope down the upstream side, so a ball in it always gets out
           (2316, 262), (2338, 326), (2356, 398), (2396, 398), (2400, 370), (2406, WEIR),
-          (2432, WEIR), (DOOR_X, DOOR_TOP),
-          # the left half's lip, then the shaft: its floor, the plate's pit, up to the right lip
-          # (a lip's top falls away outward: the half rests on its inner edge alone, a knife edge)
-          (DOOR_X, DOOR_TOP + 19), (DOOR_X + LIP, DOOR_TOP + 16),
-          # the shaft's floor is a funnel down to the plate: whatever falls in (the halves, the
-          # wooden ball) comes to lie on it
-          (DOOR_X + LIP, FUNNEL_TOP), (PIT_L, SHAFT_FLOOR), (PIT_L, SHAFT_FLOOR + 16),
-          (PIT_R, SHAFT_FLOOR + 16), (PIT_R, SHAFT_FLOOR), (DOOR_R - LIP, FUNNEL_TOP),
-          (DOOR_R - LIP, DOOR_TOP + 16), (DOOR_R, DOOR_TOP + 19), (DOOR_R, DOOR_TOP),
+          (2432, WEIR), (SHAFT_L, DOOR_TOP),
+          # the shaft: its floor, the plate's notch by the right wall
+          (SHAFT_L, FLOOR_L), (NOTCH_L, FLOOR), (NOTCH_L, FLOOR + 18), (NOTCH_R, FLOOR + 18), (NOTCH_R, FLOOR),
+          (SHAFT_R, FLOOR),
           # the far bank, down into the tunnel; the gap, then its floor and the last run to the flag
-          (DOOR_R + 14, DOOR_TOP), (2712, G), (2745, G),
-          (2745, 430), (2822, 430), (2822, G), (3300, G), (3300, 460), (0, 460)]
+          (SHAFT_R, DOOR_TOP), (SHAFT_R + 14, DOOR_TOP), (2712, G), (2745, G),
+          (2745, 450), (2822, 450), (2822, G), (3300, G), (3300, 460), (0, 460)]
 m.poly("terrain", "land1", 0, 0, bumpy(valley, amp=1.5, seed=7), look="grass")
 # land2: the weir, the dam's concrete between the basin and the channel
 m.poly("terrain", "land2", 0, 0, [(2400, 370), (2403, WEIR + 4), (2406, WEIR), (2432, WEIR), (2440, WEIR + 6),
@@ -88,9 +87,10 @@ m.poly("terrain", "land2", 0, 0, [(2400, 370), (2403, WEIR + 4), (2406, WEIR), (
 back("front", 0, 0, [(2206, CREST - 8), (2304, CREST - 8), (2304, CREST + 6), (2206, CREST + 6)],
      look="stone", fill=CONCRETE, line=CONCRETE_LINE)
 # land3: the hill over the tunnel, its floor beyond the gap and the last run to the flag
-# its face is out of reach of a jump from the door or the weir: the way on is through the tunnel
-hill = [(TUNNEL_X, TUNNEL_ROOF), (TUNNEL_X + 2, 240), (TUNNEL_X + 12, 180), (2790, 160), (2850, 150), (2920, 148),
-        (2975, 176), (3000, 250), (3020, TUNNEL_ROOF)]
+# its face is out of reach of a jump from the door or the far bank, and its foot leans back over
+# the mouth, so a ball coming down there rolls in: the way on is through the tunnel
+hill = [(TUNNEL_X, TUNNEL_ROOF), (TUNNEL_X + 26, 296), (TUNNEL_X + 34, 200), (TUNNEL_X + 44, 150), (2790, 128), (2850, 122), (2920, 130),
+        (2975, 170), (3000, 250), (3020, TUNNEL_ROOF)]
 m.poly("terrain", "land3", 0, 0, hill, look="grass")
 m.rect("terrain", "tunel1", TUNNEL_X, TUNNEL_ROOF, 3020 - TUNNEL_X, G - TUNNEL_ROOF, cls="aTunnel")
 # the bridge in the tunnel floor: slides out over the gap while the plate is down
@@ -100,17 +100,25 @@ m.box("terrain", "plat1", 2035, 298, 120, 16, cls="aPlatform")
 m.box("terrain", "plat2", 1575, G + 8, 120, 16, cls="aPlatform")
 m.point("terrain", "jumper1", 860, G - 6, cls="aAngularSpring")["rotation"] = JUMPER_TILT
 m.point("terrain", "lever1", 2228, CREST - 10, cls="aLever")
-m.point("front", "back%d" % (d + 1), PLATE_X, SHAFT_FLOOR + 6, cls="aPresserBase")
+m.point("front", "back%d" % (d + 1), PLATE_X, FLOOR + 8, cls="aPresserBase")
 d += 1
-m.point("terrain", "presser1", PLATE_X, SHAFT_FLOOR + 6, cls="aPresser")
+# the lips the halves rest on, wedges under the door's ends: slick steel, so that no friction locks a sideways force into the weld
+m.poly("terrain", "lip1", 0, 0, [(SHAFT_L, DOOR_TOP + 16), (DOOR_X + LIP, DOOR_TOP + 16), (DOOR_X + LIP, DOOR_TOP + 20),
+                                  (SHAFT_L, DOOR_TOP + 32)], look="steel")
+m.poly("terrain", "lip2", 0, 0, [(DOOR_R - LIP, DOOR_TOP + 16), (SHAFT_R, DOOR_TOP + 16), (SHAFT_R, DOOR_TOP + 32),
+                                  (DOOR_R - LIP, DOOR_TOP + 20)], look="steel")
 # the door: two halves welded at the seam, over the shaft
 # Their inner ends stop short of the seam, the top more than the bottom: welded they never
 # touch, and once the weld breaks each swings down about its lip's edge without meeting the other.
 def half(sign):
     return [(-49.25 * sign, -8), (sign * (49.25 - SEAM_TOP), -8), (sign * (49.25 - SEAM_FOOT), 8), (-49.25 * sign, 8)]
+# The right half's chock stops the wooden ball where its weight shears the weld most: the ball
+# never comes to rest near a lip, where the door would hold it.
+CHOCK = [(7.25, -8), (9.25, -22), (23.25, -22), (25.25, -8)]
 SEAM_TOP, SEAM_FOOT = 3.5, 1
 m.poly("terrain", "door1", DOOR_X + 49.25, DOOR_TOP + 8, half(1), cls="aDamDoorLeft")
-m.poly("terrain", "door2", DOOR_X + 147.75, DOOR_TOP + 8, half(-1)[::-1], cls="aDamDoorRight")
+m.poly("terrain", "door2", DOOR_X + 147.75, DOOR_TOP + 8, (lambda p: p[:3] + CHOCK + p[3:])(half(-1)[::-1]), cls="aDamDoorRight")
+m.point("terrain", "presser1", PLATE_X, FLOOR + 8, cls="aPresser")
 m.ellipse("terrain", "ball1", 2372, 350, 70, cls="aDamBall")
 
 # ---- in front: the weir's post hides the water's edge, pebbles ---------------------------------
@@ -128,7 +136,7 @@ silver = [(200, 340), (260, 340), (470, 290), (560, 280), (650, 306), (980, 340)
           (2420, 236), (2556, 262), (2790, 344), (2950, 344), (3100, 340)]
 for i, (x, y) in enumerate(silver, 1):
     m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
-gold = [(1030, 184), (1700, 258), (2335, 160), (2488, 374)]
+gold = [(1030, 184), (1700, 258), (2335, 160), (2690, 205)]
 for i, (x, y) in enumerate(gold, 1):
     m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
 
