@@ -1,4 +1,5 @@
 #include "GameObjects/Lever.h"
+#include "GameObjects/Player.h"
 #include "GameObjects/Presser.h"
 #include "GameObjects/Water.h"
 #include "Levels/LevelRunner.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -82,36 +84,88 @@ TEST(Level7, TheWaterTravelsBetweenItsStopsWithTheLever)
   }
 }
 
-// The door holds at rest; the wooden ball set down on it at any point of the left half or
-// over the seam cracks it once, the crack never heals, and the halves fall into the shaft.
-TEST(Level7, TheDoorHoldsAtRestAndCracksUnderTheWoodenBall)
+double Px(b2Body* body, int axis) { return (axis == 0 ? body->GetPosition().x : body->GetPosition().y) * Level::PHYS_SCALE; }
+
+// The door holds at rest with a wide margin: no friction at the lips locks a force into the weld.
+TEST(Level7, TheDoorRestsFarBelowItsStrength)
 {
-  {
-    CountingRunner runner;
-    Level_7& level = runner.level();
-    for (int i = 0; i < 600; ++i) {
-      runner.Step();
-      ASSERT_NE(level.doorJoint, nullptr) << "cracked unloaded at frame " << i;
-    }
-    EXPECT_LT(level.doorJoint->GetReactionForce(static_cast<float>(1 / Level::PHYS_TIMESTEP)).Length(),
-              Level_7::DOOR_STRENGTH);
-    EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 0);
+  CountingRunner runner;
+  Level_7& level = runner.level();
+  double most = 0;
+  for (int i = 0; i < 600; ++i) {
+    runner.Step();
+    ASSERT_NE(level.doorJoint, nullptr) << "cracked unloaded at frame " << i;
+    most = std::max(most, double(level.doorJoint->GetReactionForce(float(1 / Level::PHYS_TIMESTEP)).Length()));
   }
-  for (double x : {2500.0, 2520.0, 2556.0, 2590.0}) {
+  EXPECT_LT(most, Level_7::DOOR_STRENGTH / 4);
+  EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 0);
+}
+
+// However the wooden ball comes onto the door, it cracks it once; the halves drop flat to the floor
+// and the ball rolls into the notch by the far wall and holds the plate down.
+TEST(Level7, TheWoodenBallCracksTheDoorAndEndsOnThePlate)
+{
+  struct Arrival {
+    const char* what;
+    double x, y, vx;
+  };
+  const Arrival arrivals[] = {
+      {"set down left of the seam", 2530, 292 - 36, 0},
+      {"set down over the seam", 2556, 292 - 36, 0},
+      {"set down on the right half", 2590, 292 - 36, 0},
+      {"rolling in off the weir", 2420, 266 - 36, 3},
+  };
+  for (const Arrival& arrival : arrivals) {
     CountingRunner runner;
     Level_7& level = runner.level();
     auto bodies = Bodies(level);
     for (int i = 0; i < 30; ++i)
       runner.Step();
-    Put(bodies["ball1"], x, 292 - 36);
-    for (int i = 0; i < 240; ++i)
+    Put(bodies["ball1"], arrival.x, arrival.y);
+    bodies["ball1"]->SetLinearVelocity(b2Vec2(float(arrival.vx), 0));
+    for (int i = 0; i < 300; ++i)
       runner.Step();
-    EXPECT_EQ(level.doorJoint, nullptr) << x;
-    EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 1) << x;
+    EXPECT_EQ(level.doorJoint, nullptr) << arrival.what;
+    EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 1) << arrival.what;
     for (const char* half : {"door1", "door2"})
-      EXPECT_GT(bodies[half]->GetPosition().y * Level::PHYS_SCALE, 330) << x << ' ' << half << " still over the shaft";
-    EXPECT_GT(bodies["ball1"]->GetPosition().y * Level::PHYS_SCALE, 330) << x;
+      EXPECT_GT(Px(bodies[half], 1), 345) << arrival.what << ": " << half << " not down on the floor";
+    const double plate = Px(bodies["presser1"], 0);
+    EXPECT_NEAR(Px(bodies["ball1"], 0), plate, 3) << arrival.what;
+    EXPECT_NEAR(Px(bodies["bridge1"], 0), 2820, 1) << arrival.what << ": the bridge is not out";
   }
+}
+
+// The player's own landing cracks the door too, and the broken weld never comes back; a player
+// who waits in the notch is only pushed aside by the wooden ball, and a held jump up the far wall
+// leads out of the shaft.
+TEST(Level7, NothingInTheShaftTrapsThePlayer)
+{
+  CountingRunner runner;
+  Level_7& level = runner.level();
+  auto bodies = Bodies(level);
+  for (int i = 0; i < 30; ++i)
+    runner.Step();
+  Put(level.player->body, 2530, 292 - 14 - 20);
+  for (int i = 0; i < 60; ++i)
+    runner.Step();
+  ASSERT_EQ(level.doorJoint, nullptr) << "a hop onto the door cracks it";
+  for (int i = 0; i < 240; ++i)
+    runner.Step(); // rolls down into the notch
+  Put(bodies["ball1"], 2540, 328);
+  bodies["ball1"]->SetLinearVelocity(b2Vec2(1, 0));
+  for (int i = 0; i < 120; ++i)
+    runner.Step();
+  EXPECT_EQ(level.doorJoint, nullptr);
+  EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 1);
+  EXPECT_NEAR(Px(level.player->body, 0), Px(bodies["presser1"], 0), 12) << "not waiting in the notch";
+  runner.Press(39);
+  runner.Press(38);
+  double highest = 1e9;
+  for (int i = 0; i < 40; ++i) {
+    runner.Step();
+    highest = std::min(highest, Px(level.player->body, 1));
+  }
+  EXPECT_LT(highest, 292 - 14) << "the player cannot jump out of the shaft";
 }
 
 } // namespace

@@ -15,12 +15,12 @@ DOOR_X = 2458      # its left end; each half rests at its outer end only, on a l
 LIP = 10
 DOOR_R = DOOR_X + 197
 SHAFT_L, SHAFT_R = DOOR_X - 2, DOOR_R + 2   # the shaft's walls, clear of the halves' ends
-# The shaft is a room: its floor runs gently down to the right wall, where the plate lies in a notch
-# 48 px wide, its top 2 px under the rims. The wooden ball rolls into that corner and stays on the
-# plate; to the player the notch is a dent, so the two never stack, and a held jump up either wall
-# leads out.
+# The shaft is a room lined with the lips' steel: its floor runs gently down to the right wall,
+# where the plate lies in a notch 48 px wide, its top 2 px under the rims. The wooden ball rolls into
+# that corner and stays on the plate; to the player the notch is a dent, so the two never stack, and
+# a held jump up the far wall (or from the ball's top) leads out.
 FLOOR_L, FLOOR = 362, 370
-NOTCH_L, NOTCH_R = SHAFT_R - 59, SHAFT_R - 11
+NOTCH_L, NOTCH_R = DOOR_R - LIP - 59, DOOR_R - LIP - 11
 PLATE_X = (NOTCH_L + NOTCH_R) / 2
 TUNNEL_X = 2736    # the tunnel's mouth; its floor at G, its roof 34 px over it: no jump over the gap
 TUNNEL_ROOF = 326
@@ -102,11 +102,6 @@ m.point("terrain", "jumper1", 860, G - 6, cls="aAngularSpring")["rotation"] = JU
 m.point("terrain", "lever1", 2228, CREST - 10, cls="aLever")
 m.point("front", "back%d" % (d + 1), PLATE_X, FLOOR + 8, cls="aPresserBase")
 d += 1
-# the lips the halves rest on, wedges under the door's ends: slick steel, so that no friction locks a sideways force into the weld
-m.poly("terrain", "lip1", 0, 0, [(SHAFT_L, DOOR_TOP + 16), (DOOR_X + LIP, DOOR_TOP + 16), (DOOR_X + LIP, DOOR_TOP + 20),
-                                  (SHAFT_L, DOOR_TOP + 32)], look="steel")
-m.poly("terrain", "lip2", 0, 0, [(DOOR_R - LIP, DOOR_TOP + 16), (SHAFT_R, DOOR_TOP + 16), (SHAFT_R, DOOR_TOP + 32),
-                                  (DOOR_R - LIP, DOOR_TOP + 20)], look="steel")
 # the door: two halves welded at the seam, over the shaft
 # Their inner ends stop short of the seam, the top more than the bottom: welded they never
 # touch, and once the weld breaks each swings down about its lip's edge without meeting the other.
@@ -118,6 +113,12 @@ CHOCK = [(7.25, -8), (9.25, -22), (23.25, -22), (25.25, -8)]
 SEAM_TOP, SEAM_FOOT = 3.5, 1
 m.poly("terrain", "door1", DOOR_X + 49.25, DOOR_TOP + 8, half(1), cls="aDamDoorLeft")
 m.poly("terrain", "door2", DOOR_X + 147.75, DOOR_TOP + 8, (lambda p: p[:3] + CHOCK + p[3:])(half(-1)[::-1]), cls="aDamDoorRight")
+# the lips the halves rest on: slick steel linings of the shaft's walls, so that no friction locks
+# a sideways force into the weld, and nothing sticks to them (drawn over the ends of the fallen halves)
+m.poly("terrain", "lip1", 0, 0, [(SHAFT_L, DOOR_TOP + 16), (DOOR_X + LIP, DOOR_TOP + 16), (DOOR_X + LIP, FLOOR_L + 1),
+                                  (SHAFT_L, FLOOR_L)], look="steel")
+m.poly("terrain", "lip2", 0, 0, [(DOOR_R - LIP, DOOR_TOP + 16), (SHAFT_R, DOOR_TOP + 16), (SHAFT_R, FLOOR),
+                                  (DOOR_R - LIP, FLOOR)], look="steel")
 m.point("terrain", "presser1", PLATE_X, FLOOR + 8, cls="aPresser")
 m.ellipse("terrain", "ball1", 2372, 350, 70, cls="aDamBall")
 
