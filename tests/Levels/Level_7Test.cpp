@@ -135,37 +135,56 @@ TEST(Level7, TheWoodenBallCracksTheDoorAndEndsOnThePlate)
   }
 }
 
-// The player's own landing cracks the door too, and the broken weld never comes back; a player
-// who waits in the notch is only pushed aside by the wooden ball, and a held jump up the far wall
-// leads out of the shaft.
+// The player's own landing cracks the door too, and the broken weld never comes back. The shaft
+// is then no trap: a held jump up either wall leads out, even for a player who waited in the
+// notch and was pushed aside there by the wooden ball.
 TEST(Level7, NothingInTheShaftTrapsThePlayer)
 {
-  CountingRunner runner;
-  Level_7& level = runner.level();
-  auto bodies = Bodies(level);
-  for (int i = 0; i < 30; ++i)
-    runner.Step();
-  Put(level.player->body, 2530, 292 - 14 - 20);
-  for (int i = 0; i < 60; ++i)
-    runner.Step();
-  ASSERT_EQ(level.doorJoint, nullptr) << "a hop onto the door cracks it";
-  for (int i = 0; i < 240; ++i)
-    runner.Step(); // rolls down into the notch
-  Put(bodies["ball1"], 2540, 328);
-  bodies["ball1"]->SetLinearVelocity(b2Vec2(1, 0));
-  for (int i = 0; i < 120; ++i)
-    runner.Step();
-  EXPECT_EQ(level.doorJoint, nullptr);
-  EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 1);
-  EXPECT_NEAR(Px(level.player->body, 0), Px(bodies["presser1"], 0), 12) << "not waiting in the notch";
-  runner.Press(39);
-  runner.Press(38);
-  double highest = 1e9;
-  for (int i = 0; i < 40; ++i) {
-    runner.Step();
-    highest = std::min(highest, Px(level.player->body, 1));
+  struct Exit {
+    const char* what;
+    bool ballComes;
+    int key;
+    double beyond; ///< the player's x, past this on the way out (level px)
+  };
+  const Exit exits[] = {
+      {"up the near wall", false, 37, 2456},
+      {"up the far wall, pushed aside by the ball in the notch", true, 39, 2657},
+  };
+  for (const Exit& exit : exits) {
+    CountingRunner runner;
+    Level_7& level = runner.level();
+    auto bodies = Bodies(level);
+    for (int i = 0; i < 30; ++i)
+      runner.Step();
+    Put(level.player->body, 2530, 292 - 14 - 20);
+    for (int i = 0; i < 60; ++i)
+      runner.Step();
+    ASSERT_EQ(level.doorJoint, nullptr) << exit.what << ": a hop onto the door cracks it";
+    for (int i = 0; i < 240; ++i)
+      runner.Step(); // rolls down into the notch
+    if (exit.ballComes) {
+      Put(bodies["ball1"], 2540, 328);
+      bodies["ball1"]->SetLinearVelocity(b2Vec2(1, 0));
+      for (int i = 0; i < 120; ++i)
+        runner.Step();
+      EXPECT_NEAR(Px(level.player->body, 0), Px(bodies["presser1"], 0), 12) << exit.what << ": not in the notch";
+    } else if (exit.key == 37) {
+      // from the middle of the room, with a run-up
+      Put(level.player->body, 2560, 340);
+      runner.Step();
+    }
+    EXPECT_EQ(level.doorJoint, nullptr) << exit.what;
+    EXPECT_EQ(runner.Played(SoundID::FX_CRACK), 1) << exit.what;
+    runner.Press(exit.key);
+    runner.Press(38);
+    bool out = false;
+    for (int i = 0; i < 60 && !out; ++i) {
+      runner.Step();
+      const double x = Px(level.player->body, 0);
+      out = Px(level.player->body, 1) < 292 - 10 && (exit.key == 37 ? x < exit.beyond : x > exit.beyond);
+    }
+    EXPECT_TRUE(out) << exit.what << ": the player cannot jump out of the shaft";
   }
-  EXPECT_LT(highest, 292 - 14) << "the player cannot jump out of the shaft";
 }
 
 } // namespace
