@@ -6,8 +6,8 @@ class Water;
 
 /// Level 7 (artwork `aLevel_7`), the dam: the lever on the upstream wall lets water into the
 /// basin; it rises while the lever is on and sinks while it is off. The wooden ball floated
-/// over the weir rolls onto the door over the shaft, which holds the player but cracks under
-/// the ball; the ball drops onto the plate in the shaft, and the plate slides the bridge out
+/// over the weir rolls onto the door over the shaft and cracks it; it rolls into the notch by
+/// the shaft's far wall and holds the plate there down, and the plate slides the bridge out
 /// over the gap in the tunnel. Before the dam: a springboard and two shuttles over spikes.
 class Level_7 final : public Level {
 public:
