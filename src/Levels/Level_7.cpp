@@ -26,7 +26,8 @@ void Level_7::init()
   b2Body* land1 = polygon("land1", b2_staticBody, false, Materials::GROUND);
   polygon("land2", b2_staticBody, false, Materials::GROUND);
   b2Body* land3 = polygon("land3", b2_staticBody, false, Materials::GROUND);
-  // Slick lips: with friction there, the sagging door locks a sideways force into the weld.
+  // Slick lips lining the shaft's walls: with friction under its ends, the sagging door locks a
+  // sideways force into the weld, and a ball jumping up a slick wall never sticks to it.
   polygon("lip1", b2_staticBody, false, Material(0, 0, 0));
   polygon("lip2", b2_staticBody, false, Material(0, 0, 0));
   CreateBody(Piece("ball1"), b2_dynamicBody, true, Material(0.8, 0.4, 0), GeomType::CIRCLE, CircleOf("ball1"));

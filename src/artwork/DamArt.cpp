@@ -182,7 +182,7 @@ display::ClipPtr MakeDamDoor(bool left)
   Bolt(g, seam + 4, -4, 1.5);
   Bolt(g, seam + 4, 4, 1.5);
   if (!left) {
-    // The chock on the right half, a wedge of oak with an iron cap.
+    // The chock on the right half, a wedge of oak with an iron cap, over the half's outline.
     g.LineStyle(1.5, Style::Darker(Style::WOOD, 0.45));
     g.BeginFill(Style::Darker(Style::WOOD, 0.15));
     g.MoveTo(7.25, -H / 2);
