@@ -114,6 +114,7 @@ TEST(Level7, TheWoodenBallCracksTheDoorAndEndsOnThePlate)
       {"set down over the seam", 2556, 292 - 36, 0},
       {"set down on the right half", 2590, 292 - 36, 0},
       {"rolling in off the weir", 2420, 266 - 36, 3},
+      {"rushing in off the weir", 2420, 266 - 36, 6},
   };
   for (const Arrival& arrival : arrivals) {
     CountingRunner runner;
