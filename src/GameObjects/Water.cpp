@@ -32,8 +32,16 @@ Water::Water(Level& level, display::ClipPtr clip) : GameObject(level, std::move(
 
 void Water::SetSurfaceFromClip()
 {
-  if (bc && clip)
-    bc->offset = static_cast<float>(-clip->y / Level::PHYS_SCALE);
+  if (!bc || !clip)
+    return;
+  const float offset = static_cast<float>(-clip->y / Level::PHYS_SCALE);
+  if (offset == bc->offset)
+    return;
+  bc->offset = offset;
+  // A moved surface changes the forces on what floats or lies in the pool: sleeping bodies
+  // would ignore it (a ball resting on the bottom of a pool that fills).
+  for (b2Body* body : bc->Bodies())
+    body->SetAwake(true);
 }
 
 void Water::Update()

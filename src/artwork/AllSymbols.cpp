@@ -28,6 +28,7 @@ void RegisterAllSymbols(SymbolLibrary& library)
   RegisterHillsSymbols(library);
   RegisterMillSymbols(library);
   RegisterDocksSymbols(library);
+  RegisterDamSymbols(library);
   RegisterCastleSymbols(library);
   RegisterHelicopterSymbols(library);
   RegisterPassSymbols(library);

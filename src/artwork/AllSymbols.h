@@ -47,6 +47,8 @@ void RegisterHillsSymbols(SymbolLibrary& library);
 void RegisterMillSymbols(SymbolLibrary& library);
 /// Level 6's docks: `aPulleyWheel`, `aSteelBall`, `aHatch`, `aLiftDeck` (DocksArt.cpp).
 void RegisterDocksSymbols(SymbolLibrary& library);
+/// Level 7's dam: `aDamFlow`, `aDamBall`, `aDamDoorLeft`, `aDamDoorRight`, `aDamBridge` (DamArt.cpp).
+void RegisterDamSymbols(SymbolLibrary& library);
 /// The helicopter `aHelicopter` (HelicopterArt.cpp).
 void RegisterHelicopterSymbols(SymbolLibrary& library);
 /// Level 18's pass: `aIceSpikes`, `aIcicles`, `aPassGateDown`, `aPassGateUp`, `aHeliPad` (PassArt.cpp).
