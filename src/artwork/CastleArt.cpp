@@ -26,16 +26,6 @@ display::ClipPtr WithShape(const char* symbol, const display::ShapePtr& shape)
   return clip;
 }
 
-void Rivet(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 } // namespace
 
@@ -56,11 +46,11 @@ display::ClipPtr MakeWreckingBall()
   g.CurveTo(0, 12, R - 2, -2);
   g.NoLine();
   for (int i = -3; i <= 3; ++i)
-    Rivet(g, i * 8.6, 5 - std::abs(i) * 1.9 + 0.15 * i * i, 1.9);
+    Style::Bolt(g, i * 8.6, 5 - std::abs(i) * 1.9 + 0.15 * i * i, 1.9);
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawEllipse(-21, -25, 17, 9);
   g.EndFill();
-  Rivet(g, 0, -R + 3, 2.2);
+  Style::Bolt(g, 0, -R + 3, 2.2);
   return WithShape("aWreckingBall", s);
 }
 
@@ -129,8 +119,8 @@ display::ClipPtr MakeCastleDoor(bool upper)
     g.BeginFill(IRON);
     g.DrawRect(-12, y, 24, 3.5);
     g.EndFill();
-    Rivet(g, -9, y + 1.7, 1.3);
-    Rivet(g, 9, y + 1.7, 1.3);
+    Style::Bolt(g, -9, y + 1.7, 1.3);
+    Style::Bolt(g, 9, y + 1.7, 1.3);
   }
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-10.5, top + 1.5, 2.5, bottom - top - 3);
@@ -192,7 +182,7 @@ display::ClipPtr MakeCart()
   g.DrawRoundRect(-16, -11, 32, 5, 2);
   g.EndFill();
   for (double x : {-46.0, 46.0})
-    Rivet(g, x, 0, 1.4);
+    Style::Bolt(g, x, 0, 1.4);
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-40, -7, 80, 2);
   g.EndFill();
@@ -239,7 +229,7 @@ display::ClipPtr MakeSpringDeck()
   g.DrawRoundRect(-16, 5, 32, 5, 2);
   g.EndFill();
   for (double x : {-43.0, 43.0})
-    Rivet(g, x, 0, 1.3);
+    Style::Bolt(g, x, 0, 1.3);
   g.LineStyle(1.5, Style::WHITE, 0.35);
   g.MoveTo(-47, -11.5);
   g.LineTo(-22, -8.5);

@@ -17,16 +17,6 @@ constexpr int DRIP_END = 6;
 constexpr int JET_FROM = 7;
 constexpr int JET_END = 18;
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A board with grain, darker ends and a gloss line, centred on the origin.
 void Board(display::Graphics& g, double w, double h, std::uint32_t fill)
@@ -118,8 +108,8 @@ display::ClipPtr MakeDamFlow()
   p.BeginFill(0x2A3440);
   p.DrawEllipse(6, -7, 4, 14);
   p.EndFill();
-  Bolt(p, 6, -8.5, 1.4);
-  Bolt(p, 6, 8.5, 1.4);
+  Style::Bolt(p, 6, -8.5, 1.4);
+  Style::Bolt(p, 6, 8.5, 1.4);
   clip->Place(pipe, 1, JET_END);
   auto self = clip.get();
   clip->AddFrameScript(DRIP_END, [self] { self->Stop(); });
@@ -176,11 +166,11 @@ display::ClipPtr MakeDamDoor(bool left)
   g.DrawRect(seam, -H / 2 - 1, 8, H + 2);
   g.EndFill();
   for (double x : {-30.0, 10.0}) {
-    Bolt(g, (left ? x : -x - 6) + 3, -3.5, 1.3);
-    Bolt(g, (left ? x : -x - 6) + 3, 3.5, 1.3);
+    Style::Bolt(g, (left ? x : -x - 6) + 3, -3.5, 1.3);
+    Style::Bolt(g, (left ? x : -x - 6) + 3, 3.5, 1.3);
   }
-  Bolt(g, seam + 4, -4, 1.5);
-  Bolt(g, seam + 4, 4, 1.5);
+  Style::Bolt(g, seam + 4, -4, 1.5);
+  Style::Bolt(g, seam + 4, 4, 1.5);
   if (!left) {
     // The chock on the right half, a wedge of oak with an iron cap, over the half's outline.
     g.LineStyle(1.5, Style::Darker(Style::WOOD, 0.45));
@@ -195,7 +185,7 @@ display::ClipPtr MakeDamDoor(bool left)
     g.BeginFill(Style::STEEL);
     g.DrawRect(9.25, -23, 14, 4);
     g.EndFill();
-    Bolt(g, 16.25, -13, 1.3);
+    Style::Bolt(g, 16.25, -13, 1.3);
   }
   clip->AddChild(s);
   return clip;
@@ -215,7 +205,7 @@ display::ClipPtr MakeDamBridge()
   g.DrawRoundRect(-W / 2 - 1, -H / 2, 8, H, 2);
   g.EndFill();
   for (double x = -W / 2 + 20; x < W / 2; x += 30)
-    Bolt(g, x, -1);
+    Style::Bolt(g, x, -1);
   clip->AddChild(s);
   return clip;
 }

@@ -15,16 +15,6 @@ namespace {
 constexpr double PI = 3.141592653589793;
 constexpr int WHEEL_FRAMES = 12;
 
-void Rivet(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A plank with grain lines and darker ends, centred on the origin.
 void Plank(display::Graphics& g, double w, double h)
@@ -108,7 +98,7 @@ display::ClipPtr MakeSteelBall()
   g.CurveTo(0, 16, R - 3, 4);
   g.NoLine();
   for (int i = -3; i <= 3; ++i)
-    Rivet(g, i * 8.5, 9.2 - std::abs(i) * 1.6 + 0.2 * i * i, 1.7);
+    Style::Bolt(g, i * 8.5, 9.2 - std::abs(i) * 1.6 + 0.2 * i * i, 1.7);
   g.BeginFill(Style::WHITE, 0.55);
   g.DrawEllipse(-20, -24, 16, 9);
   g.EndFill();
@@ -128,7 +118,7 @@ display::ClipPtr MakeHatch()
   g.DrawRect(-60, 5, 120, 3);
   g.EndFill();
   for (double x : {-50.0, -20.0, 10.0, 40.0})
-    Rivet(g, x, -1);
+    Style::Bolt(g, x, -1);
   // The handle at the outer end.
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(Style::Lighter(Style::STEEL, 0.2));
@@ -160,8 +150,8 @@ display::ClipPtr MakeLiftDeck()
   g.DrawRoundRect(-47, -8, 8, 16, 2);
   g.DrawRoundRect(39, -8, 8, 16, 2);
   g.EndFill();
-  Rivet(g, -43, 0);
-  Rivet(g, 43, 0);
+  Style::Bolt(g, -43, 0);
+  Style::Bolt(g, 43, 0);
   clip->AddChild(s);
   return clip;
 }

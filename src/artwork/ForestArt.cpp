@@ -32,16 +32,6 @@ void Rope(display::Graphics& g, display::Point a, display::Point b)
   g.LineTo(b.x, b.y);
 }
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A log lying along x from x0 to x1, centred on y, h thick: bark, a cut face at the right.
 void Log(display::Graphics& g, double x0, double x1, double y, double h)
@@ -168,7 +158,7 @@ display::ClipPtr MakeCartTruck()
   g.EndFill();
   for (double x : {-38.0, 38.0})
     for (double y : {-20.0, -4.0})
-      Bolt(g, x, y, 1.5);
+      Style::Bolt(g, x, y, 1.5);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-33, -24, 66, 3, 1.5);
@@ -191,7 +181,7 @@ display::ClipPtr MakeCartWheel()
     g.MoveTo(-6 * std::cos(a), -6 * std::sin(a));
     g.LineTo(6 * std::cos(a), 6 * std::sin(a));
   }
-  Bolt(g, 0, 0, 2.2);
+  Style::Bolt(g, 0, 0, 2.2);
   return clip;
 }
 

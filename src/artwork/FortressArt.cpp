@@ -35,16 +35,6 @@ display::Pose At(double x, double y, double sx = 1, double sy = 1, double alpha 
   return p;
 }
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A ball body in `fill`, lit from the top left.
 display::ShapePtr Ball(std::uint32_t fill)
@@ -191,8 +181,8 @@ void CageBars(display::Graphics& g, double spread)
     g.MoveTo(x, -22 - spread);
     g.LineTo(x + lean, 22);
   }
-  Bolt(g, -27, 25);
-  Bolt(g, 27, 25);
+  Style::Bolt(g, -27, 25);
+  Style::Bolt(g, 27, 25);
 }
 
 display::ClipPtr MakeCage()
@@ -297,7 +287,7 @@ display::ClipPtr MakeSaw()
   g.BeginFill(IRON);
   g.DrawCircle(0, 0, 7);
   g.EndFill();
-  Bolt(g, 0, 0, 2.5);
+  Style::Bolt(g, 0, 0, 2.5);
   return Single("aFortressSaw", s);
 }
 
@@ -317,7 +307,7 @@ display::ClipPtr MakeMagnet()
   g.DrawRect(-17, 5, 10, 4);
   g.DrawRect(7, 5, 10, 4);
   g.EndFill();
-  Bolt(g, 0, -3, 2.4);
+  Style::Bolt(g, 0, -3, 2.4);
   clip->Place(body, 1, FRAMES);
   // The last frame: the coil is live, sparks at the poles.
   auto live = ScreenArt::NewShape("live");
@@ -368,8 +358,8 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
     g.MoveTo(x0 + i * 18.25, 2);
     g.LineTo(x0 + i * 18.25 - 6, 14);
   }
-  Bolt(g, x0 + 5, 8);
-  Bolt(g, x0 + 68, 8);
+  Style::Bolt(g, x0 + 5, 8);
+  Style::Bolt(g, x0 + 68, 8);
   return Single(name, s);
 }
 
@@ -386,7 +376,7 @@ display::ClipPtr MakeGateLeaf()
     g.MoveTo(-8, y);
     g.LineTo(8, y);
   }
-  Bolt(g, 0, 3, 2.4);
+  Style::Bolt(g, 0, 3, 2.4);
   return Single("aGateLeaf", s);
 }
 

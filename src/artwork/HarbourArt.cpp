@@ -32,16 +32,6 @@ display::Paint Lit(std::uint32_t fill, double top, double bottom)
                                 {{0, Style::Lighter(fill, 0.3)}, {0.55, fill}, {1, Style::Darker(fill, 0.18)}});
 }
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 display::ClipPtr MakeSteelBox()
 {
@@ -72,7 +62,7 @@ display::ClipPtr MakeSteelBox()
     g.LineTo(x, H - 8);
   }
   for (double x : {-6.0, 6.0})
-    Bolt(g, x, 0, 2);
+    Style::Bolt(g, x, 0, 2);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-H + 8, -H + 2, S - 16, 2.5);
@@ -116,7 +106,7 @@ display::ClipPtr MakeCrane()
   g.MoveTo(-44, 4);
   g.LineTo(26, 4);
   for (double x : {-40.0, -20.0, 0.0, 20.0})
-    Bolt(g, x, -8);
+    Style::Bolt(g, x, -8);
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Radial({0, 14}, 9, {{0, Style::WHITE}, {0.5, Style::STEEL}, {1, Style::STEEL_DARK}}, {-3, -3}));
   g.DrawCircle(0, 14, 8);
@@ -190,7 +180,7 @@ display::ClipPtr MakeMagnet()
     g.DrawPolygon({{x, -2}, {x + 5, -2}, {x + 8, -6}, {x + 3, -6}});
   g.EndFill();
   for (double x : {-18.0, 18.0})
-    Bolt(g, x, 0.5, 1.6);
+    Style::Bolt(g, x, 0.5, 1.6);
   clip->Place(s, 1, MAGNET_REST);
   // The coil's light: dark at rest, lit while the magnet holds.
   auto lamp = ScreenArt::NewShape("lamp");

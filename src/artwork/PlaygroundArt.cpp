@@ -36,16 +36,6 @@ void Chain(display::Graphics& g, display::Point a, display::Point b)
   g.EndFill();
 }
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A wooden plank w × h centred on the origin, boards drawn across it.
 void Plank(display::Graphics& g, double w, double h, std::uint32_t fill)
@@ -80,8 +70,8 @@ display::ClipPtr MakeSwing()
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawRoundRect(-31, 86.5, 62, 2.5, 1.2);
   g.EndFill();
-  Bolt(g, -30, 90);
-  Bolt(g, 30, 90);
+  Style::Bolt(g, -30, 90);
+  Style::Bolt(g, 30, 90);
   // The hanger ring on the crossbar.
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(Style::STEEL);
@@ -107,8 +97,8 @@ display::ClipPtr MakeSwingFrame()
   g.BeginFill(Style::TopLit(-5, 5, Style::STEEL));
   g.DrawRoundRect(-70, -5, 140, 10, 5);
   g.EndFill();
-  Bolt(g, -60, 0, 2.2);
-  Bolt(g, 60, 0, 2.2);
+  Style::Bolt(g, -60, 0, 2.2);
+  Style::Bolt(g, 60, 0, 2.2);
   return clip;
 }
 
@@ -124,8 +114,8 @@ display::ClipPtr MakeLiftPlank()
   g.DrawRoundRect(-62, -9, 10, 18, 3);
   g.DrawRoundRect(52, -9, 10, 18, 3);
   g.EndFill();
-  Bolt(g, -57, 0);
-  Bolt(g, 57, 0);
+  Style::Bolt(g, -57, 0);
+  Style::Bolt(g, 57, 0);
   return clip;
 }
 
@@ -161,7 +151,7 @@ display::ClipPtr MakeLiftGantry()
     g.DrawRect(x - 4, 0, 8, 260);
     g.EndFill();
     for (double y = 20; y < 260; y += 40)
-      Bolt(g, x, y, 1.5);
+      Style::Bolt(g, x, y, 1.5);
   }
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(Style::TopLit(-6, 6, Style::STEEL));
@@ -173,7 +163,7 @@ display::ClipPtr MakeLiftGantry()
     g.BeginFill(0x3A3442);
     g.DrawCircle(x, 0, 7);
     g.EndFill();
-    Bolt(g, x, 0, 2.5);
+    Style::Bolt(g, x, 0, 2.5);
   }
   return clip;
 }

@@ -18,16 +18,6 @@ display::Paint SideLit(double x0, double x1, std::uint32_t fill)
   return display::Paint::Linear({x0, 0}, {x1, 0}, {{0, Style::Lighter(fill, 0.3)}, {1, Style::Darker(fill, 0.25)}});
 }
 
-void Bolt(display::Graphics& g, double x, double y, double r = 1.8)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 // A steel girder between two points, drawn as a strip of width w with cross bracing.
 void Girder(display::Graphics& g, double x, double y, double w, double h)
@@ -105,8 +95,8 @@ display::ClipPtr MakeLift()
   g.DrawRoundRect(54, -10, 10, 20, 3);
   g.DrawRect(-54, 6, 108, 4);
   g.EndFill();
-  Bolt(g, -59, 0);
-  Bolt(g, 59, 0);
+  Style::Bolt(g, -59, 0);
+  Style::Bolt(g, 59, 0);
   // The lever's base, bolted on top of the plank.
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::TopLit(-12, -8, Style::STEEL));
@@ -140,8 +130,8 @@ display::ClipPtr MakeHammer()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-22, 122, 44, 3, 1.5);
   g.EndFill();
-  Bolt(g, -18, 150, 2.2);
-  Bolt(g, 18, 150, 2.2);
+  Style::Bolt(g, -18, 150, 2.2);
+  Style::Bolt(g, 18, 150, 2.2);
   // The collar where the rod meets the head.
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::STEEL);
@@ -164,7 +154,7 @@ display::ClipPtr MakeHammerHouse()
     g.BeginFill(0x3A3442);
     g.DrawCircle(x, -4, 12);
     g.EndFill();
-    Bolt(g, x, -4, 3);
+    Style::Bolt(g, x, -4, 3);
   }
   return clip;
 }
@@ -184,7 +174,7 @@ display::ClipPtr MakeJib()
   g.BeginFill(0x3A3442);
   g.DrawCircle(0, -2, 6);
   g.EndFill();
-  Bolt(g, 0, -2, 2);
+  Style::Bolt(g, 0, -2, 2);
   return clip;
 }
 
@@ -201,7 +191,7 @@ display::ClipPtr MakeLiftTower()
     g.BeginFill(0x3A3442);
     g.DrawCircle(x, -5, 7);
     g.EndFill();
-    Bolt(g, x, -5, 2.5);
+    Style::Bolt(g, x, -5, 2.5);
   }
   return clip;
 }

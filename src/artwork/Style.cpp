@@ -89,4 +89,15 @@ display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill)
   return display::Paint::Linear({0, y0}, {0, y1}, {{0, Lighter(fill, 0.35)}, {0.55, fill}, {1, Darker(fill, 0.2)}});
 }
 
+void Style::Bolt(display::Graphics& g, double x, double y, double r)
+{
+  g.NoLine();
+  g.BeginFill(STEEL_DARK);
+  g.DrawCircle(x, y, r);
+  g.EndFill();
+  g.BeginFill(WHITE, 0.6);
+  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
+  g.EndFill();
+}
+
 } // namespace artwork

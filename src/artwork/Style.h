@@ -70,6 +70,8 @@ struct Style {
   /// A fill lit from above between y0 and y1: light at the top, `fill` a little past the
   /// middle, darker at the foot.
   static display::Paint TopLit(double y0, double y1, std::uint32_t fill);
+  /// A steel bolt head with a glint, centred on (x, y).
+  static void Bolt(display::Graphics& g, double x, double y, double r = 1.8);
   /// The label style: bold, centred, white with a dark outline.
   static display::TextFormat Label(double size, std::uint32_t color = WHITE,
                                    display::TextFormat::Align align = display::TextFormat::Align::Center);
