@@ -164,4 +164,12 @@ int BoundedInput::Depth(const json& value)
   return deepest;
 }
 
+std::string BoundedInput::TrimLine(const std::string& line)
+{
+  const auto b = line.find_first_not_of(" \t\r");
+  if (b == std::string::npos)
+    return "";
+  return line.substr(b, line.find_last_not_of(" \t\r") - b + 1);
+}
+
 } // namespace platform

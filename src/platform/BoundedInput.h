@@ -26,6 +26,9 @@ public:
 
   enum class Read { Ok, Missing, Failed };
 
+  /// A line of a text file without the blanks around it (a carriage return included).
+  static std::string TrimLine(const std::string& line);
+
   /// Reads the whole file at `path` into `text`. Only regular files: a FIFO, a device or a
   /// directory fails at once instead of blocking. Failed sets `why` ("not a regular file",
   /// "larger than 1048576 bytes", or the system's reason); Missing means no such file.

@@ -17,14 +17,6 @@ namespace {
   throw KeyScript::Error(name + ":" + std::to_string(line) + ": " + what);
 }
 
-std::string Trim(const std::string& s)
-{
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos)
-    return "";
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
 } // namespace
 
 KeyScript KeyScript::Parse(const std::string& text, const std::string& name)
@@ -36,12 +28,12 @@ KeyScript KeyScript::Parse(const std::string& text, const std::string& name)
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    const std::string line = BoundedInput::TrimLine(raw.substr(0, raw.find('#')));
     if (line.empty())
       continue;
     const auto space = line.find_first_of(" \t");
     const std::string verb = line.substr(0, space);
-    const std::string arg = space == std::string::npos ? "" : Trim(line.substr(space));
+    const std::string arg = space == std::string::npos ? "" : BoundedInput::TrimLine(line.substr(space));
     Line step{Kind::Quit, {}, 0, 0, lineNo, line};
     if (verb == "screen") {
       if (arg.empty())

@@ -13,14 +13,6 @@ namespace {
   throw Replay::Error(name + ":" + std::to_string(line) + ": " + what);
 }
 
-std::string Trim(const std::string& s)
-{
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos)
-    return "";
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
 } // namespace
 
 Replay Replay::Parse(const std::string& text, const std::string& name)
@@ -32,14 +24,14 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
   bool header = false;
   while (std::getline(in, raw)) {
     ++lineNo;
-    const std::string line = Trim(raw);
+    const std::string line = platform::BoundedInput::TrimLine(raw);
     if (line.empty())
       continue;
     if (line[0] == '#') {
-      const std::string comment = Trim(line.substr(1));
+      const std::string comment = platform::BoundedInput::TrimLine(line.substr(1));
       for (auto [tag, field] : {std::pair{"quillet-version:", &replay.gameVersion}, std::pair{"map-hash:", &replay.mapHash}})
         if (comment.rfind(tag, 0) == 0)
-          *field = Trim(comment.substr(std::string(tag).size()));
+          *field = platform::BoundedInput::TrimLine(comment.substr(std::string(tag).size()));
       continue;
     }
     std::istringstream words(line);
