@@ -197,8 +197,10 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
     return;
   const TextureCache::Entry* entry = cache.Find(kind, owner, version, shape, frame);
   // Where rasters land pixel for pixel, tiles of a large one line up: it can be made in parts.
+  // Only one that the rasteriser would cut into chunks anyway, so each part is drawn exactly
+  // as the whole raster's chunk there would be.
   auto byTiles = [&](const RasterBox& box) {
-    return BakesTransforms() && box.ok && static_cast<long long>(box.pw) * box.ph > TILE_BY_TILE;
+    return BakesTransforms() && box.ok && Rasterizer::Chunked(box.pw, box.ph);
   };
   if (!entry) {
     if (bounds.IsEmpty())
@@ -271,10 +273,12 @@ TextureCache::Entry SdlRenderer::Plan(const RasterBox& box, const display::Matri
 {
   TextureCache::Entry entry;
   entry.raster = raster;
-  for (int ty = 0; ty < box.ph; ty += tileSize)
-    for (int tx = 0; tx < box.pw; tx += tileSize)
+  // Parts on the rasteriser's chunks, each holding whole tiles.
+  const int part = Rasterizer::CHUNK % tileSize == 0 ? Rasterizer::CHUNK : tileSize;
+  for (int ty = 0; ty < box.ph; ty += part)
+    for (int tx = 0; tx < box.pw; tx += part)
       entry.pending.push_back(
-        {box.ox + tx, box.oy + ty, double(std::min(tileSize, box.pw - tx)), double(std::min(tileSize, box.ph - ty))});
+        {box.ox + tx, box.oy + ty, double(std::min(part, box.pw - tx)), double(std::min(part, box.ph - ty))});
   return entry;
 }
 
@@ -310,26 +314,22 @@ void SdlRenderer::MakeTiles(TextureCache::Entry& entry, const std::vector<std::s
   }
   const int pw = static_cast<int>(x1 - x0), ph = static_cast<int>(y1 - y0);
   const std::uint32_t* pixels = Paint(entry.raster, x0, y0, pw, ph, draw);
-  // Cut on the grid of the whole raster, which the box's corner lies on. Every pending tile in
-  // the box is made now; tiles in it that were made before are not made twice.
+  // Cut on the tile grid of the whole raster, which the box's corner lies on. Every pending
+  // part in the box is made now; parts in it that were made before are not made twice.
   TextureCache::Entry cut;
   cutTiles = true;
   Cut(cut, pixels, pw, pw, ph, x0, y0, true, false);
   cutTiles = false;
-  auto key = [](const display::Rect& r) {
-    return static_cast<std::uint64_t>(std::lround(r.x) + (1 << 20)) << 32 |
-           static_cast<std::uint32_t>(std::lround(r.y) + (1 << 20));
+  std::vector<display::Rect> made, left;
+  for (const display::Rect& t : entry.pending)
+    (t.x >= x0 && t.Right() <= x1 && t.y >= y0 && t.Bottom() <= y1 ? made : left).push_back(t);
+  auto inMade = [&made](const display::Rect& t) {
+    return std::any_of(made.begin(), made.end(), [&t](const display::Rect& u) {
+      return t.x >= u.x && t.Right() <= u.Right() && t.y >= u.y && t.Bottom() <= u.Bottom();
+    });
   };
-  std::vector<std::uint64_t> made;
-  std::vector<display::Rect> left;
-  for (const display::Rect& t : entry.pending) {
-    if (t.x >= x0 && t.Right() <= x1 && t.y >= y0 && t.Bottom() <= y1)
-      made.push_back(key(t));
-    else
-      left.push_back(t);
-  }
   for (TextureTile& tile : cut.tiles) {
-    if (std::find(made.begin(), made.end(), key(tile.local)) != made.end()) {
+    if (inMade(tile.local)) {
       entry.tiles.push_back(tile);
       tile.texture = nullptr;
     } else if (tile.texture) {

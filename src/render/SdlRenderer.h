@@ -141,9 +141,10 @@ private:
   const std::uint32_t* Paint(const display::Matrix& raster, double x, double y, int pw, int ph, const DrawFn& draw);
   /// An entry whose tiles are all still to make.
   TextureCache::Entry Plan(const RasterBox& box, const display::Matrix& raster) const;
-  /// Makes the pending tiles of the owner's entry that meet the output now; queues those near it.
+  /// Makes the pending parts of the owner's entry that meet the output now; queues those near it.
   void MakeDueTiles(TextureCache::Kind kind, std::uint64_t owner, const display::Matrix& m, const DrawFn& draw);
-  /// Makes the pending tiles `which` (indices into entry.pending) in one raster.
+  /// Makes the pending parts `which` (indices into entry.pending), and any other pending part
+  /// in their box, in one raster.
   void MakeTiles(TextureCache::Entry& entry, const std::vector<std::size_t>& which, const DrawFn& draw);
   /// The work queued for after the frame's own, within the budget.
   void DrawAhead();
@@ -161,8 +162,6 @@ private:
   std::vector<Ahead> ahead;
   // Raster pixels a frame may spend, its own work included, before ahead work waits.
   static constexpr std::size_t AHEAD_BUDGET = std::size_t(1) << 18;
-  // Larger rasters are made tile by tile.
-  static constexpr long long TILE_BY_TILE = 1ll << 18;
   std::uint64_t totalRasterised = 0;
   std::vector<std::uint32_t> scratch; // raster pixels before they are cut, kept warm
   static constexpr std::size_t SCRATCH_KEEP = std::size_t(1) << 21;

@@ -44,7 +44,8 @@ public:
     bool turning = false;
     std::uint64_t lastShape = 0; ///< turning: the full transform's key last drawn
     int stillFrames = 0;         ///< turning: frames that key has not changed
-    /// Tiles of a raster made tile by tile that are still to make, in raster pixels.
+    /// Parts (blocks of whole tiles) of a raster made part by part that are still to make, in
+    /// raster pixels.
     std::vector<display::Rect> pending;
   };
 
