@@ -198,7 +198,6 @@ int RunGame(const CommandLine& cl)
       SDL_Quit();
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
-    SetWindowIcon(window);
     Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
@@ -329,8 +328,11 @@ int RunGame(const CommandLine& cl)
                    << duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() << std::endl;
       frameTimes << duration<double, std::milli>(steady_clock::now() - workStart).count() << '\n';
     }
-    if (frame == 0 && !headless)
+    // What the first picture does not need waits until it is shown.
+    if (frame == 0 && !headless) {
       pump.EnableGamepads();
+      SetWindowIcon(window);
+    }
     ++frame;
     return keepGoing;
   });
