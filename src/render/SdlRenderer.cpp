@@ -342,10 +342,14 @@ void SdlRenderer::MakeTiles(TextureCache::Entry& entry, const std::vector<std::s
 
 void SdlRenderer::DrawAhead()
 {
+  // Only after a frame with little work of its own; then up to the budget.
+  if (stats.rasterPixels > AHEAD_BUDGET / 4)
+    return;
+  const std::size_t end = stats.rasterPixels + AHEAD_BUDGET;
   for (const Ahead& a : ahead) {
-    if (stats.rasterPixels >= AHEAD_BUDGET)
+    if (stats.rasterPixels >= end)
       return;
-    const std::size_t budget = AHEAD_BUDGET - stats.rasterPixels;
+    const std::size_t budget = end - stats.rasterPixels;
     if (!a.tiles) {
       if (cache.Holds(a.kind, a.owner))
         continue;
@@ -361,18 +365,20 @@ void SdlRenderer::DrawAhead()
     TextureCache::Entry* entry = cache.Peek(a.kind, a.owner);
     if (!entry || entry->version != a.version || entry->shape != a.shape || entry->pending.empty())
       continue;
-    // Tiles in the order of the grid, as many as the budget holds (at least one).
+    // Parts in the order of the grid, as many as the budget holds: every pending part in their
+    // box is made, so it is the box that must fit.
     std::vector<std::size_t> which;
-    std::size_t pixels = 0;
+    display::Rect box;
     for (std::size_t i = 0; i < entry->pending.size(); ++i) {
       const display::Rect& t = entry->pending[i];
-      const auto n = static_cast<std::size_t>(t.width * t.height);
-      if (!which.empty() && pixels + n > budget)
-        break;
+      const display::Rect grown = which.empty() ? t : box.Union(t);
+      if (grown.width * grown.height > static_cast<double>(budget))
+        continue;
       which.push_back(i);
-      pixels += n;
+      box = grown;
     }
-    MakeTiles(*entry, which, a.draw);
+    if (!which.empty())
+      MakeTiles(*entry, which, a.draw);
   }
 }
 

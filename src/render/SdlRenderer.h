@@ -160,7 +160,8 @@ private:
     bool tiles; ///< the entry's pending tiles, else the whole new piece
   };
   std::vector<Ahead> ahead;
-  // Raster pixels a frame may spend, its own work included, before ahead work waits.
+  // Raster pixels a frame may spend on ahead work, after a frame's own work of at most a
+  // quarter of that.
   static constexpr std::size_t AHEAD_BUDGET = std::size_t(1) << 18;
   std::uint64_t totalRasterised = 0;
   std::vector<std::uint32_t> scratch; // raster pixels before they are cut, kept warm
