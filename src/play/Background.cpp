@@ -11,7 +11,7 @@ namespace {
 constexpr int DUSK = 3;
 }
 
-Background::Background(const Scenery& scenery)
+Background::Background(const Scenery& scenery) : scenery(scenery)
 {
   const std::string symbol = "aBackground_" + std::to_string(scenery.background);
   graphic = artwork::SymbolLibrary::Game().CreateAs<display::Clip>(symbol);
@@ -20,6 +20,27 @@ Background::Background(const Scenery& scenery)
     front = graphic->ChildByName("frontMC");
   if (auto* sky = graphic->Child<display::Container>("sky"))
     sun = sky->ChildByName("sun");
+  if (sun)
+    sunRotation = sun->rotation;
+  if (front) {
+    frontX = front->x;
+    frontY = front->y;
+  }
+}
+
+bool Background::Shows(const Scenery& other) const
+{
+  return other.background == scenery.background && other.noFront == scenery.noFront && other.net == scenery.net;
+}
+
+void Background::Reset()
+{
+  if (sun)
+    sun->rotation = sunRotation;
+  if (front) {
+    front->x = frontX;
+    front->y = frontY;
+  }
 }
 
 Background::Background(int levelId) : Background(SceneryOf(levelId)) {}
