@@ -45,6 +45,7 @@
 #include "shell/RunControl.h"
 #include "sound/SoundAssets.h"
 #include "sound/SoundManager.h"
+#include "sound/SoundMixerBackend.h"
 
 #include <SDL.h>
 
@@ -59,6 +60,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -159,6 +161,11 @@ int RunGame(const CommandLine& cl)
       return Fail(e.what());
     }
   }
+
+  // The mixer is loaded while SDL opens the display, off the way to the first picture.
+  std::jthread preload;
+  if (!headless)
+    preload = std::jthread([] { SoundMixerBackend::Prepare(); });
 
   if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
