@@ -606,7 +606,10 @@ TEST_F(GameTest, ARestartKeepsTheBackdropAsItWasMadeAndAnotherBackdropIsNew)
   Frames(40);
   ASSERT_NE(g.background->sun->rotation, sun);
   g.background->front->x -= 50; // as a scrolled view leaves it
+  const display::DisplayObject* face = g.background->sun->AsContainer()->Children().front().get();
+  const std::uint64_t version = face->ContentVersion();
   g.Restart();
+  EXPECT_NE(face->ContentVersion(), version); // drawn afresh at its first angle, as a new sun would be
   EXPECT_EQ(g.background->graphic, shown);
   EXPECT_EQ(g.background->sun->rotation, sun);
   EXPECT_EQ(g.background->front->x, frontX);
