@@ -112,7 +112,9 @@ void SdlRenderer::Render(const display::DisplayObject& root, const display::Matr
   EndFrame();
   DrawAhead();
   ahead.clear();
-  if (scratch.capacity() > SCRATCH_KEEP)
+  // Kept while rasters come; given back when none came for a while, or it grew past use.
+  scratchIdle = stats.rasterised > 0 ? 0 : scratchIdle + 1;
+  if (scratch.capacity() > SCRATCH_KEEP || scratchIdle > SCRATCH_IDLE_FRAMES)
     std::vector<std::uint32_t>().swap(scratch);
   cache.Trim(frame);
   stats.textureBytes = cache.Bytes();

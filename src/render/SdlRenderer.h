@@ -166,6 +166,8 @@ private:
   std::uint64_t totalRasterised = 0;
   std::vector<std::uint32_t> scratch; // raster pixels before they are cut, kept warm
   static constexpr std::size_t SCRATCH_KEEP = std::size_t(1) << 21;
+  static constexpr int SCRATCH_IDLE_FRAMES = 90;
+  int scratchIdle = 0;
   bool cutTiles = false;
   int maxSingle = 2048;
 };
