@@ -162,17 +162,17 @@ int RunGame(const CommandLine& cl)
     }
   }
 
-  // The mixer is loaded while SDL opens the display, off the way to the first picture.
-  std::jthread preload;
-  if (!headless)
-    preload = std::jthread([] { SoundMixerBackend::Prepare(); });
-
   if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | (headless ? 0 : SDL_INIT_VIDEO)) != 0)
     return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+  // The mixer is loaded while the window opens and the menu is built, off the way to the first
+  // picture (loading it while SDL starts only slows both down).
+  std::jthread preload;
+  if (!headless)
+    preload = std::jthread([] { SoundMixerBackend::Prepare(); });
 
   // Recording and replaying also run on frame time, so a replay shows exactly the recorded game.
   std::unique_ptr<platform::Clock> clock;
