@@ -47,6 +47,7 @@
 #include "shell/RunControl.h"
 #include "sound/SoundAssets.h"
 #include "sound/SoundManager.h"
+#include "sound/SoundMixerBackend.h"
 
 #include <SDL.h>
 
@@ -61,6 +62,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -177,6 +179,11 @@ int RunGame(const CommandLine& cl)
   }
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | (headless ? 0 : SDL_INIT_VIDEO)) != 0)
     return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+  // The mixer is loaded while the window opens and the menu is built, off the way to the first
+  // picture (loading it while SDL starts only slows both down).
+  std::jthread preload;
+  if (!headless)
+    preload = std::jthread([] { SoundMixerBackend::Prepare(); });
 
   // Recording and replaying also run on frame time, so a replay shows exactly the recorded game.
   std::unique_ptr<platform::Clock> clock;
@@ -209,7 +216,6 @@ int RunGame(const CommandLine& cl)
       SDL_Quit();
       return Fail("cannot open a window (use --headless on a machine without a display)");
     }
-    SetWindowIcon(window);
     Rocker::touchScreen = SDL_GetNumTouchDevices() > 0;
     // Without a GPU, copying pixels into the window's surface beats any CPU renderer.
     if ((cl.softwareRender || window.RendersOnCpu()) && window.UseSurface())
@@ -349,8 +355,11 @@ int RunGame(const CommandLine& cl)
                    << duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() << std::endl;
       frameTimes << duration<double, std::milli>(steady_clock::now() - workStart).count() << '\n';
     }
-    if (frame == 0 && !headless)
+    // What the first picture does not need waits until it is shown.
+    if (frame == 0 && !headless) {
       pump.EnableGamepads();
+      SetWindowIcon(window);
+    }
     ++frame;
     return keepGoing;
   });

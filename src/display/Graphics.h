@@ -94,6 +94,8 @@ public:
   const std::vector<VectorPath>& Paths() const;
   bool Empty() const;
   std::uint64_t Version() const { return version; }
+  /// The same drawing under a new version: caches draw it afresh, as they would a new object's.
+  void Renew() { Changed(); }
   /// Bounds in the owner's space, with or without stroke widths.
   Rect Bounds(bool withStrokes) const;
   /// Whether `p` lies inside a filled area (or within a stroke's half width). Curves are

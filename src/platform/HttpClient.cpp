@@ -1,17 +1,63 @@
 #include "platform/HttpClient.h"
 
+#include "platform/LateLibrary.h"
 #include "platform/Scheduler.h"
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace platform {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl is opened with the first request, on the worker thread, not at launch: it brings TLS,
+// Kerberos, LDAP and more that a game without its servers never needs.
+struct CurlApi {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_perform) easy_perform = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_slist_append) slist_append = nullptr;
+  decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
+CurlApi api;
+
+LateLibrary& CurlLibrary()
+{
+  static LateLibrary library("libcurl.so.4");
+  return library;
+}
+
+// The bound library, started once; null, with the reason, when it cannot be loaded.
+const CurlApi* Curl(std::string* error)
+{
+  static std::once_flag bound;
+  static bool ok = false;
+  std::call_once(bound, [] {
+    LateLibrary& library = CurlLibrary();
+    if (!library.Open())
+      return;
+    ok = library.Bind(api.global_init, "curl_global_init") && library.Bind(api.easy_init, "curl_easy_init") &&
+         library.Bind(api.easy_cleanup, "curl_easy_cleanup") && library.Bind(api.easy_setopt, "curl_easy_setopt") &&
+         library.Bind(api.easy_perform, "curl_easy_perform") &&
+         library.Bind(api.easy_getinfo, "curl_easy_getinfo") &&
+         library.Bind(api.easy_strerror, "curl_easy_strerror") &&
+         library.Bind(api.slist_append, "curl_slist_append") &&
+         library.Bind(api.slist_free_all, "curl_slist_free_all");
+    if (ok)
+      api.global_init(CURL_GLOBAL_DEFAULT);
+  });
+  if (!ok)
+    *error = CurlLibrary().Error().empty() ? "libcurl lacks a function the client uses" : CurlLibrary().Error();
+  return ok ? &api : nullptr;
+}
 
 struct Sink {
   std::string body;
@@ -40,11 +86,11 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 void RestrictProtocols(CURL* curl)
 {
 #if LIBCURL_VERSION_NUM >= 0x075500
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+  api.easy_setopt(curl, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+  api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
 #endif
 }
 
@@ -52,10 +98,9 @@ void RestrictProtocols(CURL* curl)
 
 HttpClient::HttpClient() : HttpClient(Limits{}) {}
 
-HttpClient::HttpClient(Limits l) : limits(l)
-{
-  std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpClient::HttpClient(Limits l) : limits(l) {}
+
+void HttpClient::Prepare() { CurlLibrary().Open(); }
 
 HttpClient::~HttpClient()
 {
@@ -82,19 +127,35 @@ HttpClient::Limits HttpClient::GetLimits() const
   return limits;
 }
 
+namespace {
+// Percent-encodes all but the unreserved characters (letters, digits, "-._~").
+void Escape(const std::string& text, std::string& out)
+{
+  static const char HEX[] = "0123456789ABCDEF";
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) && c < 128)
+      out += ch;
+    else if (c == '-' || c == '.' || c == '_' || c == '~')
+      out += ch;
+    else {
+      out += '%';
+      out += HEX[c >> 4];
+      out += HEX[c & 15];
+    }
+  }
+}
+} // namespace
+
 std::string HttpClient::EncodeForm(const Fields& fields)
 {
   std::string out;
   for (const auto& [name, value] : fields) {
     if (!out.empty())
       out += '&';
-    char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-    out += n ? n : "";
+    Escape(name, out);
     out += '=';
-    out += v ? v : "";
-    curl_free(n);
-    curl_free(v);
+    Escape(value, out);
   }
   return out;
 }
@@ -163,7 +224,10 @@ void HttpClient::WorkerLoop()
 HttpAnswer HttpClient::Perform(const Job& job)
 {
   HttpAnswer answer;
-  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  const CurlApi* lib = Curl(&answer.error);
+  if (!lib)
+    return answer;
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(lib->easy_init(), lib->easy_cleanup);
   if (!curl) {
     answer.error = "cannot create a curl handle";
     return answer;
@@ -172,37 +236,37 @@ HttpAnswer HttpClient::Perform(const Job& job)
   Sink sink{{}, job.limits.maxBodyBytes};
   char errorText[CURL_ERROR_SIZE] = {0};
 
-  curl_easy_setopt(c, CURLOPT_URL, job.url.c_str());
+  api.easy_setopt(c, CURLOPT_URL, job.url.c_str());
   RestrictProtocols(c);
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, job.limits.connectMs);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, job.limits.totalMs);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancel);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(nullptr, curl_slist_free_all);
+  api.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  api.easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, job.limits.connectMs);
+  api.easy_setopt(c, CURLOPT_TIMEOUT_MS, job.limits.totalMs);
+  api.easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+  api.easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  api.easy_setopt(c, CURLOPT_XFERINFODATA, &cancel);
+  api.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(nullptr, lib->slist_free_all);
   if (job.post) {
     // No "Expect: 100-continue" round trip: some servers never answer it.
-    headers.reset(curl_slist_append(nullptr, "Expect:"));
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, job.body.c_str());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.body.size()));
+    headers.reset(lib->slist_append(nullptr, "Expect:"));
+    api.easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    api.easy_setopt(c, CURLOPT_POST, 1L);
+    api.easy_setopt(c, CURLOPT_POSTFIELDS, job.body.c_str());
+    api.easy_setopt(c, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.body.size()));
   }
 
-  const CURLcode rc = curl_easy_perform(c);
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
+  const CURLcode rc = lib->easy_perform(c);
+  lib->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer.status);
   if (sink.overflow) {
     answer.error = "answer larger than " + std::to_string(job.limits.maxBodyBytes) + " bytes";
     return answer;
   }
   if (rc != CURLE_OK) {
-    answer.error = errorText[0] ? errorText : curl_easy_strerror(rc);
+    answer.error = errorText[0] ? errorText : lib->easy_strerror(rc);
     return answer;
   }
   answer.body = std::move(sink.body);

@@ -54,6 +54,8 @@ public:
 
   /// The form body that PostForm sends: name=value pairs, percent-escaped, joined by '&'.
   static std::string EncodeForm(const Fields& fields);
+  /// Loads libcurl ahead of the first request (which loads it itself otherwise); any thread.
+  static void Prepare();
 
 private:
   struct Job {

@@ -2,6 +2,7 @@
 
 #include "Levels/LevelRegistry.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
 #include "engine/Level.h"
 
 #include <exception>
@@ -11,7 +12,7 @@ namespace {
 constexpr int DUSK = 3;
 }
 
-Background::Background(const Scenery& scenery)
+Background::Background(const Scenery& scenery) : scenery(scenery)
 {
   const std::string symbol = "aBackground_" + std::to_string(scenery.background);
   graphic = artwork::SymbolLibrary::Game().CreateAs<display::Clip>(symbol);
@@ -20,6 +21,45 @@ Background::Background(const Scenery& scenery)
     front = graphic->ChildByName("frontMC");
   if (auto* sky = graphic->Child<display::Container>("sky"))
     sun = sky->ChildByName("sun");
+  if (sun)
+    sunRotation = sun->rotation;
+  if (front) {
+    frontX = front->x;
+    frontY = front->y;
+  }
+}
+
+bool Background::Shows(const Scenery& other) const
+{
+  return other.background == scenery.background && other.noFront == scenery.noFront && other.net == scenery.net;
+}
+
+namespace {
+// Drawn afresh, as the new backdrop's would be: the renderer bakes it whole at its new angle
+// instead of turning last frame's raster there.
+void Renew(display::DisplayObject& object)
+{
+  if (auto* shape = dynamic_cast<display::Shape*>(&object))
+    shape->graphics.Renew();
+  if (auto* container = object.AsContainer()) {
+    container->graphics.Renew();
+    for (const display::DisplayPtr& child : container->Children())
+      if (child)
+        Renew(*child);
+  }
+}
+} // namespace
+
+void Background::Reset()
+{
+  if (sun) {
+    sun->rotation = sunRotation;
+    Renew(*sun);
+  }
+  if (front) {
+    front->x = frontX;
+    front->y = frontY;
+  }
 }
 
 Background::Background(int levelId) : Background(SceneryOf(levelId)) {}

@@ -20,10 +20,19 @@ public:
   /// What level `levelId`'s class states for its backdrop.
   static Scenery SceneryOf(int levelId);
 
+  /// Whether this is the backdrop `scenery` asks for (the net is the play screen's to add).
+  bool Shows(const Scenery& scenery) const;
+  /// Back as it was made: the sun unturned, the near layer in its place. A new attempt keeps
+  /// the backdrop it had, and with it the rasters already made of it.
+  void Reset();
+
   display::ClipPtr graphic;
   display::DisplayObject* front = nullptr;
   display::DisplayObject* sun = nullptr;
 
 private:
+  Scenery scenery;
   bool still = false;
+  double sunRotation = 0;
+  double frontX = 0, frontY = 0;
 };

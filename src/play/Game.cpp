@@ -255,10 +255,15 @@ void Game::LevelFailed(const char* what)
 
 void Game::SetBackground()
 {
+  const Scenery scenery = level ? level->scenery : Scenery{};
+  // A restart (or a level on the same backdrop) keeps the one shown, and the rasters of it.
+  if (background && background->graphic && background->graphic->Parent() == this && background->Shows(scenery)) {
+    background->Reset();
+    return;
+  }
   if (background && background->graphic && background->graphic->Parent() == this)
     RemoveChild(background->graphic.get());
   background.reset();
-  const Scenery scenery = level ? level->scenery : Scenery{};
   try {
     background = std::make_unique<Background>(scenery);
   } catch (const std::exception& e) {

@@ -43,7 +43,8 @@ public:
   Game();
   ~Game() override;
 
-  /// Makes level `n` current: new backdrop, long effects stopped, a new level instance for 1..20.
+  /// Makes level `n` current: its backdrop (the one shown, put back to its start, when it is the
+  /// same), long effects stopped, a new level instance for 1..20.
   void SetLevel(int n);
   void SetBackground();
   /// The per-frame handler; runs from the stage's frame while the screen is displayed.

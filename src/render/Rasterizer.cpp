@@ -335,15 +335,19 @@ void Rasterizer::ApplyGlow(cairo_surface_t* image, const display::GlowFilter& gl
   cairo_surface_mark_dirty(image);
 }
 
+bool Rasterizer::Chunked(int pw, int ph)
+{
+  return static_cast<long long>(pw) * ph > 2ll * CHUNK * CHUNK && Workers::Count() > 1;
+}
+
 void Rasterizer::DrawChunked(std::uint32_t* pixels, int stride, int pw, int ph,
                              const std::function<void(cairo_t*)>& draw)
 {
   if (pw <= 0 || ph <= 0)
     return;
   Fonts::Shared(); // loaded here, never first on a worker thread
-  constexpr int CHUNK = 512;
   const int cols = (pw + CHUNK - 1) / CHUNK, rows = (ph + CHUNK - 1) / CHUNK;
-  const bool split = static_cast<long long>(pw) * ph > 2ll * CHUNK * CHUNK && Workers::Count() > 1;
+  const bool split = Chunked(pw, ph);
   const int count = split ? cols * rows : 1;
   Workers::For(count, [&](int i) {
     const int x = split ? (i % cols) * CHUNK : 0, y = split ? (i / cols) * CHUNK : 0;

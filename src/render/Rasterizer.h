@@ -56,6 +56,10 @@ public:
   /// Applies a glow to a premultiplied ARGB32 image in place; blur is multiplied by the scales.
   static void ApplyGlow(cairo_surface_t* image, const display::GlowFilter& glow, double scaleX, double scaleY);
 
+  /// The side of DrawChunked's chunks, which start at the image's corner.
+  static constexpr int CHUNK = 512;
+  /// Whether DrawChunked cuts a pw × ph image into chunks.
+  static bool Chunked(int pw, int ph);
   /// Draws into premultiplied ARGB32 pixels (`stride` in pixels, pw × ph, already cleared) in
   /// chunks spread over the worker threads. `draw` gets a context whose user space is the
   /// whole image's pixels, clipped to its chunk; it must only read shared data.

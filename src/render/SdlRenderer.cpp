@@ -104,13 +104,18 @@ void SdlRenderer::SetTiling(int single, int tile)
 void SdlRenderer::Render(const display::DisplayObject& root, const display::Matrix& view)
 {
   ++frame;
-  aheadLeft = lastRasterPixels < AHEAD_AFTER_PIXELS ? 1 : 0;
   stats = {};
+  ahead.clear();
   if (!BeginFrame())
     return;
   Draw(root, view, 1);
   EndFrame();
-  lastRasterPixels = stats.rasterPixels;
+  DrawAhead();
+  ahead.clear();
+  // Kept while rasters come; given back when none came for a while, or it grew past use.
+  scratchIdle = stats.rasterised > 0 ? 0 : scratchIdle + 1;
+  if (scratch.capacity() > SCRATCH_KEEP || scratchIdle > SCRATCH_IDLE_FRAMES)
+    std::vector<std::uint32_t>().swap(scratch);
   cache.Trim(frame);
   stats.textureBytes = cache.Bytes();
   stats.entries = cache.Count();
@@ -193,55 +198,205 @@ void SdlRenderer::DrawContent(const display::DisplayObject& object, TextureCache
   if (!Usable(raster))
     return;
   const TextureCache::Entry* entry = cache.Find(kind, owner, version, shape, frame);
+  // Where rasters land pixel for pixel, tiles of a large one line up: it can be made in parts.
+  // Only one that the rasteriser would cut into chunks anyway, so each part is drawn exactly
+  // as the whole raster's chunk there would be.
+  auto byTiles = [&](const RasterBox& box) {
+    return BakesTransforms() && box.ok && Rasterizer::Chunked(box.pw, box.ph);
+  };
   if (!entry) {
     if (bounds.IsEmpty())
       return;
     // A piece seen before is not redrawn while it is off the output. A new one within an
-    // output's width or height of it is drawn ahead so it is ready when it scrolls in, but only
-    // one a frame and only after a frame with little to draw, so the first picture of a screen
-    // is not held up by what lies beyond it. Farther ones wait: they would only hold memory.
+    // output's width or height of it is drawn ahead so it is ready when it scrolls in, after
+    // the frame's own work. Farther ones wait: they would only hold memory.
     if (OffOutput(bounds, m)) {
-      if (cache.Holds(kind, owner) || aheadLeft <= 0 || !NearOutput(bounds, m)) {
+      if (cache.Holds(kind, owner) || !NearOutput(bounds, m)) {
         ++stats.culled;
         return;
       }
-      --aheadLeft;
+      const RasterBox box = BoxOf(bounds, raster);
+      if (!byTiles(box)) {
+        ahead.push_back({kind, owner, version, shape, bounds, raster, draw, false});
+        ++stats.culled;
+        return;
+      }
+    } else {
+      entry = Reuse(kind, owner, version, shape, bounds, m, draw);
     }
-    entry = Reuse(kind, owner, version, shape, bounds, m, draw);
   }
   if (!entry) {
-    TextureCache::Entry fresh = Rasterise(bounds, raster, true, draw);
+    const RasterBox box = BoxOf(bounds, raster);
+    TextureCache::Entry fresh = byTiles(box) ? Plan(box, raster) : Rasterise(bounds, raster, true, draw);
     fresh.version = version;
     fresh.shape = shape;
     entry = &cache.Store(kind, owner, std::move(fresh), frame);
   }
+  if (!entry->pending.empty())
+    MakeDueTiles(kind, owner, m, draw);
   DrawTiles(*entry, m, alpha);
+}
+
+SdlRenderer::RasterBox SdlRenderer::BoxOf(const display::Rect& bounds, const display::Matrix& raster)
+{
+  RasterBox b;
+  // A pixel of room on every side for anti-aliased edges.
+  const display::Rect box = raster.Apply(bounds);
+  b.ox = std::floor(box.x) - 1;
+  b.oy = std::floor(box.y) - 1;
+  const long long pwl = static_cast<long long>(std::ceil(box.Right() - b.ox)) + 1;
+  const long long phl = static_cast<long long>(std::ceil(box.Bottom() - b.oy)) + 1;
+  if (pwl <= 0 || phl <= 0 || pwl > 65536 || phl > 65536 || pwl * phl > (1ll << 28))
+    return b;
+  b.pw = static_cast<int>(pwl);
+  b.ph = static_cast<int>(phl);
+  b.ok = true;
+  return b;
+}
+
+const std::uint32_t* SdlRenderer::Paint(const display::Matrix& raster, double x, double y, int pw, int ph,
+                                        const DrawFn& draw)
+{
+  ++stats.rasterised;
+  ++totalRasterised;
+  stats.rasterPixels += static_cast<std::size_t>(pw) * ph;
+  // Memory used before is written faster than fresh pages.
+  scratch.assign(static_cast<std::size_t>(pw) * ph, 0u);
+  const cairo_matrix_t cm = Rasterizer::ToCairo(raster);
+  Rasterizer::DrawChunked(scratch.data(), pw, pw, ph, [&](cairo_t* cr) {
+    cairo_translate(cr, -x, -y);
+    cairo_transform(cr, &cm);
+    draw(cr);
+  });
+  return scratch.data();
+}
+
+TextureCache::Entry SdlRenderer::Plan(const RasterBox& box, const display::Matrix& raster) const
+{
+  TextureCache::Entry entry;
+  entry.raster = raster;
+  // Parts on the rasteriser's chunks, each holding whole tiles.
+  const int part = Rasterizer::CHUNK % tileSize == 0 ? Rasterizer::CHUNK : tileSize;
+  for (int ty = 0; ty < box.ph; ty += part)
+    for (int tx = 0; tx < box.pw; tx += part)
+      entry.pending.push_back(
+        {box.ox + tx, box.oy + ty, double(std::min(part, box.pw - tx)), double(std::min(part, box.ph - ty))});
+  return entry;
+}
+
+void SdlRenderer::MakeDueTiles(TextureCache::Kind kind, std::uint64_t owner, const display::Matrix& m,
+                               const DrawFn& draw)
+{
+  TextureCache::Entry* entry = cache.Peek(kind, owner);
+  const display::Matrix r = m * entry->raster.Inverse();
+  std::vector<std::size_t> due;
+  bool near = false;
+  for (std::size_t i = 0; i < entry->pending.size(); ++i) {
+    const display::Rect& t = entry->pending[i];
+    if (!OffOutput(t, r))
+      due.push_back(i);
+    else
+      near = near || NearOutput(t, r);
+  }
+  if (!due.empty())
+    MakeTiles(*entry, due, draw);
+  if (near)
+    ahead.push_back({kind, owner, entry->version, entry->shape, {}, {}, draw, true});
+}
+
+void SdlRenderer::MakeTiles(TextureCache::Entry& entry, const std::vector<std::size_t>& which, const DrawFn& draw)
+{
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (std::size_t i : which) {
+    const display::Rect& t = entry.pending[i];
+    x0 = std::min(x0, t.x);
+    y0 = std::min(y0, t.y);
+    x1 = std::max(x1, t.Right());
+    y1 = std::max(y1, t.Bottom());
+  }
+  const int pw = static_cast<int>(x1 - x0), ph = static_cast<int>(y1 - y0);
+  const std::uint32_t* pixels = Paint(entry.raster, x0, y0, pw, ph, draw);
+  // Cut on the tile grid of the whole raster, which the box's corner lies on. Every pending
+  // part in the box is made now; parts in it that were made before are not made twice.
+  TextureCache::Entry cut;
+  cutTiles = true;
+  Cut(cut, pixels, pw, pw, ph, x0, y0, true, false);
+  cutTiles = false;
+  std::vector<display::Rect> made, left;
+  for (const display::Rect& t : entry.pending)
+    (t.x >= x0 && t.Right() <= x1 && t.y >= y0 && t.Bottom() <= y1 ? made : left).push_back(t);
+  auto inMade = [&made](const display::Rect& t) {
+    return std::any_of(made.begin(), made.end(), [&t](const display::Rect& u) {
+      return t.x >= u.x && t.Right() <= u.Right() && t.y >= u.y && t.Bottom() <= u.Bottom();
+    });
+  };
+  for (TextureTile& tile : cut.tiles) {
+    if (inMade(tile.local)) {
+      entry.tiles.push_back(tile);
+      tile.texture = nullptr;
+    } else if (tile.texture) {
+      SDL_DestroyTexture(tile.texture);
+    }
+  }
+  entry.pending.swap(left);
+  cache.Recount(entry);
+}
+
+void SdlRenderer::DrawAhead()
+{
+  // Only after a frame with little work of its own; then up to the budget.
+  if (stats.rasterPixels > AHEAD_BUDGET / 4)
+    return;
+  const std::size_t end = stats.rasterPixels + AHEAD_BUDGET;
+  for (const Ahead& a : ahead) {
+    if (stats.rasterPixels >= end)
+      return;
+    const std::size_t budget = end - stats.rasterPixels;
+    if (!a.tiles) {
+      if (cache.Holds(a.kind, a.owner))
+        continue;
+      const RasterBox box = BoxOf(a.bounds, a.raster);
+      if (!box.ok || static_cast<std::size_t>(box.pw) * box.ph > budget)
+        continue;
+      TextureCache::Entry fresh = Rasterise(a.bounds, a.raster, true, a.draw);
+      fresh.version = a.version;
+      fresh.shape = a.shape;
+      cache.Store(a.kind, a.owner, std::move(fresh), frame);
+      continue;
+    }
+    TextureCache::Entry* entry = cache.Peek(a.kind, a.owner);
+    if (!entry || entry->version != a.version || entry->shape != a.shape || entry->pending.empty())
+      continue;
+    // Parts in the order of the grid, as many as the budget holds: every pending part in their
+    // box is made, so it is the box that must fit.
+    std::vector<std::size_t> which;
+    display::Rect box;
+    for (std::size_t i = 0; i < entry->pending.size(); ++i) {
+      const display::Rect& t = entry->pending[i];
+      const display::Rect grown = which.empty() ? t : box.Union(t);
+      if (grown.width * grown.height > static_cast<double>(budget))
+        continue;
+      which.push_back(i);
+      box = grown;
+    }
+    if (!which.empty())
+      MakeTiles(*entry, which, a.draw);
+  }
 }
 
 TextureCache::Entry SdlRenderer::Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
                                            const DrawFn& draw, bool whole)
 {
-  ++stats.rasterised;
-  ++totalRasterised;
   TextureCache::Entry entry;
   entry.raster = raster;
-  // A pixel of room on every side for anti-aliased edges.
-  const display::Rect box = raster.Apply(bounds);
-  const double ox = std::floor(box.x) - 1, oy = std::floor(box.y) - 1;
-  const long long pwl = static_cast<long long>(std::ceil(box.Right() - ox)) + 1;
-  const long long phl = static_cast<long long>(std::ceil(box.Bottom() - oy)) + 1;
-  if (pwl <= 0 || phl <= 0 || pwl > 65536 || phl > 65536 || pwl * phl > (1ll << 28))
+  const RasterBox box = BoxOf(bounds, raster);
+  if (!box.ok) {
+    ++stats.rasterised;
+    ++totalRasterised;
     return entry;
-  const int pw = static_cast<int>(pwl), ph = static_cast<int>(phl);
-  stats.rasterPixels += static_cast<std::size_t>(pw) * ph;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pw) * ph, 0u);
-  const cairo_matrix_t cm = Rasterizer::ToCairo(raster);
-  Rasterizer::DrawChunked(pixels.data(), pw, pw, ph, [&](cairo_t* cr) {
-    cairo_translate(cr, -ox, -oy);
-    cairo_transform(cr, &cm);
-    draw(cr);
-  });
-  Cut(entry, pixels.data(), pw, pw, ph, ox, oy, smooth, whole);
+  }
+  const std::uint32_t* pixels = Paint(raster, box.ox, box.oy, box.pw, box.ph, draw);
+  Cut(entry, pixels, box.pw, box.pw, box.ph, box.ox, box.oy, smooth, whole);
   return entry;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace render {
 
@@ -19,8 +20,10 @@ namespace render {
 /// once per content version and raster transform into the texture cache, then drawn with its
 /// full affine transform; alpha and visibility are multiplied down the tree, and pieces outside
 /// the output are skipped. Large content is cut into tiles (empty tiles dropped, opaque ones
-/// unblended). New pieces off the output are rasterised ahead, one a frame after frames with
-/// little else to rasterise, so they do not hold up a screen's first picture.
+/// unblended). Where rasters land pixel for pixel, a large one is made tile by tile: the tiles
+/// on the output at once, the rest when they come near it. Work for what is near the output but
+/// not on it (new pieces, tiles still to make) is done after the frame's own, up to a budget of
+/// pixels a frame, so neither a screen's first picture nor a frame of play waits for it.
 class SdlRenderer {
 public:
   static constexpr std::size_t DEFAULT_BUDGET = std::size_t(96) << 20;
@@ -106,8 +109,9 @@ protected:
   TextureCache::Entry Rasterise(const display::Rect& bounds, const display::Matrix& raster, bool smooth,
                                 const DrawFn& draw, bool whole = false);
   static bool Usable(const display::Matrix& raster);
-  /// Whether a raster larger than this on a side is cut into tiles of `tileSize`.
-  bool Tiled(int pw, int ph) const { return pw > maxSingle || ph > maxSingle; }
+  /// Whether a raster larger than this on a side is cut into tiles of `tileSize` (always while
+  /// tiles of a raster made tile by tile are cut).
+  bool Tiled(int pw, int ph) const { return cutTiles || pw > maxSingle || ph > maxSingle; }
 
   TextureCache cache;
   Stats stats;
@@ -126,12 +130,45 @@ private:
   /// Within one output's width and height of the output.
   bool NearOutput(const display::Rect& bounds, const display::Matrix& m) const;
 
+  /// Raster pixels (the box of `bounds` through `raster`, with a pixel of room) and its corner.
+  struct RasterBox {
+    double ox = 0, oy = 0;
+    int pw = 0, ph = 0;
+    bool ok = false;
+  };
+  static RasterBox BoxOf(const display::Rect& bounds, const display::Matrix& raster);
+  /// Draws raster pixels [x, x + pw) × [y, y + ph) of `raster` into the scratch buffer.
+  const std::uint32_t* Paint(const display::Matrix& raster, double x, double y, int pw, int ph, const DrawFn& draw);
+  /// An entry whose tiles are all still to make.
+  TextureCache::Entry Plan(const RasterBox& box, const display::Matrix& raster) const;
+  /// Makes the pending parts of the owner's entry that meet the output now; queues those near it.
+  void MakeDueTiles(TextureCache::Kind kind, std::uint64_t owner, const display::Matrix& m, const DrawFn& draw);
+  /// Makes the pending parts `which` (indices into entry.pending), and any other pending part
+  /// in their box, in one raster.
+  void MakeTiles(TextureCache::Entry& entry, const std::vector<std::size_t>& which, const DrawFn& draw);
+  /// The work queued for after the frame's own, within the budget.
+  void DrawAhead();
+
+  // Work for what lies near the output, done after the frame's own. Draw functions refer to
+  // the tree, which stays as it is until Render returns.
+  struct Ahead {
+    TextureCache::Kind kind;
+    std::uint64_t owner, version, shape;
+    display::Rect bounds;
+    display::Matrix raster;
+    DrawFn draw;
+    bool tiles; ///< the entry's pending tiles, else the whole new piece
+  };
+  std::vector<Ahead> ahead;
+  // Raster pixels a frame may spend on ahead work, after a frame's own work of at most a
+  // quarter of that.
+  static constexpr std::size_t AHEAD_BUDGET = std::size_t(1) << 18;
   std::uint64_t totalRasterised = 0;
-  // Off-output pieces rasterised ahead: allowed this frame, and the last frame's raster work
-  // (the first frame counts as busy).
-  static constexpr std::size_t AHEAD_AFTER_PIXELS = std::size_t(1) << 18;
-  int aheadLeft = 0;
-  std::size_t lastRasterPixels = AHEAD_AFTER_PIXELS;
+  std::vector<std::uint32_t> scratch; // raster pixels before they are cut, kept warm
+  static constexpr std::size_t SCRATCH_KEEP = std::size_t(1) << 21;
+  static constexpr int SCRATCH_IDLE_FRAMES = 90;
+  int scratchIdle = 0;
+  bool cutTiles = false;
   int maxSingle = 2048;
 };
 

@@ -22,7 +22,7 @@ SpanImage SpanImage::Build(const std::uint32_t* src, int stride, int w, int h)
   image.blocksH = (H + BLOCK - 1) / BLOCK;
   const int blocksW = image.blocksW;
   std::vector<std::uint8_t> solid(static_cast<std::size_t>(blocksW) * image.blocksH, 1);
-  image.pixels.resize(static_cast<std::size_t>(W) * H);
+  image.pixels.reset(new std::uint32_t[static_cast<std::size_t>(W) * H]);
 
   // Large images are scanned in bands of whole block rows on the worker threads.
   struct Band {
@@ -82,7 +82,7 @@ SpanImage SpanImage::Build(const std::uint32_t* src, int stride, int w, int h)
   image.rowStart.push_back(static_cast<std::uint32_t>(image.runs.size()));
   image.opaque = opaque;
   if (image.runs.empty()) {
-    image.pixels = {};
+    image.pixels.reset();
     image.blocksW = image.blocksH = 0;
     return image;
   }
@@ -161,7 +161,7 @@ void SpanImage::BlitAffine(std::uint32_t* target, int pitch, int left, int top, 
   const double ONE = 65536;
   const long long du = std::llround(m.a * ONE), dv = std::llround(m.b * ONE);
   const int W = width, H = height;
-  const std::uint32_t* px = pixels.data();
+  const std::uint32_t* px = pixels.get();
   auto texel = [&](long long i, long long j) -> std::uint32_t {
     return i >= 0 && i < W && j >= 0 && j < H ? px[static_cast<std::size_t>(j) * W + i] : 0u;
   };

@@ -2,6 +2,7 @@
 #include "display/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace render {
@@ -21,7 +22,8 @@ public:
   bool Opaque() const { return opaque; }
   std::size_t Bytes() const
   {
-    return pixels.size() * 4 + runs.size() * sizeof(Run) + rowStart.size() * 4 + solidSums.size() * 4;
+    return (runs.empty() ? 0 : static_cast<std::size_t>(width) * height * 4) + runs.size() * sizeof(Run) +
+           rowStart.size() * 4 + solidSums.size() * 4;
   }
   /// Whether every pixel in [x0, x1) × [y0, y1) (inside the image) is fully opaque, judged on
   /// 8-pixel blocks: a cheap, conservative test for hiding what lies behind.
@@ -50,7 +52,7 @@ private:
   };
   int width = 0, height = 0;
   bool opaque = false;
-  std::vector<std::uint32_t> pixels;  // premultiplied, width × height
+  std::unique_ptr<std::uint32_t[]> pixels; // premultiplied, width × height; written whole, so left uncleared
   std::vector<Run> runs;
   std::vector<std::uint32_t> rowStart; // height + 1 indices into runs
   static constexpr int BLOCK = 8;

@@ -35,16 +35,31 @@ const TextureCache::Entry* TextureCache::Find(Kind kind, std::uint64_t owner, st
   return &it->second;
 }
 
+namespace {
+std::size_t BytesOf(const TextureCache::Entry& entry)
+{
+  std::size_t n = 0;
+  for (const TextureTile& t : entry.tiles) {
+    if (t.texture)
+      n += static_cast<std::size_t>(t.pw) * t.ph * 4;
+    if (t.image)
+      n += t.image->Bytes();
+  }
+  return n;
+}
+} // namespace
+
+void TextureCache::Recount(Entry& entry)
+{
+  bytes -= entry.bytes;
+  entry.bytes = BytesOf(entry);
+  bytes += entry.bytes;
+}
+
 const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame)
 {
   entry.lastUsed = frame;
-  entry.bytes = 0;
-  for (const TextureTile& t : entry.tiles) {
-    if (t.texture)
-      entry.bytes += static_cast<std::size_t>(t.pw) * t.ph * 4;
-    if (t.image)
-      entry.bytes += t.image->Bytes();
-  }
+  entry.bytes = BytesOf(entry);
   auto it = entries.find({kind, owner});
   if (it != entries.end()) {
     bytes -= it->second.bytes;

@@ -44,6 +44,9 @@ public:
     bool turning = false;
     std::uint64_t lastShape = 0; ///< turning: the full transform's key last drawn
     int stillFrames = 0;         ///< turning: frames that key has not changed
+    /// Parts (blocks of whole tiles) of a raster made part by part that are still to make, in
+    /// raster pixels.
+    std::vector<display::Rect> pending;
   };
 
   explicit TextureCache(std::size_t budgetBytes);
@@ -67,6 +70,8 @@ public:
     auto it = entries.find({kind, owner});
     return it != entries.end() && it->second.lastUsed == frame;
   }
+  /// Counts again the bytes of an entry whose tiles were added to.
+  void Recount(Entry& entry);
   /// Stores the owner's entry, destroying the textures of the one it replaces.
   const Entry& Store(Kind kind, std::uint64_t owner, Entry entry, std::uint64_t frame);
   /// Evicts the entries of owners destroyed since the last call, those not drawn for the idle

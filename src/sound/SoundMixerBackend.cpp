@@ -1,6 +1,7 @@
 #include "sound/SoundMixerBackend.h"
 
 #include "Types/SoundID.h"
+#include "platform/LateLibrary.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "sound/SoundAssets.h"
@@ -27,7 +28,73 @@ std::atomic<std::uint64_t> musicSerial{0};
 std::atomic<std::uint64_t> generation{0};
 SoundMixerBackend* active = nullptr; // main thread only
 constexpr int START_VOICES = 16;
+
+// SDL_mixer is opened when the device is, not at launch: it brings a long tail of decoders and
+// sound servers' libraries that the first picture does not need.
+struct MixApi {
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&::Mix_HookMusicFinished) HookMusicFinished = nullptr;
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&::Mix_MasterVolume) MasterVolume = nullptr;
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+  decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&::Mix_Quit) Quit = nullptr;
+  decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
+};
+MixApi mix;
+
+platform::LateLibrary& MixerLibrary()
+{
+  static platform::LateLibrary library("libSDL2_mixer-2.0.so.0");
+  return library;
+}
+
+// Loads the library and binds its functions; false, with the reason, when it cannot.
+bool BindMixer(std::string* error)
+{
+  platform::LateLibrary& library = MixerLibrary();
+  if (!library.Open()) {
+    *error = library.Error();
+    return false;
+  }
+  bool ok = true;
+    ok = library.Bind(mix.AllocateChannels, "Mix_AllocateChannels") && ok;
+    ok = library.Bind(mix.ChannelFinished, "Mix_ChannelFinished") && ok;
+    ok = library.Bind(mix.CloseAudio, "Mix_CloseAudio") && ok;
+    ok = library.Bind(mix.FreeChunk, "Mix_FreeChunk") && ok;
+    ok = library.Bind(mix.FreeMusic, "Mix_FreeMusic") && ok;
+    ok = library.Bind(mix.HaltChannel, "Mix_HaltChannel") && ok;
+    ok = library.Bind(mix.HaltMusic, "Mix_HaltMusic") && ok;
+    ok = library.Bind(mix.HookMusicFinished, "Mix_HookMusicFinished") && ok;
+    ok = library.Bind(mix.Init, "Mix_Init") && ok;
+    ok = library.Bind(mix.LoadMUS, "Mix_LoadMUS") && ok;
+    ok = library.Bind(mix.LoadWAV, "Mix_LoadWAV") && ok;
+    ok = library.Bind(mix.MasterVolume, "Mix_MasterVolume") && ok;
+    ok = library.Bind(mix.OpenAudio, "Mix_OpenAudio") && ok;
+    ok = library.Bind(mix.PlayChannel, "Mix_PlayChannel") && ok;
+    ok = library.Bind(mix.PlayMusic, "Mix_PlayMusic") && ok;
+    ok = library.Bind(mix.Playing, "Mix_Playing") && ok;
+    ok = library.Bind(mix.QuerySpec, "Mix_QuerySpec") && ok;
+    ok = library.Bind(mix.Quit, "Mix_Quit") && ok;
+    ok = library.Bind(mix.VolumeMusic, "Mix_VolumeMusic") && ok;
+  if (!ok)
+    *error = "SDL_mixer lacks a function the game uses";
+  return ok;
+}
 } // namespace
+
+void SoundMixerBackend::Prepare() { MixerLibrary().Open(); }
 
 std::unique_ptr<SoundMixerBackend> SoundMixerBackend::Open(const std::string& assetDir, std::string* error)
 {
@@ -35,6 +102,8 @@ std::unique_ptr<SoundMixerBackend> SoundMixerBackend::Open(const std::string& as
     *error = "the mixer is already open";
     return nullptr;
   }
+  if (!BindMixer(error))
+    return nullptr;
   bool ownsAudio = false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -43,10 +112,10 @@ std::unique_ptr<SoundMixerBackend> SoundMixerBackend::Open(const std::string& as
     }
     ownsAudio = true;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  mix.Init(MIX_INIT_OGG);
+  if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     *error = Mix_GetError();
-    Mix_Quit();
+    mix.Quit();
     if (ownsAudio)
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -59,9 +128,9 @@ SoundMixerBackend::SoundMixerBackend(std::string assetDir, bool ownsAudio)
 {
   ++generation;
   active = this;
-  voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(START_VOICES)));
-  Mix_ChannelFinished(&SoundMixerBackend::ChannelDone);
-  Mix_HookMusicFinished(&SoundMixerBackend::MusicDone);
+  voices.resize(static_cast<std::size_t>(mix.AllocateChannels(START_VOICES)));
+  mix.ChannelFinished(&SoundMixerBackend::ChannelDone);
+  mix.HookMusicFinished(&SoundMixerBackend::MusicDone);
 }
 
 SoundMixerBackend::~SoundMixerBackend()
@@ -71,16 +140,16 @@ SoundMixerBackend::~SoundMixerBackend()
       c->Detach();
   if (auto c = musicChannel.lock())
     c->Detach();
-  Mix_ChannelFinished(nullptr);
-  Mix_HookMusicFinished(nullptr);
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix.ChannelFinished(nullptr);
+  mix.HookMusicFinished(nullptr);
+  mix.HaltChannel(-1);
+  mix.HaltMusic();
   if (music)
-    Mix_FreeMusic(music);
+    mix.FreeMusic(music);
   for (auto& [id, chunk] : chunks)
-    Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+    mix.FreeChunk(chunk);
+  mix.CloseAudio();
+  mix.Quit();
   if (ownsAudio)
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   active = nullptr;
@@ -132,7 +201,7 @@ Mix_Chunk* SoundMixerBackend::Chunk(const std::string& id)
   if (it != chunks.end())
     return it->second;
   const std::string path = SoundAssets::PathOf(dir, id);
-  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = path.empty() ? nullptr : mix.LoadWAV(path.c_str());
   if (!chunk)
     platform::Log::Format("sound", "cannot load \"%s\" from %s: %s", id.c_str(), dir.c_str(),
       path.empty() ? "no such asset" : Mix_GetError());
@@ -143,12 +212,12 @@ Mix_Chunk* SoundMixerBackend::Chunk(const std::string& id)
 int SoundMixerBackend::FreeVoice()
 {
   for (std::size_t i = 0; i < voices.size(); ++i)
-    if (!Mix_Playing(static_cast<int>(i)))
+    if (!mix.Playing(static_cast<int>(i)))
       return static_cast<int>(i);
   if (voices.size() < static_cast<std::size_t>(MAX_VOICES)) {
     const int first = static_cast<int>(voices.size());
     const int wanted = std::min(MAX_VOICES, first * 2);
-    voices.resize(static_cast<std::size_t>(Mix_AllocateChannels(wanted)));
+    voices.resize(static_cast<std::size_t>(mix.AllocateChannels(wanted)));
     if (static_cast<int>(voices.size()) > first)
       return first;
   }
@@ -159,7 +228,7 @@ int SoundMixerBackend::FreeVoice()
       oldest = i;
   auto stolen = voices[oldest].channel.lock();
   ++voiceSerial[oldest];
-  Mix_HaltChannel(static_cast<int>(oldest));
+  mix.HaltChannel(static_cast<int>(oldest));
   if (stolen)
     stolen->Finish();
   return static_cast<int>(oldest);
@@ -172,14 +241,14 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayEffect(const std::string& i
     return nullptr;
   const int voice = FreeVoice();
   const std::uint64_t serial = ++voiceSerial[static_cast<std::size_t>(voice)];
-  if (Mix_PlayChannel(voice, chunk, 0) < 0) {
+  if (mix.PlayChannel(voice, chunk, 0) < 0) {
     platform::Log::Format("sound", "cannot play \"%s\": %s", id.c_str(), Mix_GetError());
     return nullptr;
   }
   auto channel = std::make_shared<SoundChannel>(id);
   channel->SetHalt([voice, serial] {
     if (voiceSerial[static_cast<std::size_t>(voice)].load() == serial)
-      Mix_HaltChannel(voice);
+      mix.HaltChannel(voice);
   });
   voices[static_cast<std::size_t>(voice)] = Voice{channel, ++startCount};
   return channel;
@@ -190,13 +259,13 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id
   if (auto old = musicChannel.lock())
     old->Detach();
   ++musicSerial;
-  Mix_HaltMusic();
+  mix.HaltMusic();
   if (music) {
-    Mix_FreeMusic(music);
+    mix.FreeMusic(music);
     music = nullptr;
   }
   const std::string path = SoundAssets::PathOf(dir, id);
-  music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+  music = path.empty() ? nullptr : mix.LoadMUS(path.c_str());
   if (!music) {
     platform::Log::Format("sound", "cannot load music \"%s\" from %s: %s", id.c_str(), dir.c_str(),
       path.empty() ? "no such asset" : Mix_GetError());
@@ -204,7 +273,7 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id
   }
   const std::uint64_t serial = ++musicSerial;
   // SDL_mixer counts music plays: 0 and 1 both play once, -1 forever.
-  if (Mix_PlayMusic(music, plays >= INT_MAX ? -1 : std::max(plays, 1)) != 0) {
+  if (mix.PlayMusic(music, plays >= INT_MAX ? -1 : std::max(plays, 1)) != 0) {
     platform::Log::Format("sound", "cannot play music \"%s\": %s", id.c_str(), Mix_GetError());
     return nullptr;
   }
@@ -213,7 +282,7 @@ std::shared_ptr<SoundChannel> SoundMixerBackend::PlayMusic(const std::string& id
   channel->SetHalt([serial] {
     if (musicSerial.load() == serial) {
       ++musicSerial;
-      Mix_HaltMusic();
+      mix.HaltMusic();
     }
   });
   musicChannel = channel;
@@ -236,8 +305,8 @@ void SoundMixerBackend::SetMix(double music, double effects)
 void SoundMixerBackend::ApplyVolumes()
 {
   // The master volume leaves music alone, so music has its own.
-  Mix_MasterVolume(static_cast<int>(volume * effectsLevel * MIX_MAX_VOLUME + 0.5));
-  Mix_VolumeMusic(static_cast<int>(volume * musicLevel * MIX_MAX_VOLUME + 0.5));
+  mix.MasterVolume(static_cast<int>(volume * effectsLevel * MIX_MAX_VOLUME + 0.5));
+  mix.VolumeMusic(static_cast<int>(volume * musicLevel * MIX_MAX_VOLUME + 0.5));
 }
 
 std::string SoundMixerBackend::InstalledAssetDir()
@@ -261,7 +330,11 @@ int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
 {
   bool ownAudio = false;
   bool ownMixer = false;
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+  if (std::string error; !BindMixer(&error)) {
+    out << "[sound] " << error << "\n";
+    return static_cast<int>(SoundID::All().size());
+  }
+  if (mix.QuerySpec(nullptr, nullptr, nullptr) == 0) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -271,7 +344,7 @@ int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
       }
       ownAudio = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       out << "[sound] cannot open the mixer: " << Mix_GetError() << "\n";
       if (ownAudio) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -283,7 +356,7 @@ int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
   }
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  mix.QuerySpec(&freq, &format, &channels);
   const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
 
   int bad = 0;
@@ -294,14 +367,14 @@ int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
       ++bad;
       continue;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix.LoadWAV(path.c_str());
     if (!chunk) {
       out << "undecodable  " << path << ": " << Mix_GetError() << "\n";
       ++bad;
       continue;
     }
     const double decodedMs = frameBytes > 0 ? 1000.0 * chunk->alen / frameBytes / freq : 0;
-    Mix_FreeChunk(chunk);
+    mix.FreeChunk(chunk);
     if (decodedMs <= 0 || SoundFile::DurationMs(path) <= 0) {
       out << "empty        " << path << "\n";
       ++bad;
@@ -314,7 +387,7 @@ int SoundMixerBackend::CheckAssets(std::ostream& out, const std::string& dir)
   out << (SoundID::All().size() - bad) << " of " << SoundID::All().size() << " sounds ok\n";
 
   if (ownMixer)
-    Mix_CloseAudio();
+    mix.CloseAudio();
   if (ownAudio) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);

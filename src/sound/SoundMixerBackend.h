@@ -17,6 +17,8 @@ class SoundMixerBackend final : public SoundBackend {
 public:
   /// Opens the device (starting SDL's audio subsystem if needed); null with `error` set on failure.
   static std::unique_ptr<SoundMixerBackend> Open(const std::string& assetDir, std::string* error);
+  /// Loads SDL_mixer ahead of Open (which loads it itself otherwise); safe on any thread.
+  static void Prepare();
   ~SoundMixerBackend() override;
 
   /// Where an installed game keeps its sounds (share/quillet/sounds beside the binary).

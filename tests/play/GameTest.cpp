@@ -598,6 +598,34 @@ TEST_F(GameTest, TheNearLayerScrollsAtHalfSpeedAndTheSunTurns)
   EXPECT_EQ(dusk.front->x, 0);
 }
 
+TEST_F(GameTest, ARestartKeepsTheBackdropAsItWasMadeAndAnotherBackdropIsNew)
+{
+  Game& g = Open(16);
+  display::ClipPtr shown = g.background->graphic; // held, so a new one cannot take its address
+  const double sun = g.background->sun->rotation, frontX = g.background->front->x, frontY = g.background->front->y;
+  Frames(40);
+  ASSERT_NE(g.background->sun->rotation, sun);
+  g.background->front->x -= 50; // as a scrolled view leaves it
+  const display::DisplayObject* face = g.background->sun->AsContainer()->Children().front().get();
+  const std::uint64_t version = face->ContentVersion();
+  g.Restart();
+  EXPECT_NE(face->ContentVersion(), version); // drawn afresh at its first angle, as a new sun would be
+  EXPECT_EQ(g.background->graphic, shown);
+  EXPECT_EQ(g.background->sun->rotation, sun);
+  EXPECT_EQ(g.background->front->x, frontX);
+  EXPECT_EQ(g.background->front->y, frontY);
+  EXPECT_NE(g.background->graphic->ChildByName("aNet"), nullptr);
+  EXPECT_EQ(g.ChildIndex(shown.get()), 0);
+
+  // Level 1 shares the sky but has no net; level 3 has no near layer: each gets its own.
+  for (int other : {1, 3}) {
+    g.SetLevel(other);
+    EXPECT_NE(g.background->graphic, shown) << other;
+    EXPECT_EQ(g.background->graphic->ChildByName("aNet"), nullptr) << other;
+    shown = g.background->graphic;
+  }
+}
+
 TEST_F(GameTest, ABrokenLevelGoesBackToTheSelector)
 {
   platform::LogCapture log;

@@ -9,6 +9,7 @@
 #include "render/GpuRenderer.h"
 #include "render/SdlSoftwareRenderer.h"
 #include "render/SurfaceRenderer.h"
+#include "render/Workers.h"
 
 #include <gtest/gtest.h>
 
@@ -479,6 +480,75 @@ TEST(SdlRendererSurface, OnlyCellsThatChangedAreComposedAgain)
     renderer.Clear(0x000000);
     renderer.Render(*root);
     EXPECT_EQ(renderer.LastFrame().redrawn, cells);
+  }
+  SDL_FreeSurface(target);
+}
+
+TEST(SdlRendererSurface, ALargePieceIsMadePartByPartAsItComesNearTheOutput)
+{
+  // Parts are made only for rasters the rasteriser cuts into chunks, which takes threads.
+  render::Workers::SetCount(4);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 600, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  {
+    render::SurfaceRenderer renderer(target);
+    auto root = std::make_shared<display::Container>();
+    // 3000 x 1200: six parts across, three down; most of it far from the output.
+    auto land = std::make_shared<display::Shape>();
+    land->graphics.BeginFill(display::Paint::Linear({0, 0}, {3000, 0}, {{0, 0x3C8CFF}, {1, 0xFFCC00}}));
+    land->graphics.DrawRect(0, 0, 3000, 1200);
+    land->graphics.EndFill();
+    for (int i = 0; i < 12; ++i) {
+      land->graphics.BeginFill(0xFFFFFF, 0.6);
+      land->graphics.DrawCircle(120 + i * 240, 200 + (i % 3) * 120, 70);
+      land->graphics.EndFill();
+    }
+    root->AddChild(land);
+    auto frame = [&] {
+      renderer.Clear(0x000000);
+      renderer.Render(*root);
+    };
+    auto pending = [&] {
+      return renderer.Cache().Peek(render::TextureCache::Kind::Content, land->Id())->pending.size();
+    };
+    const std::size_t whole = 3002u * 1202u;
+
+    frame();
+    // Only the two parts under the 600 x 400 output: the rest is not waited for.
+    EXPECT_LE(renderer.LastFrame().rasterPixels, 2u * 512 * 512);
+    EXPECT_EQ(pending(), 16u);
+    EXPECT_EQ(OffFromCairo(target, *root, 0x000000), 0);
+
+    // The parts near the output follow, within a frame's budget each, then nothing more.
+    std::size_t spent = 0;
+    for (int i = 0; i < 10; ++i) {
+      frame();
+      EXPECT_LE(renderer.LastFrame().rasterPixels, std::size_t(1) << 18);
+      spent += renderer.LastFrame().rasterPixels;
+    }
+    EXPECT_GT(spent, 0u);
+    EXPECT_LT(spent + 2u * 512 * 512, whole); // the far parts are never made
+    EXPECT_GT(pending(), 0u);
+
+    // Scrolled by a part: what comes in was made ahead (the frame spends only its budget on
+    // the parts that are near now), and the picture is whole.
+    land->x = -700;
+    land->y = -300;
+    frame();
+    EXPECT_LE(renderer.LastFrame().rasterPixels, std::size_t(1) << 18);
+    EXPECT_EQ(OffFromCairo(target, *root, 0x000000), 0);
+    // Far along: the parts there are made when they meet the output, each once.
+    land->x = -2400;
+    land->y = -800;
+    frame();
+    EXPECT_GT(renderer.LastFrame().rasterPixels, std::size_t(1) << 18);
+    EXPECT_EQ(OffFromCairo(target, *root, 0x000000), 0);
+    const int drawn = renderer.LastFrame().drawn;
+    for (int i = 0; i < 20; ++i)
+      frame();
+    EXPECT_EQ(renderer.LastFrame().rasterised, 0);
+    EXPECT_EQ(renderer.LastFrame().drawn, drawn);
+    EXPECT_EQ(OffFromCairo(target, *root, 0x000000), 0);
   }
   SDL_FreeSurface(target);
 }
