@@ -4,12 +4,14 @@
 # Prints, as medians over the runs and as ratios to the bare program: launch to first frame, CPU
 # and resident memory in the title menu, the median and worst frame (work from polling events
 # to presenting, as each program measures it) of the replays of LEVELS in a window, and the
-# resident memory of a window run that restarts level 1 RESTARTS times. A benchmark, not a
-# test: nothing here passes or fails on a figure.
+# resident memory of a window run that restarts level 1 RESTARTS times and of one that walks the
+# menus through all twenty levels in a row and back to level 1. A benchmark, not a test: nothing
+# here passes or fails on a figure.
 #
 #   scripts/perf.sh [BUILD_DIR]
 #   env: RUNS (3), LEVELS ("1 10 16"), LEVEL_FRAMES (450), MENU_SECONDS (4), RESTARTS (200),
-#        RESTART_EVERY (frames between restarts, 12), EXTRA (more game options, e.g. --software)
+#        RESTART_EVERY (frames between restarts, 12), TOUR_FRAMES (frames rolled in each level
+#        of the tour, 120), EXTRA (more game options, e.g. --software)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
@@ -35,9 +37,9 @@ export DISPLAY=":$display" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export GAME BARE WORK
 export RUNS=${RUNS:-3} LEVELS=${LEVELS:-"1 10 16"} LEVEL_FRAMES=${LEVEL_FRAMES:-450}
 export MENU_SECONDS=${MENU_SECONDS:-4} RESTARTS=${RESTARTS:-200} RESTART_EVERY=${RESTART_EVERY:-12}
-export EXTRA=${EXTRA:-}
+export EXTRA=${EXTRA:-} TOUR_FRAMES=${TOUR_FRAMES:-120}
 exec python3 - <<'EOF'
-import os, shlex, statistics, subprocess, time
+import json, os, shlex, statistics, subprocess, threading, time
 
 GAME, BARE, WORK = os.environ["GAME"], os.environ["BARE"], os.environ["WORK"]
 RUNS = int(os.environ["RUNS"])
@@ -46,6 +48,7 @@ LEVEL_FRAMES = int(os.environ["LEVEL_FRAMES"])
 MENU_SECONDS = float(os.environ["MENU_SECONDS"])
 RESTARTS, EVERY = int(os.environ["RESTARTS"]), int(os.environ["RESTART_EVERY"])
 EXTRA = shlex.split(os.environ["EXTRA"])
+TOUR_FRAMES = int(os.environ["TOUR_FRAMES"])
 TICK = os.sysconf("SC_CLK_TCK")
 WINDOW = ["--windowed", "--size", "1260x840"]
 
@@ -149,6 +152,50 @@ def restarts(tag):
     last = [r for t, r in samples if end - 2.5 <= t <= end - 1.0]
     return max(first, default=float("nan")), max(last, default=float("nan"))
 
+def tour(tag):
+    """RSS while level 1 is played first and again after levels 2 to 20, all in one run that
+    walks the menus by a key script: from the selector into each level, rolling right for
+    TOUR_FRAMES frames, then pause and back to the selector."""
+    data = data_dir(tag)
+    with open(os.path.join(data[1], "Quillet.json"), "w") as f:
+        json.dump({"currentLevel": 21, "score": [100] * 20}, f)  # every level open
+    steps = ["screen main menu", "wait 70", "key Return"]
+    for n in list(range(1, 21)) + [1]:
+        # The selector's focus starts on level 20; the first Tab shows it, the next goes to
+        # "back", then level 1, 2, ...
+        steps += ["screen level selector", "wait 10"] + ["key Tab"] * (2 + n)
+        steps += ["key Return", f"screen play, level {n}", "wait 15", "down Right",
+                  f"wait {TOUR_FRAMES}", "up Right", "key Escape", "wait 10"]
+        steps += ["key Left"] * 3 + ["key Return"]  # the pause's menu button
+    steps += ["screen level selector", "quit"]
+    keys = os.path.join(WORK, "tour.keys")
+    with open(keys, "w") as f:
+        f.write("\n".join(steps) + "\n")
+    cmd = [GAME] + WINDOW + EXTRA + data + ["--keys", keys]
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    screens, began = [], time.monotonic()
+    def read():
+        for line in p.stderr:
+            if line.startswith("[screen]"):
+                screens.append((time.monotonic() - began, line.strip()))
+    reader = threading.Thread(target=read)
+    reader.start()
+    samples = []
+    while p.poll() is None:
+        try:
+            samples.append((time.monotonic() - began, rss_mb(p.pid)))
+        except OSError:
+            break
+        time.sleep(0.1)
+    reader.join()
+    # Each stay in level 1: from a second after it shows to the next screen.
+    stays = [(t + 1.0, screens[i + 1][0] if i + 1 < len(screens) else t + 1.0)
+             for i, (t, line) in enumerate(screens) if line == "[screen] play, level 1"]
+    peak = lambda a, b: max((r for t, r in samples if a <= t <= b), default=float("nan"))
+    if len(stays) < 2:
+        return float("nan"), float("nan")
+    return peak(*stays[0]), peak(*stays[-1])
+
 game, bare, levels = [], [], {n: [] for n in LEVELS}
 for run in range(RUNS):
     # Interleaved, so both see the same machine.
@@ -157,6 +204,7 @@ for run in range(RUNS):
     for n in LEVELS:
         levels[n].append(level(n, f"level{n}-{run}"))
 first_rss, last_rss = restarts("restarts")
+tour_first, tour_last = tour("tour")
 
 med = lambda rows, key: statistics.median(r[key] for r in rows)
 bare_frames = [t for r in bare for t in r["frames"]]
@@ -182,4 +230,6 @@ for n in LEVELS:
     print(f"{f'level {n}: peak resident memory':38} {med(rows, 'rss'):>7.0f} MB")
 print(f"{'level 1: resident, first attempt':38} {first_rss:>7.0f} MB")
 print(f"{f'level 1: resident after {RESTARTS} restarts':38} {last_rss:>7.0f} MB {last_rss - first_rss:+.0f} MB")
+print(f"{'tour: level 1, first':38} {tour_first:>7.0f} MB")
+print(f"{'tour: level 1 after levels 2 to 20':38} {tour_last:>7.0f} MB {tour_last - tour_first:+.0f} MB")
 EOF
