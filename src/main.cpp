@@ -389,8 +389,10 @@ int main(int argc, char** argv)
   // Rasters are large and made on worker threads. Left to itself, glibc raises its mmap
   // threshold after the first ones are freed and serves the next from the threads' heaps, which
   // keep the pages: each restart of a level would leave its rasters' memory behind. A fixed
-  // threshold keeps large blocks mapped on their own, given back when freed.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // threshold keeps large blocks mapped on their own, given back when freed; at 64 KB it takes
+  // the small pieces' rasters too, which otherwise leave twenty levels in a row 15-30 MB of
+  // holes in the heap.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
   CommandLine cl;
   try {

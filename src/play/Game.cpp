@@ -24,6 +24,9 @@
 #include "render/BitmapClip.h"
 #include "sound/SoundManager.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <exception>
 
@@ -96,6 +99,11 @@ void ReleaseLevelRasters(int n)
 {
   if (n >= 1 && n <= Game::LEVELS)
     render::BitmapClip::Cache().DropPrefix("level" + std::to_string(n) + "/");
+#if defined(__GLIBC__)
+  // What the level freed lies between blocks still in use; give those pages back now, not
+  // when the heap's top happens to be free.
+  malloc_trim(0);
+#endif
 }
 } // namespace
 
