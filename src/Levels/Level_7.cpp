@@ -58,14 +58,14 @@ void Level_7::init()
   SetCollide({land1}, -1, 1 | SHAFT, 0xFFFF);
   SetSensor(tunnel, true);
   LevelArt::RasteriseDecor(*this);
-  if (auto flow = std::dynamic_pointer_cast<display::Clip>(graphic->SharedChildByName("flow")))
+  flow = std::dynamic_pointer_cast<display::Clip>(graphic->SharedChildByName("flow"));
+  if (flow)
     flow->GotoAndStop("in");
 }
 
 void Level_7::Update()
 {
   Level::Update();
-  auto flow = std::dynamic_pointer_cast<display::Clip>(graphic->SharedChildByName("flow"));
   if (lever1Object && water1Object && water1Object->clip) {
     display::Clip& water = *water1Object->clip;
     const bool on = lever1Object->state;

@@ -38,4 +38,5 @@ private:
   static constexpr int WRECKAGE = 0x4000;
   b2Body* door1 = nullptr;
   b2Body* door2 = nullptr;
+  std::shared_ptr<display::Clip> flow; ///< the inflow, shown at "in" or "out"
 };

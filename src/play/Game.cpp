@@ -264,12 +264,13 @@ void Game::LevelFailed(const char* what)
 void Game::SetBackground()
 {
   const Scenery scenery = level ? level->scenery : Scenery{};
+  const bool shown = background && background->graphic && background->graphic->Parent() == this;
   // A restart (or a level on the same backdrop) keeps the one shown, and the rasters of it.
-  if (background && background->graphic && background->graphic->Parent() == this && background->Shows(scenery)) {
+  if (shown && background->Shows(scenery)) {
     background->Reset();
     return;
   }
-  if (background && background->graphic && background->graphic->Parent() == this)
+  if (shown)
     RemoveChild(background->graphic.get());
   background.reset();
   try {
