@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -179,6 +180,13 @@ int RunGame(const CommandLine& cl)
   }
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | (headless ? 0 : SDL_INIT_VIDEO)) != 0)
     return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+  // With no display to reach, SDL falls back to drawing into memory: the game would run where
+  // nobody can see it or stop it from the keyboard.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); !headless && driver && std::strcmp(driver, "offscreen") == 0 &&
+                                                          !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    return Fail("cannot open a window: no display found (DISPLAY and WAYLAND_DISPLAY are not usable)");
+  }
   // The mixer is loaded while the window opens and the menu is built, off the way to the first
   // picture (loading it while SDL starts only slows both down).
   std::jthread preload;

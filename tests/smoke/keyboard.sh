@@ -7,7 +7,7 @@ bin=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/data"
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$out/display" >/dev/null 2>&1 &
 xpid=$!
 gpid=
 trap 'kill $gpid $xpid 2>/dev/null || true' EXIT

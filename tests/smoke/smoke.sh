@@ -7,7 +7,7 @@ bin=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/data"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   "$bin" --windowed --frames 120 --data-dir "$out/data" --screenshot "$out/screen.png" \
   >"$out/stdout.txt" 2>"$out/stderr.txt" || { echo "quillet failed:"; cat "$out/stderr.txt"; exit 1; }
 [ -s "$out/screen.png" ] || { echo "no screenshot written"; cat "$out/stderr.txt"; exit 1; }

@@ -31,3 +31,9 @@ endif()
 add_test(NAME smoke.finale
   COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/finale.sh $<TARGET_FILE:quillet> ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/smoke/finale)
 set_tests_properties(smoke.finale PROPERTIES TIMEOUT 60 LABELS replay)
+# With no display at all the game says so and ends, instead of running where nobody sees it.
+add_test(NAME smoke.no_display
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+          SDL_AUDIODRIVER=dummy $<TARGET_FILE:quillet> --windowed --data-dir ${CMAKE_BINARY_DIR}/smoke/no-display-data)
+set_tests_properties(smoke.no_display PROPERTIES TIMEOUT 30
+  PASS_REGULAR_EXPRESSION "cannot open a window: no display found")

@@ -9,7 +9,7 @@ server=$2
 out=$3
 rm -rf "$out"
 mkdir -p "$out"
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$out/display" >/dev/null 2>&1 &
 xpid=$!
 spid=
 gpid=
