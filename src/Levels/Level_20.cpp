@@ -61,7 +61,11 @@ void Level_20::init()
 
   killer1Body = body("killer1", b2_dynamicBody, true, Materials::STEEL);
   killer2Body = body("killer2", b2_dynamicBody, true, Materials::STEEL);
-  nail1Body = CreateBody(Piece("nail1"), b2_kinematicBody, true, Material(2, 0.4, 0.2), GeomType::CIRCLE,
+  healthShow = Piece("healthShow");
+  healthRed = healthShow->ChildByName("red");
+  healthBlack = healthShow->ChildByName("black");
+  nail1Clip = Piece("nail1");
+  nail1Body = CreateBody(nail1Clip, b2_kinematicBody, true, Material(2, 0.4, 0.2), GeomType::CIRCLE,
                          engine::Circle{10, {0, 0}});
   for (int i = 0; i < 10; ++i)
     rope.push_back(body(("rope" + std::to_string(i)).c_str(), b2_dynamicBody, true, Material(2, 0.4, 0)));
@@ -85,7 +89,7 @@ void Level_20::init()
   hideLand1->visible = hideLand2->visible = true;
 
   if (killBlack) {
-    Piece("healthShow")->visible = false;
+    healthShow->visible = false;
     graphic->RemoveChild(Piece("blackMC").get());
     Piece("fight")->GotoAndPlay("help");
     StopMusic();
@@ -157,11 +161,10 @@ void Level_20::Fight()
     if (black->health > 0)
       Knock(onTop);
   }
-  display::ClipPtr show = Piece("healthShow");
-  if (display::DisplayObject* red = show->ChildByName("red"))
-    red->scaleX = player->health / 100;
-  if (display::DisplayObject* bar = show->ChildByName("black"))
-    bar->scaleX = black->health / 100;
+  if (healthRed)
+    healthRed->scaleX = player->health / 100;
+  if (healthBlack)
+    healthBlack->scaleX = black->health / 100;
 }
 
 void Level_20::Knock(bool playerOnTop)
@@ -190,10 +193,10 @@ void Level_20::Rescue()
   for (Platform* d : doors)
     d->state = true;
   hideLand1->visible = hideLand2->visible = false;
-  Piece("healthShow")->visible = false;
+  healthShow->visible = false;
 
   if (nail1Body) {
-    if (Piece("nail1")->y < NAIL_LOW_Y && cage1Joint) {
+    if (nail1Clip->y < NAIL_LOW_Y && cage1Joint) {
       nail1Body->SetLinearVelocity(b2Vec2(0.0f, static_cast<float>(NAIL_SPEED)));
     } else {
       nail1Body->SetLinearVelocity(b2Vec2(0.0f, static_cast<float>(-NAIL_SPEED)));

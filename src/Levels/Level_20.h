@@ -75,6 +75,12 @@ protected:
   void init() override;
 
 private:
+  /// Looked up once an attempt: the fight touches them every frame.
+  display::ClipPtr healthShow;
+  display::DisplayObject* healthRed = nullptr;
+  display::DisplayObject* healthBlack = nullptr;
+  display::ClipPtr nail1Clip;
+
   void Fight();
   void Knock(bool playerOnTop);
   void Rescue();
