@@ -200,13 +200,17 @@ display::ClipPtr MakeCage()
   g.DrawCircle(0, -33, 5);
   g.EndFill();
   clip->Place(whole, F_WHOLE, F_WHOLE);
-  // Broken: the roof and the two sides fly apart, the floor stays.
+  // Broken: the roof and the two sides fly apart, the floor drops and fades last (left
+  // standing, it hung in the air at whatever slant the cage landed).
   auto floor = ScreenArt::NewShape("floor");
   floor->graphics.LineStyle(2.5, Style::OutlineOf(IRON));
   floor->graphics.BeginFill(IRON);
   floor->graphics.DrawRoundRect(-30, 22, 60, 6, 2);
   floor->graphics.EndFill();
-  clip->Place(floor, F_KILL, F_END);
+  auto f = clip->Place(floor, F_KILL, F_END);
+  clip->Key(f.get(), F_KILL, At(0, 0));
+  clip->Key(f.get(), F_KILL + 8, At(0, 4));
+  clip->Key(f.get(), F_END, At(0, 10, 1, 1, 0, 0));
   for (int side : {-1, 1}) {
     auto part = ScreenArt::NewShape(side < 0 ? "left" : "right");
     auto& pg = part->graphics;
