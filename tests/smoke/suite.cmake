@@ -2,7 +2,7 @@
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME smoke.window
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke)
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/window)
   # The X server's client libraries keep a few allocations for the life of the process, out of
   # our hands: leak checks stay on for every other test of a sanitizer build.
   set_tests_properties(smoke.window PROPERTIES TIMEOUT 120
