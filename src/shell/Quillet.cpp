@@ -142,6 +142,10 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
 
 void Quillet::ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons)
 {
+  // The title may carry the server's version text: one line in the log, whatever it holds.
+  std::string logged = title;
+  std::replace_if(logged.begin(), logged.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  platform::Log::Format("dialog", "%s", logged.c_str());
   ShowModal(std::make_shared<Dialog>(title, message, std::move(buttons)));
 }
 

@@ -37,7 +37,9 @@ run() {
   local win=
   for _ in $(seq 100); do win=$(xdotool search --pid "$gpid" 2>/dev/null | head -n 1 || true); [[ -n $win ]] && break; sleep 0.1; done
   [[ -n $win ]] || { echo "$name: no window"; cat "$out/$name.log"; exit 1; }
-  sleep 1.5
+  # The offer (or, without one, the menu) has shown before any key goes to it.
+  for _ in $(seq 150); do grep -q '^\[dialog\]\|^\[screen\]' "$out/$name.log" && break; sleep 0.1; done
+  sleep 0.5
   for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.4; done
   sleep 1
   # A game that quit by itself is over; one still running is ended here.
@@ -53,10 +55,12 @@ fail() { echo "$1"; cat "$out/$2.log"; exit 1; }
 
 config '"latest": {"version": "2.0.0", "desc": "New levels.", "url": "https://example.org/quillet"}'
 run optional Right Right Return
+grep -q '^\[dialog\] New version available:2.0.0' "$out/optional.log" || fail "optional: no offer" optional
 grep -q '\[screen\] main menu' "$out/optional.log" || fail "optional: Cancel did not reach the menu" optional
 
 config '"latest": {"version": "3.0.0", "url": "https://example.org/quillet", "required": "true"}'
 run required
+grep -q '^\[dialog\] New version available:3.0.0' "$out/required.log" || fail "required: no offer" required
 grep -q '\[screen\] main menu' "$out/required.log" && fail "required: the game started without the update" required
 [[ $(cat "$out/required.state") == running ]] || fail "required: the game ended by itself" required
 run required-quit Right Right Return
