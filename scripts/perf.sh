@@ -69,6 +69,17 @@ def rss_mb(pid):
                 return int(line.split()[1]) / 1024
     return 0.0
 
+def rss_samples(p, began):
+    """(seconds since began, RSS in MB) every 0.1 s until the process ends."""
+    samples = []
+    while p.poll() is None:
+        try:
+            samples.append((time.monotonic() - began, rss_mb(p.pid)))
+        except OSError:
+            break
+        time.sleep(0.1)
+    return samples
+
 def read_times(path):
     first, times = None, []
     try:
@@ -138,13 +149,8 @@ def restarts(tag):
     total = start + RESTARTS * EVERY + 90  # three seconds after the last restart
     cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", path, "--frames", str(total)]
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    samples, began = [], time.monotonic()
-    while p.poll() is None:
-        try:
-            samples.append((time.monotonic() - began, rss_mb(p.pid)))
-        except OSError:
-            break
-        time.sleep(0.1)
+    began = time.monotonic()
+    samples = rss_samples(p, began)
     end = time.monotonic() - began
     # The first attempt before its first restart; the last after the last restart, before the
     # run's own teardown.
@@ -180,13 +186,7 @@ def tour(tag):
                 screens.append((time.monotonic() - began, line.strip()))
     reader = threading.Thread(target=read)
     reader.start()
-    samples = []
-    while p.poll() is None:
-        try:
-            samples.append((time.monotonic() - began, rss_mb(p.pid)))
-        except OSError:
-            break
-        time.sleep(0.1)
+    samples = rss_samples(p, began)
     reader.join()
     # Each stay in level 1: from a second after it shows to the next screen.
     stays = [(t + 1.0, screens[i + 1][0] if i + 1 < len(screens) else t + 1.0)
