@@ -16,13 +16,7 @@ m = Map(3200, height=540, top=-120)
 FAR = 200         # the run-out after the slide: everything past it sits this much further right
 
 # ---- decor (behind everything): trees, the swing frames, the lift gantry, a fence ----
-decor = []
-def back(points=None, cls="", origin=None, layer="decor", **props):
-    name = "back%d" % (len(decor) + 1)
-    decor.append(name)
-    if points is None:
-        return m.point(layer, name, origin[0], origin[1], cls)
-    return m.polygon(layer, name, points, origin=origin, cls=cls, **props)
+back = m.back
 
 for x, w, h in ((130, 90, 34), (660, 70, 28), (1040, 80, 30), (2560 + FAR, 90, 32), (2880 + FAR, 70, 26)):
     back(bush(x, G, w, h), fill="#FF5DBE3A", line="#FF2F7D22")

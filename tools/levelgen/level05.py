@@ -16,13 +16,7 @@ BOTTOM = 470
 m = Map(3200, height=600, top=-180)
 rnd = random.Random(5)
 
-decor = []
-def back(points=None, cls="", origin=None, layer="decor", **props):
-    name = "back%d" % (len(decor) + 1)
-    decor.append(name)
-    if points is None:
-        return m.point(layer, name, origin[0], origin[1], cls)
-    return m.polygon(layer, name, points, origin=origin, cls=cls, **props)
+back = m.back
 
 def bumpy(x0, x1, y, step=40, amp=0.0):
     """A top edge from x0 to x1 at y (amp > 0 makes it uneven; resting balls would roll)."""
@@ -101,9 +95,7 @@ hammer("hammer3", 2220, 232)
 
 # ---- the tunnels: the passage behind, the cover over it ----
 for x0, x1 in ((780, 1160), (2700, 3000)):
-    name = "back%d" % (len(decor) + 1)
-    decor.append(name)
-    m.rect("decor", name, x0, TUNNEL_TOP, x1 - x0, RIM - TUNNEL_TOP, cls="aTunnel")
+    m.rect("decor", m.back_name(), x0, TUNNEL_TOP, x1 - x0, RIM - TUNNEL_TOP, cls="aTunnel")
 def cover(name, pts):
     m.polygon("front", name, pts + [(pts[-1][0], RIM + 4), (pts[0][0], RIM + 4)], origin=pts[0], look="stone")
 cover("tunel1", [(p[0], p[1] + 4) for p in HUMP1])

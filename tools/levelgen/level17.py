@@ -19,13 +19,7 @@ SEAT_W, SEAT_H = 110, 18
 W = 3520
 m = Map(W)
 
-decor = []
-def back(points=None, cls="", origin=None, layer="decor", **props):
-    name = "back%d" % (len(decor) + 1)
-    decor.append(name)
-    if points is None:
-        return m.point(layer, name, origin[0], origin[1], cls)
-    return m.polygon(layer, name, points, origin=origin, cls=cls, **props)
+back = m.back
 
 # ---- decor: the wood behind the path ----
 for x, y, cls in ((40, G, "aForestTree"), (300, G, "aForestPine"), (700, CLIFF, "aForestPine"),

@@ -13,6 +13,7 @@ class Map:
         self.layers = {name: [] for name in ("decor", "terrain", "front", "goals", "player", "regions")}
         self.next_id = 1
         self.names = set()
+        self.backs = 0
 
     def _add(self, layer, obj, props=None):
         if obj["name"] in self.names:
@@ -49,6 +50,18 @@ class Map:
 
     def point(self, layer, name, x, y, cls):
         return self._add(layer, {"name": name, "x": x, "y": y, "point": True, "type": cls})
+
+    def back_name(self):
+        """The next decor piece's name: back1, back2, ... in the order they are made."""
+        self.backs += 1
+        return "back%d" % self.backs
+
+    def back(self, points=None, cls="", origin=None, layer="decor", **props):
+        """A decor piece: a symbol's point where no outline is given, else the outline."""
+        name = self.back_name()
+        if points is None:
+            return self.point(layer, name, origin[0], origin[1], cls)
+        return self.polygon(layer, name, points, origin=origin, cls=cls, **props)
 
     def save(self, path):
         self.rect("regions", "levelFrame", 0, self.top, self.width, self.height)
