@@ -238,6 +238,17 @@ bool WriteRoute(const std::string& path, const Replay& replay, const std::vector
   return static_cast<bool>(out);
 }
 
+// Presses and releases the keys of `replay` that are due by the runner's frame, from event `next` on.
+void PressDue(LevelRunner& runner, const Replay& replay, std::size_t& next)
+{
+  for (; next < replay.events.size() && replay.events[next].frame <= runner.Frame(); ++next) {
+    if (replay.events[next].down)
+      runner.Press(replay.events[next].code);
+    else
+      runner.Release(replay.events[next].code);
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,13 +295,7 @@ int main(int argc, char** argv)
     double worst = 0, total = 0;
     std::int64_t worstFrame = 0;
     while (runner.Frame() < 3000 && runner.level().status == LevelStatus::PLAY) {
-      while (e < loaded.events.size() && loaded.events[e].frame <= runner.Frame()) {
-        if (loaded.events[e].down)
-          runner.Press(loaded.events[e].code);
-        else
-          runner.Release(loaded.events[e].code);
-        ++e;
-      }
+      PressDue(runner, loaded, e);
       const auto t0 = Clock::now();
       runner.Step(); // timers, timelines and the level's update
       const double t = ms(Clock::now() - t0);
@@ -310,13 +315,7 @@ int main(int argc, char** argv)
     const Replay loaded = Replay::Load(play);
     std::size_t e = 0;
     while (runner.Frame() < 3000 && runner.level().status == LevelStatus::PLAY) {
-      while (e < loaded.events.size() && loaded.events[e].frame <= runner.Frame()) {
-        if (loaded.events[e].down)
-          runner.Press(loaded.events[e].code);
-        else
-          runner.Release(loaded.events[e].code);
-        ++e;
-      }
+      PressDue(runner, loaded, e);
       const std::int64_t f = runner.Frame();
       runner.Step();
       const Player* ball = runner.level().player;
