@@ -70,14 +70,6 @@ const std::array<display::Point, Helicopter::HIT_NUMBER> OUTLINE{{
 
 constexpr int BACK_SCREW_REST = 60, UP_SCREW_REST = 60, DOOR_OPEN = 11;
 
-bool AnyKey(std::initializer_list<int> codes)
-{
-  for (int code : codes)
-    if (Input::isKeyPressed(code))
-      return true;
-  return false;
-}
-
 } // namespace
 
 Helicopter::Helicopter(Level& level, display::ClipPtr clip)
@@ -193,9 +185,9 @@ bool Helicopter::HitTest(const GameObject& target, bool shapeFlag) const
 
 void Helicopter::Fly()
 {
-  const bool L = AnyKey({platform::KEY_LEFT, platform::KEY_A});
-  const bool R = AnyKey({platform::KEY_RIGHT, platform::KEY_D});
-  const bool U = AnyKey({platform::KEY_UP, platform::KEY_W, platform::KEY_SPACE});
+  const bool L = Input::anyKeyPressed({platform::KEY_LEFT, platform::KEY_A});
+  const bool R = Input::anyKeyPressed({platform::KEY_RIGHT, platform::KEY_D});
+  const bool U = Input::anyKeyPressed({platform::KEY_UP, platform::KEY_W, platform::KEY_SPACE});
 
   b2Vec2 v = body->GetLinearVelocity();
   double vx = v.x, vy = v.y;

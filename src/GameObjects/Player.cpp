@@ -18,14 +18,6 @@ constexpr double CRUSH_IMPULSE = 25;
 // The bottom of the design area: below it the ball has left the level.
 constexpr double FALL_Y = 420;
 
-bool AnyKey(std::initializer_list<int> codes)
-{
-  for (int code : codes)
-    if (Input::isKeyPressed(code))
-      return true;
-  return false;
-}
-
 } // namespace
 
 Player::Player(Level& level, display::ClipPtr clip, Look look)
@@ -116,10 +108,10 @@ void Player::Control()
 {
   if (control) {
     using namespace platform;
-    Left = Left || AnyKey({KEY_LEFT, KEY_A});
-    Right = Right || AnyKey({KEY_RIGHT, KEY_D});
-    Up = Up || AnyKey({KEY_UP, KEY_W, KEY_SPACE});
-    Down = Down || AnyKey({KEY_DOWN, KEY_S});
+    Left = Left || Input::anyKeyPressed({KEY_LEFT, KEY_A});
+    Right = Right || Input::anyKeyPressed({KEY_RIGHT, KEY_D});
+    Up = Up || Input::anyKeyPressed({KEY_UP, KEY_W, KEY_SPACE});
+    Down = Down || Input::anyKeyPressed({KEY_DOWN, KEY_S});
   }
   if (body) {
     b2Vec2 v = body->GetLinearVelocity();

@@ -70,6 +70,14 @@ void Input::Clear()
 
 bool Input::isKeyPressed(int keyCode) { return current && current->Held(keyCode); }
 
+bool Input::anyKeyPressed(std::initializer_list<int> keyCodes)
+{
+  for (int code : keyCodes)
+    if (isKeyPressed(code))
+      return true;
+  return false;
+}
+
 bool Input::isKeyDown(int keyCode) { return isKeyPressed(keyCode); }
 
 void Input::ResetForTests()

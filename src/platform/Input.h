@@ -2,6 +2,7 @@
 #include "platform/InputEvent.h"
 
 #include <array>
+#include <initializer_list>
 
 /// The table of held keys, one entry per key code 0..221 (platform/KeyCodes.h). Keyboard,
 /// gamepad (already turned into key events), the touch arrows and replays all press and release
@@ -37,6 +38,8 @@ public:
 
   /// True while the key is held in the current table (the ball and the helicopter read this).
   static bool isKeyPressed(int keyCode);
+  /// Whether any of these keys is held in the current table.
+  static bool anyKeyPressed(std::initializer_list<int> keyCodes);
   /// The same answer as isKeyPressed; the play screen reads this and finds its own edges.
   static bool isKeyDown(int keyCode);
 

@@ -6,13 +6,13 @@
 #include "display/TextField.h"
 #include "render/Fonts.h"
 #include "render/GpuRenderer.h"
+#include "render/HashMix.h"
 #include "render/Rasterizer.h"
 #include "render/SdlSoftwareRenderer.h"
 #include "render/SurfaceRenderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace render {
@@ -21,49 +21,36 @@ namespace {
 
 constexpr double MIN_ALPHA = 1.0 / 512;
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
-{
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h;
-}
-
-std::uint64_t Bits(double d)
-{
-  std::uint64_t v;
-  std::memcpy(&v, &d, sizeof v);
-  return v;
-}
-
 // Fields that change a text's look without changing its version.
 std::uint64_t TextVersion(const display::TextField& t)
 {
   std::uint64_t h = t.ContentVersion();
-  h = Mix(h, Bits(t.width));
-  h = Mix(h, Bits(t.height));
-  return Mix(h, t.multiline ? 1 : 0);
+  h = HashMix(h, HashBits(t.width));
+  h = HashMix(h, HashBits(t.height));
+  return HashMix(h, t.multiline ? 1 : 0);
 }
 
 // Everything that changes how a filtered subtree looks as one raster. The subtree's own
 // transform and alpha are applied when the raster is drawn, so they are left out.
 std::uint64_t Signature(const display::DisplayObject& o, std::uint64_t h, bool top = false)
 {
-  h = Mix(h, o.Id());
+  h = HashMix(h, o.Id());
   if (auto* text = dynamic_cast<const display::TextField*>(&o))
-    h = Mix(h, TextVersion(*text));
+    h = HashMix(h, TextVersion(*text));
   else
-    h = Mix(h, o.ContentVersion());
-  h = Mix(h, o.visible ? 1 : 0);
+    h = HashMix(h, o.ContentVersion());
+  h = HashMix(h, o.visible ? 1 : 0);
   if (!top)
     for (double d : {o.x, o.y, o.rotation, o.scaleX, o.scaleY, o.alpha})
-      h = Mix(h, Bits(d));
+      h = HashMix(h, HashBits(d));
   for (const display::GlowFilter& f : o.filters) {
-    h = Mix(h, f.color);
+    h = HashMix(h, f.color);
     for (double d : {f.alpha, f.blurX, f.blurY, f.strength})
-      h = Mix(h, Bits(d));
-    h = Mix(h, static_cast<std::uint64_t>(f.quality) * 4 + (f.inner ? 2 : 0) + (f.knockout ? 1 : 0));
+      h = HashMix(h, HashBits(d));
+    h = HashMix(h, static_cast<std::uint64_t>(f.quality) * 4 + (f.inner ? 2 : 0) + (f.knockout ? 1 : 0));
   }
   if (const display::Container* c = o.AsContainer()) {
-    h = Mix(h, c->Children().size());
+    h = HashMix(h, c->Children().size());
     for (const display::DisplayPtr& child : c->Children())
       if (child)
         h = Signature(*child, h);
@@ -166,7 +153,7 @@ display::Matrix SdlRenderer::Baked(const display::Matrix& m, std::uint64_t& shap
 {
   std::uint64_t h = 0;
   for (double d : {m.a, m.b, m.c, m.d})
-    h = Mix(h, Bits(d));
+    h = HashMix(h, HashBits(d));
   shape = h;
   return {m.a, m.b, m.c, m.d, 0, 0};
 }

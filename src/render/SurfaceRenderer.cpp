@@ -1,30 +1,13 @@
 #include "render/SurfaceRenderer.h"
 
+#include "render/HashMix.h"
 #include "render/Workers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace render {
-
-namespace {
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
-{
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h;
-}
-
-std::uint64_t Bits(double d)
-{
-  std::uint64_t v;
-  std::memcpy(&v, &d, sizeof v);
-  return v;
-}
-
-} // namespace
 
 SurfaceRenderer::SurfaceRenderer(SDL_Surface* target, std::size_t budgetBytes) : SdlRenderer(budgetBytes), surface(target)
 {
@@ -146,19 +129,19 @@ void SurfaceRenderer::Compose()
                    lastCellKeys.size() != front.size();
   cellKeys.assign(front.size(), 0);
   for (const Piece& p : pieces) {
-    std::uint64_t key = Mix(reinterpret_cast<std::uintptr_t>(p.image.get()),
+    std::uint64_t key = HashMix(reinterpret_cast<std::uintptr_t>(p.image.get()),
                             static_cast<std::uint64_t>(p.x) << 32 | static_cast<std::uint32_t>(p.y));
-    key = Mix(key, static_cast<std::uint64_t>(p.right) << 32 | static_cast<std::uint32_t>(p.bottom));
-    key = Mix(key, static_cast<std::uint64_t>(p.alpha8) * 2 + (p.affine ? 1 : 0));
+    key = HashMix(key, static_cast<std::uint64_t>(p.right) << 32 | static_cast<std::uint32_t>(p.bottom));
+    key = HashMix(key, static_cast<std::uint64_t>(p.alpha8) * 2 + (p.affine ? 1 : 0));
     if (p.affine)
       for (double d : {p.toImage.a, p.toImage.b, p.toImage.c, p.toImage.d, p.toImage.tx, p.toImage.ty})
-        key = Mix(key, Bits(d));
+        key = HashMix(key, HashBits(d));
     const int cx0 = std::max(0, floorDiv(p.x)), cx1 = std::min(gw, floorDiv(p.right - 1) + 1);
     const int cy0 = std::max(0, floorDiv(p.y)), cy1 = std::min(gh, floorDiv(p.bottom - 1) + 1);
     for (int cy = cy0; cy < cy1; ++cy)
       for (int cx = cx0; cx < cx1; ++cx) {
         std::uint64_t& cell = cellKeys[static_cast<std::size_t>(cy) * gw + cx];
-        cell = Mix(cell, key);
+        cell = HashMix(cell, key);
       }
   }
 
