@@ -36,13 +36,8 @@ WALL_X, WALL_TOP = 2330, 298
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    cover = m.layer("cover")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, cover, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "cover", "regions")
 
     # ---- decor behind the land ----
     sign(m, decor, 130, G, "arrow")

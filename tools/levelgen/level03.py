@@ -69,12 +69,8 @@ def blade_outline(ox, oy):
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "regions")
 
     # ---- decor: the mill, the axe's gallows, signs ----
     # The mill house: stone walls, a wooden gable, a door and a window, a wheel at its side.

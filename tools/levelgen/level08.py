@@ -103,12 +103,8 @@ def gate_outline(upper):
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "regions")
 
     # ---- decor: the cave's back wall, its light, bones and crystals ----
     m.back(decor, [(0, -10), (MOUTH_X + 30, -10), (MOUTH_X + 30, 60), (MOUTH_X - 20, 120), (MOUTH_X, 250), (MOUTH_X - 30, G + 10),

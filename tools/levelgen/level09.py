@@ -141,13 +141,8 @@ def hill():
 
 def build():
     m = Map(W, 420 - TOP)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    cover = m.layer("cover")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, cover, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "cover", "regions")
 
     # ---- decor: far valley pines, the mine's passage and props, signs ----
     for x, y, s in [(560, 430, 1.1), (640, 440, 0.8), (1620, 470, 1.3), (1700, 460, 1.0), (1800, 475, 1.2),

@@ -80,12 +80,8 @@ def right_face(x0, y0, steps, run, rise):
 
 def build():
     m = Map(W, 420)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "regions")
 
     # ---- decor behind: far dunes, palms, the passages' dark insides, obelisk ----
     for cx, w, h in ((260, 520, 60), (1150, 700, 70), (3050, 800, 80)):

@@ -74,12 +74,8 @@ def cactus(m, layer, x, ground, h=46):
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "regions")
 
     # ---- decor: the oasis, signs, the pergola ----
     m.back(decor, ellipse_pts(190, G + 2, 120, 12, 20), (190, G), fill="#FF5CC3F0", line="#FF2F86C0")

@@ -70,12 +70,8 @@ def tower(m, layer, x, top, bottom):
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "regions")
 
     # ---- decor: the far harbour, a ship at the basin, the gantry's legs ----
     # The sea wall far behind, low and pale, with a lighthouse at the end.

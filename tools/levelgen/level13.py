@@ -71,13 +71,8 @@ def toothed_face(x_face, side):
 
 def build():
     m = Map(W)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    cover = m.layer("cover")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, cover, front, goals, player, regions = m.add_layers(
+        "decor", "terrain", "cover", "front", "goals", "player", "regions")
 
     # ---- decor: the works' back wall, chimneys, pipes, the press frame ----
     m.back(decor, [(0, 150), (W, 150), (W, BOTTOM), (0, BOTTOM)], (0, 150), fill="#FF9E8C7A", line="#FF9E8C7A")

@@ -69,13 +69,8 @@ def bale(m, layer, x, y, w=60, h=34):
 
 def build():
     m = Map(W, G - TOP + 60)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    front = m.layer("front")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    cover = m.layer("cover")
-    regions = m.layer("regions")
+    decor, terrain, front, goals, player, cover, regions = m.add_layers(
+        "decor", "terrain", "front", "goals", "player", "cover", "regions")
 
     # ---- decor: the farmhouse, fences, the barn ----
     m.back(decor, [(40, G + 4), (40, 250), (220, 250), (220, G + 4)], (40, G), fill="#FFF4E6C8", line="#FF9E7A4A")

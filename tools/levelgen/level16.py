@@ -55,11 +55,7 @@ def ledge_outline(x, y):
 
 def build():
     m = Map(630, BOTTOM - TOP)
-    decor = m.layer("decor")
-    terrain = m.layer("terrain")
-    goals = m.layer("goals")
-    player = m.layer("player")
-    regions = m.layer("regions")
+    decor, terrain, goals, player, regions = m.add_layers("decor", "terrain", "goals", "player", "regions")
 
     # Decor: banners and windows on the back wall, one per stretch.
     for i, y in enumerate([300, 20, -280, -600]):

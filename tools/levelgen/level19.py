@@ -62,12 +62,8 @@ def land(m, name, top, x_left, x_right, fill, line):
 
 
 m = Map(W, BOTTOM - TOP)
-m.decor_layer = m.layer("decor")
-m.terrain = m.layer("terrain")
-front = m.layer("front")
-goals = m.layer("goals")
-actors = m.layer("player")
-regions = m.layer("regions")
+m.decor_layer, m.terrain, front, goals, actors, regions = m.add_layers(
+    "decor", "terrain", "front", "goals", "player", "regions")
 
 # ---- decor: the dusk hills behind, lanterns and dead trees along the road ----
 HILL_FAR, HILL_NEAR = "#FF5B4A7A", "#FF46385F"

@@ -24,16 +24,9 @@ NAIL_Y = -330           # the nail starts here and lowers the cage to y -160
 LINK = 22
 
 m = Map(W)
-decor = m.layer("decor")
-behind = m.layer("behind")
-terrain = m.layer("terrain")
-pieces = m.layer("pieces")
+decor, behind, terrain, pieces = m.add_layers("decor", "behind", "terrain", "pieces")
 hidden = m.layer("hidden")   # the tunnel rooms' stars, behind their covers
-front = m.layer("front")
-goals = m.layer("goals")
-player = m.layer("player")
-show = m.layer("show")
-regions = m.layer("regions")
+front, goals, player, show, regions = m.add_layers("front", "goals", "player", "show", "regions")
 
 STONE = "#FF8C8780"
 STONE_LINE = "#FF4A4640"

@@ -24,6 +24,10 @@ class Map:
                             "x": 0, "y": 0, "objects": objs})
         return objs
 
+    def add_layers(self, *names):
+        """The layers named, made in this order (their order in the file)."""
+        return [self.layer(name) for name in names]
+
     def _obj(self, layer, name, x, y, cls="", props=None, **extra):
         o = {"id": self.next_id, "name": name, "type": cls, "x": round(x, 2), "y": round(y, 2),
              "rotation": extra.pop("rotation", 0), "visible": True,
