@@ -20,6 +20,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 
 Level_12& Of(LevelRunner& runner) { return dynamic_cast<Level_12&>(runner.level()); }
 
@@ -91,18 +92,9 @@ TEST(Level12, BuildsEveryPieceAsItsTableSays)
            {"cabine1", b2_kinematicBody, steel[0], steel[1], steel[2], true}, // its platform moves it
            {"magnet1", b2_dynamicBody, 50, 0.4, 0, true},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(
+        bodies, c.piece, {.type = c.type, .density = c.density, .friction = c.friction, .restitution = c.restitution}));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   const Level_12& level = Of(runner);
   // The rope: 44 px from the cabin's sheave to the magnet's ring, bodies touching each other.

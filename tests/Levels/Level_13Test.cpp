@@ -23,6 +23,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 
 Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
 
@@ -92,19 +93,13 @@ TEST(Level13, BuildsEveryPieceAsItsTableSays)
            {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
            {"exit", b2_dynamicBody, 0.01, 0, 0, true},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-      EXPECT_EQ(f->IsSensor(), std::string(c.piece) == "exit") << c.piece;
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece,
+                                        {.type = c.type,
+                                         .density = c.density,
+                                         .friction = c.friction,
+                                         .restitution = c.restitution,
+                                         .sensor = std::string(c.piece) == "exit"}));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   const Level_13& level = Of(runner);
   // The flag welded to the plank at its own origin; the plank free on its pivot.

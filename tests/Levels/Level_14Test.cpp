@@ -28,6 +28,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 
 constexpr int KEY_RIGHT = 39;
 
@@ -69,23 +70,14 @@ TEST(Level14, BuildsEveryPieceAsItsTableSays)
            {"tunel1", b2_staticBody, true, sensor[0], sensor[1], sensor[2], 0, true},   // the cover is its object
            {"svin", b2_staticBody, false, wood[0], wood[1], wood[2], 0, false},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-      if (c.circle > 0) {
-        ASSERT_EQ(f->GetType(), b2Shape::e_circle) << c.piece;
-        EXPECT_NEAR(f->GetShape()->m_radius * 30, c.circle / 2, 1e-3) << c.piece;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece,
+                                        {.type = c.type,
+                                         .density = c.density,
+                                         .friction = c.friction,
+                                         .restitution = c.restitution,
+                                         .sensor = c.sensor,
+                                         .circle = c.circle}));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The seesaw's pin: at the plank's origin, free.
   const Level_14& level = Of(runner);

@@ -19,6 +19,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 using testsupport::Put;
 
 Level_8& Of(LevelRunner& runner) { return dynamic_cast<Level_8&>(runner.level()); }
@@ -58,22 +59,15 @@ TEST(Level8, BuildsEveryPieceAsItsTableSays)
                                          {"skull1", b2_dynamicBody, Materials::WOOD, true},
                                          {"gate1", b2_kinematicBody, Materials::STEEL, false},
                                          {"gate2", b2_kinematicBody, Materials::STEEL, false}}) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
     const auto& m = Materials::params[c.material];
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(m[1])) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(m[0])) << c.piece;
-      }
-      // The leaves swing through the rock they hang in: one group that never collides.
-      const bool grouped = c.piece != std::string("skull1");
-      EXPECT_EQ(f->GetFilterData().groupIndex, grouped ? -1 : 0) << c.piece;
-    }
+    // The leaves swing through the rock they hang in: one group that never collides.
+    const bool grouped = c.piece != std::string("skull1");
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece, {.type = c.type, .density = m[0], .friction = m[1]},
+                                        [&](const b2Fixture& f) {
+                                          EXPECT_EQ(f.GetFilterData().groupIndex, grouped ? -1 : 0) << c.piece;
+                                        }));
     // Only the skull's artwork follows its body through an object of its own.
-    const BodyData* data = Level::DataOf(b);
+    const BodyData* data = Level::DataOf(bodies[c.piece]);
     EXPECT_EQ(data->object != nullptr && data->object != level.gate1Object && data->object != level.gate2Object, c.object)
         << c.piece;
   }
