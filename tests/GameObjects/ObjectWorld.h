@@ -16,6 +16,7 @@
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundSilentBackend.h"
+#include "support/GameFixture.h"
 #include "support/TestLevel.h"
 #include "support/TestSounds.h"
 
@@ -89,22 +90,20 @@ inline display::ClipPtr Rectangle(const std::string& name, double x, double y, d
   return clip;
 }
 
-class ObjectTest : public ::testing::Test {
+class ObjectTest : public testsupport::GameFixture {
 protected:
+  ObjectTest() : GameFixture([](std::vector<std::string>& log) { return std::make_unique<CountingBackend>(log); }) {}
+
   void SetUp() override
   {
-    platform::SharedState::Reset();
-    platform::Scheduler::SetMain(&scheduler);
-    Input::current = &input;
-    SoundManager::current = &sound;
+    GameFixture::SetUp();
     objects::RegisterLevelObjects();
   }
   void TearDown() override
   {
     if (level && level->graphic)
       stage.RemoveChild(level->graphic.get());
-    level.reset();
-    platform::SharedState::Reset();
+    GameFixture::TearDown();
   }
 
   /// Builds the level on the stage and forgets the sounds of construction.
@@ -141,15 +140,7 @@ protected:
     ball.clip->y = y;
   }
 
-  int Count(const char* id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
-
-  platform::FixedClock clock;
-  platform::Scheduler scheduler{clock};
-  Input input;
-  std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<CountingBackend>(sounds)};
   display::Stage stage{630, 420};
-  std::unique_ptr<TestLevel> level;
 };
 
 } // namespace objtest
