@@ -7,11 +7,10 @@
 #include "Types/SoundID.h"
 #include "display/Clip.h"
 #include "engine/Level.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
 #include "sound/SoundManager.h"
 
 #include "support/LevelBodies.h"
+#include "support/RecordedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +26,7 @@ using testsupport::ExpectPiece;
 
 Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
 
-// Plays nothing; remembers what was asked for.
-class RecordingBackend final : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  void SetGlobalVolume(double) override {}
-  double GlobalVolume() const override { return 1; }
-  bool Audible() const override { return false; }
-
-private:
-  std::vector<std::string>& log;
-};
-
-// The sound manager the level plays through while a test runs.
-struct Sounds {
-  Sounds() { SoundManager::current = &manager; }
-  ~Sounds() { SoundManager::current = nullptr; }
-  int Count(const char* id) const { return static_cast<int>(std::count(log.begin(), log.end(), id)); }
-  std::vector<std::string> log;
-  SoundManager manager{std::make_unique<RecordingBackend>(log)};
-};
+using Sounds = testsupport::RecordedSounds;
 
 // Puts the ball out of harm's way, on the far ledge, so an attempt runs on by itself.
 void Park(Level& level)

@@ -9,7 +9,7 @@
 #include "engine/Level.h"
 #include "sound/SoundManager.h"
 #include "support/LevelBodies.h"
-#include "support/RecordingBackend.h"
+#include "support/RecordedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +20,7 @@ namespace {
 
 using testsupport::Put;
 
-struct Sounds {
-  testsupport::RecordingBackend* backend;
-  SoundManager manager;
-  SoundManager* saved = SoundManager::current;
-  Sounds() : Sounds(std::make_unique<testsupport::RecordingBackend>()) {}
-  explicit Sounds(std::unique_ptr<testsupport::RecordingBackend> b) : backend(b.get()), manager(std::move(b))
-  {
-    SoundManager::current = &manager;
-  }
-  ~Sounds() { SoundManager::current = saved; }
-  int Count(const std::string& id) const
-  {
-    const auto& all = backend->played;
-    return static_cast<int>(std::count(all.begin(), all.end(), id));
-  }
-};
+using Sounds = testsupport::RecordedSounds;
 
 Level_20& Of(LevelRunner& runner) { return dynamic_cast<Level_20&>(runner.level()); }
 
