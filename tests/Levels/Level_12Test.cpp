@@ -20,7 +20,6 @@
 namespace {
 
 using testsupport::Bodies;
-using testsupport::ExpectPiece;
 
 Level_12& Of(LevelRunner& runner) { return dynamic_cast<Level_12&>(runner.level()); }
 
@@ -70,32 +69,23 @@ int WeldsOnMagnet(const Level_12& level)
 
 TEST(Level12, BuildsEveryPieceAsItsTableSays)
 {
-  struct Case {
-    const char* piece;
-    b2BodyType type;
-    double density, friction, restitution;
-    bool object;
-  };
   const auto& ground = Materials::params[Materials::GROUND];
   const auto& steel = Materials::params[Materials::STEEL];
   LevelRunner runner(12);
   auto bodies = Bodies(runner.level());
-  for (const Case& c : std::vector<Case>{
-           {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"box1", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box2", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box3", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box4", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box5", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"cabine1WheelOut1", b2_kinematicBody, steel[0], steel[1], steel[2], false},
-           {"cabine1WheelOut2", b2_kinematicBody, steel[0], steel[1], steel[2], false},
-           {"cabine1", b2_kinematicBody, steel[0], steel[1], steel[2], true}, // its platform moves it
-           {"magnet1", b2_dynamicBody, 50, 0.4, 0, true},
-       }) {
-    ASSERT_NO_FATAL_FAILURE(ExpectPiece(
-        bodies, c.piece, {.type = c.type, .density = c.density, .friction = c.friction, .restitution = c.restitution}));
-    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
-  }
+  const std::vector<testsupport::PieceRow> pieces{
+    {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"box1", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box2", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box3", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box4", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box5", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"cabine1WheelOut1", b2_kinematicBody, steel[0], steel[1], steel[2], false},
+    {"cabine1WheelOut2", b2_kinematicBody, steel[0], steel[1], steel[2], false},
+    {"cabine1", b2_kinematicBody, steel[0], steel[1], steel[2], true}, // its platform moves it
+    {"magnet1", b2_dynamicBody, 50, 0.4, 0, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPieces(bodies, pieces));
   const Level_12& level = Of(runner);
   // The rope: 44 px from the cabin's sheave to the magnet's ring, bodies touching each other.
   ASSERT_NE(level.magnet1Joint, nullptr);

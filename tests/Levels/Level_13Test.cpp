@@ -22,7 +22,6 @@
 namespace {
 
 using testsupport::Bodies;
-using testsupport::ExpectPiece;
 
 Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
 
@@ -37,40 +36,28 @@ void Park(Level& level)
 
 TEST(Level13, BuildsEveryPieceAsItsTableSays)
 {
-  struct Case {
-    const char* piece;
-    b2BodyType type;
-    double density, friction, restitution;
-    bool object;
-  };
   const auto& ground = Materials::params[Materials::GROUND];
   const auto& steel = Materials::params[Materials::STEEL];
   const auto& wood = Materials::params[Materials::WOOD];
   LevelRunner runner(13);
   auto bodies = Bodies(runner.level());
-  for (const Case& c : std::vector<Case>{
-           {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"press1", b2_kinematicBody, steel[0], steel[1], steel[2], true},   // their platforms move them
-           {"press2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
-           {"box1", b2_dynamicBody, 0.3, 0.5, 0, true},
-           {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plat2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plat3", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plan1", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"plan2", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"plan3", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
-           {"exit", b2_dynamicBody, 0.01, 0, 0, true},
-       }) {
-    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece,
-                                        {.type = c.type,
-                                         .density = c.density,
-                                         .friction = c.friction,
-                                         .restitution = c.restitution,
-                                         .sensor = std::string(c.piece) == "exit"}));
-    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
-  }
+  const std::vector<testsupport::PieceRow> pieces{
+    {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"press1", b2_kinematicBody, steel[0], steel[1], steel[2], true},   // their platforms move them
+    {"press2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+    {"box1", b2_dynamicBody, 0.3, 0.5, 0, true},
+    {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plat2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plat3", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plan1", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"plan2", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"plan3", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
+    {"exit", b2_dynamicBody, 0.01, 0, 0, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(
+      testsupport::ExpectPieces(bodies, pieces, [](const std::string& piece) { return piece == "exit"; }));
   const Level_13& level = Of(runner);
   // The flag welded to the plank at its own origin; the plank free on its pivot.
   ASSERT_NE(level.exitWeldJoint, nullptr);

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -78,6 +79,30 @@ inline void ExpectPiece(const std::map<std::string, b2Body*>& bodies, const std:
     }
     if (eachFixture)
       eachFixture(*f);
+  }
+}
+
+/// A row of a piece table whose fixtures are all of one material: the piece, its body type,
+/// density, friction, restitution and whether it has an object (something moves its artwork
+/// or acts on touch).
+struct PieceRow {
+  const char* piece;
+  b2BodyType type;
+  double density, friction, restitution;
+  bool object;
+};
+
+/// ExpectPiece and the object check for every row; `sensor` says which pieces are sensors (no
+/// sensors are checked without it). Call it inside ASSERT_NO_FATAL_FAILURE.
+inline void ExpectPieces(const std::map<std::string, b2Body*>& bodies, const std::vector<PieceRow>& rows,
+                         const std::function<bool(const std::string& piece)>& sensor = {})
+{
+  for (const PieceRow& r : rows) {
+    PieceBuild want{.type = r.type, .density = r.density, .friction = r.friction, .restitution = r.restitution};
+    if (sensor)
+      want.sensor = sensor(r.piece);
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, r.piece, want));
+    EXPECT_EQ(Level::DataOf(bodies.at(r.piece))->object != nullptr, r.object) << r.piece;
   }
 }
 
