@@ -18,6 +18,7 @@
 #include "sound/SoundSilentBackend.h"
 #include "support/GameFixture.h"
 #include "support/TestLevel.h"
+#include "support/TestShapes.h"
 #include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,7 @@ using testsupport::TestLevel;
 /// A filled rectangle clip, for artwork that only needs a shape.
 inline display::ClipPtr Rectangle(const std::string& name, double x, double y, double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  clip->x = x;
-  clip->y = y;
-  clip->graphics.BeginFill(0x3366CC, 0.6);
-  clip->graphics.DrawRect(0, 0, w, h);
-  clip->graphics.EndFill();
-  return clip;
+  return testsupport::RectClip(name, x, y, w, h, 0x3366CC, 0.6);
 }
 
 class ObjectTest : public testsupport::GameFixture {
