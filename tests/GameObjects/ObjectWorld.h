@@ -78,6 +78,15 @@ private:
 
 using testsupport::TestLevel;
 
+/// `clip` named `name` and set at (x, y) level pixels, to be added to a level's artwork.
+inline display::ClipPtr Placed(display::ClipPtr clip, const std::string& name, double x, double y)
+{
+  clip->name = name;
+  clip->x = x;
+  clip->y = y;
+  return clip;
+}
+
 /// A filled rectangle clip, for artwork that only needs a shape.
 inline display::ClipPtr Rectangle(const std::string& name, double x, double y, double w, double h)
 {
