@@ -20,6 +20,7 @@ template <class Error, class Parse>
 void ExpectEachTurnedDown(const Parse& parse, const std::vector<BadText>& cases)
 {
   for (const BadText& c : cases) {
+    SCOPED_TRACE(c.text);
     try {
       parse(c.text);
       ADD_FAILURE() << "accepted: " << c.text;
