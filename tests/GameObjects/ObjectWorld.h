@@ -15,7 +15,7 @@
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundSilentBackend.h"
+#include "support/CountingBackend.h"
 #include "support/GameFixture.h"
 #include "support/TestLevel.h"
 #include "support/TestShapes.h"
@@ -57,25 +57,6 @@ inline std::filesystem::path SoundFolder()
   return dir.path;
 }
 
-/// The silent backend, with a log of every sound started.
-class CountingBackend final : public SoundBackend {
-public:
-  explicit CountingBackend(std::vector<std::string>& log) : silent(SoundFolder().string()), log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return silent.PlayEffect(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override { return silent.PlayMusic(id, plays); }
-  void SetGlobalVolume(double v) override { silent.SetGlobalVolume(v); }
-  double GlobalVolume() const override { return silent.GlobalVolume(); }
-  bool Audible() const override { return false; }
-
-private:
-  SoundSilentBackend silent;
-  std::vector<std::string>& log;
-};
-
 using testsupport::TestLevel;
 
 /// `clip` named `name` and set at (x, y) level pixels, to be added to a level's artwork.
@@ -95,7 +76,7 @@ inline display::ClipPtr Rectangle(const std::string& name, double x, double y, d
 
 class ObjectTest : public testsupport::GameFixture {
 protected:
-  ObjectTest() : GameFixture([](std::vector<std::string>& log) { return std::make_unique<CountingBackend>(log); }) {}
+  ObjectTest() : GameFixture([](std::vector<std::string>& log) { return std::make_unique<testsupport::CountingBackend>(SoundFolder().string(), log); }) {}
 
   void SetUp() override
   {

@@ -10,8 +10,8 @@
 #include "engine/Level.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundSilentBackend.h"
 
+#include "support/CountingBackend.h"
 #include "support/TestSounds.h"
 
 #include "support/LevelBodies.h"
@@ -176,33 +176,6 @@ struct Grunts {
   int overlaps = 0;
 };
 
-class CountingBackend final : public SoundBackend {
-public:
-  CountingBackend(const std::string& dir, std::vector<std::string>& log) : silent(dir), log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    auto channel = silent.PlayEffect(id);
-    if (id == SoundID::FX_BUSEK && channel)
-      live.push_back(channel);
-    return channel;
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override { return silent.PlayMusic(id, plays); }
-  void SetGlobalVolume(double v) override { silent.SetGlobalVolume(v); }
-  double GlobalVolume() const override { return silent.GlobalVolume(); }
-  bool Audible() const override { return false; }
-  /// Grunts playing now.
-  int Playing() const
-  {
-    return static_cast<int>(std::count_if(live.begin(), live.end(), [](const std::shared_ptr<SoundChannel>& c) { return c->Playing(); }));
-  }
-
-private:
-  SoundSilentBackend silent;
-  std::vector<std::string>& log;
-  std::vector<std::shared_ptr<SoundChannel>> live;
-};
-
 TEST(Level14, ThePigGruntsOnceAtATimeAndNotWithSoundOff)
 {
   constexpr double GRUNT_MS = 1000;
@@ -219,7 +192,7 @@ TEST(Level14, ThePigGruntsOnceAtATimeAndNotWithSoundOff)
   {
     std::vector<std::string> log;
     LevelRunner runner(14);
-    auto* backend = new CountingBackend(dir.string(), log);
+    auto* backend = new testsupport::CountingBackend(dir.string(), log, SoundID::FX_BUSEK);
     SoundManager sound{std::unique_ptr<SoundBackend>(backend)};
     sound.SetON(c.soundOn);
     SoundManager::current = &sound;
