@@ -20,22 +20,10 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Put;
+using testsupport::Steps;
 
 Level_12& Of(LevelRunner& runner) { return dynamic_cast<Level_12&>(runner.level()); }
-
-void Put(b2Body* body, double x, double y, double degrees = 0)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), static_cast<float>(degrees * 3.141592653589793 / 180));
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
-
-void Steps(LevelRunner& runner, int frames)
-{
-  for (int i = 0; i < frames; ++i)
-    runner.Step();
-}
 
 // The ball sits in the cup of presser2 (holding it down) or waits far from the booth.
 void HoldPresser2(Level_12& level, bool held)

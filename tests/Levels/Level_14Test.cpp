@@ -28,21 +28,12 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Put;
 using testsupport::ExpectPiece;
 
 constexpr int KEY_RIGHT = 39;
 
 Level_14& Of(LevelRunner& runner) { return dynamic_cast<Level_14&>(runner.level()); }
-
-b2Vec2 Metres(double x, double y) { return b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)); }
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(Metres(x, y), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
 
 TEST(Level14, BuildsEveryPieceAsItsTableSays)
 {

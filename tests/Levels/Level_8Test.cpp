@@ -21,14 +21,9 @@ namespace {
 using testsupport::Bodies;
 using testsupport::ExpectPiece;
 using testsupport::Put;
+using testsupport::Steps;
 
 Level_8& Of(LevelRunner& runner) { return dynamic_cast<Level_8&>(runner.level()); }
-
-void Frames(LevelRunner& runner, int frames)
-{
-  for (int i = 0; i < frames; ++i)
-    runner.Step();
-}
 
 // Takes gold star `n` (1..3): the ball is put on it, then back on the first flag's floor.
 void Take(LevelRunner& runner, int n)
@@ -36,7 +31,7 @@ void Take(LevelRunner& runner, int n)
   Level& level = runner.level();
   const display::ClipPtr star = level.Piece("goldStar" + std::to_string(n));
   Put(level.player->body, star->x, star->y);
-  Frames(runner, 2);
+  Steps(runner, 2);
   Put(level.player->body, 1050, 301);
 }
 
@@ -108,7 +103,7 @@ TEST(Level8, TheGateOpensOnlyWithAllThreeGoldStars)
     for (int n : c.taken)
       Take(runner, n);
     // 70° at 20°/s, slower over the last 5°: well within six seconds.
-    Frames(runner, 180);
+    Steps(runner, 180);
     std::string name;
     for (int n : c.taken)
       name += std::to_string(n);
@@ -132,7 +127,7 @@ TEST(Level8, AStarTakenBeforeALossStaysTakenAndANewSeriesStartsDark)
     for (int i = 0; i < 200 && runner.Attempts() < 2; ++i)
       runner.Step();
     ASSERT_EQ(runner.Attempts(), 2);
-    Frames(runner, 5);
+    Steps(runner, 5);
     Level_8& level = Of(runner);
     EXPECT_FALSE(level.HasPiece("goldStar1")) << "a taken star is not made again";
     EXPECT_FALSE(level.HasPiece("goldStar2"));
@@ -140,18 +135,18 @@ TEST(Level8, AStarTakenBeforeALossStaysTakenAndANewSeriesStartsDark)
     EXPECT_EQ(Light(level, 1), "on");
     EXPECT_EQ(Light(level, 2), "on");
     EXPECT_EQ(Light(level, 3), "off");
-    Frames(runner, 180);
+    Steps(runner, 180);
     EXPECT_NEAR(level.gate1Object->Position(), 0, 0.5) << "two of three keep the gate shut";
     // The last star of the second attempt opens it.
     Take(runner, 3);
-    Frames(runner, 180);
+    Steps(runner, 180);
     EXPECT_NEAR(level.gate1Object->Position(), -70, 0.5);
     EXPECT_NEAR(level.gate2Object->Position(), 70, 0.5);
   }
   // A new series: all three stars back, every lamp dark, the gate shut.
   LevelRunner runner(8);
   EXPECT_FALSE(Level_8::s1 || Level_8::s2 || Level_8::s3);
-  Frames(runner, 180);
+  Steps(runner, 180);
   Level_8& level = Of(runner);
   for (int n = 1; n <= 3; ++n) {
     EXPECT_TRUE(level.HasPiece("goldStar" + std::to_string(n)));
@@ -174,13 +169,13 @@ TEST(Level8, TheSkullIsAStepOnlyItsPushMakes)
     b2Body* skull = Bodies(level)["skull1"];
     const display::ClipPtr star = level.Piece("goldStar1");
     Put(skull, star->x, 360 - 19.6);
-    Frames(runner, 10);
+    Steps(runner, 10);
     Put(level.player->body, star->x - (c.onSkull ? 0 : 60), c.onSkull ? 360 - 39.2 - 14 : 346);
-    Frames(runner, 10);
+    Steps(runner, 10);
     runner.Press(38);
-    Frames(runner, 40);
+    Steps(runner, 40);
     runner.Release(38);
-    Frames(runner, 20);
+    Steps(runner, 20);
     EXPECT_EQ(Level_8::s1, c.takes) << (c.onSkull ? "from the skull" : "from the floor");
   }
 }

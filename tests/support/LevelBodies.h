@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the level tests: a level's bodies by the name of their artwork, a body set
-// down somewhere at rest, and the check of one row of a level's table of pieces.
+// down somewhere at rest, frames run, and the check of a level's table of pieces.
+#include "Levels/LevelRunner.h"
 #include "engine/Level.h"
 
 #include <box2d/box2d.h>
@@ -25,13 +26,21 @@ inline std::map<std::string, b2Body*> Bodies(const Level& level)
   return bodies;
 }
 
-/// Puts `body` at (x, y) level pixels, unturned and still, and wakes it.
-inline void Put(b2Body* body, double x, double y)
+/// Puts `body` at (x, y) level pixels, turned by `degrees` and still, and wakes it.
+inline void Put(b2Body* body, double x, double y, double degrees = 0)
 {
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
+  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)),
+                     static_cast<float>(degrees * 3.141592653589793 / 180));
   body->SetLinearVelocity(b2Vec2(0, 0));
   body->SetAngularVelocity(0);
   body->SetAwake(true);
+}
+
+/// Runs the level `frames` frames.
+inline void Steps(LevelRunner& runner, int frames)
+{
+  for (int i = 0; i < frames; ++i)
+    runner.Step();
 }
 
 /// What a level's table says one piece is built as: its body type and, for every fixture, the
