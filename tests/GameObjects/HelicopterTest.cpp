@@ -20,11 +20,7 @@ protected:
     Helicopter* heli = nullptr;
     Make({-600, GROUND - 14},
          [&](display::Clip& g) {
-           auto clip = artwork::MakeHelicopter();
-           clip->name = "helicopter1";
-           clip->x = HX;
-           clip->y = HY;
-           g.AddChild(clip);
+           g.AddChild(Placed(artwork::MakeHelicopter(), "helicopter1", HX, HY));
            if (more)
              more(g);
          },

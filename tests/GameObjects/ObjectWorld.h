@@ -15,8 +15,10 @@
 #include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundSilentBackend.h"
+#include "support/CountingBackend.h"
+#include "support/GameFixture.h"
 #include "support/TestLevel.h"
+#include "support/TestShapes.h"
 #include "support/TestSounds.h"
 
 #include <gtest/gtest.h>
@@ -55,56 +57,37 @@ inline std::filesystem::path SoundFolder()
   return dir.path;
 }
 
-/// The silent backend, with a log of every sound started.
-class CountingBackend final : public SoundBackend {
-public:
-  explicit CountingBackend(std::vector<std::string>& log) : silent(SoundFolder().string()), log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return silent.PlayEffect(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override { return silent.PlayMusic(id, plays); }
-  void SetGlobalVolume(double v) override { silent.SetGlobalVolume(v); }
-  double GlobalVolume() const override { return silent.GlobalVolume(); }
-  bool Audible() const override { return false; }
-
-private:
-  SoundSilentBackend silent;
-  std::vector<std::string>& log;
-};
-
 using testsupport::TestLevel;
+
+/// `clip` named `name` and set at (x, y) level pixels, to be added to a level's artwork.
+inline display::ClipPtr Placed(display::ClipPtr clip, const std::string& name, double x, double y)
+{
+  clip->name = name;
+  clip->x = x;
+  clip->y = y;
+  return clip;
+}
 
 /// A filled rectangle clip, for artwork that only needs a shape.
 inline display::ClipPtr Rectangle(const std::string& name, double x, double y, double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  clip->x = x;
-  clip->y = y;
-  clip->graphics.BeginFill(0x3366CC, 0.6);
-  clip->graphics.DrawRect(0, 0, w, h);
-  clip->graphics.EndFill();
-  return clip;
+  return testsupport::RectClip(name, x, y, w, h, 0x3366CC, 0.6);
 }
 
-class ObjectTest : public ::testing::Test {
+class ObjectTest : public testsupport::GameFixture {
 protected:
+  ObjectTest() : GameFixture([](std::vector<std::string>& log) { return std::make_unique<testsupport::CountingBackend>(SoundFolder().string(), log); }) {}
+
   void SetUp() override
   {
-    platform::SharedState::Reset();
-    platform::Scheduler::SetMain(&scheduler);
-    Input::current = &input;
-    SoundManager::current = &sound;
+    GameFixture::SetUp();
     objects::RegisterLevelObjects();
   }
   void TearDown() override
   {
     if (level && level->graphic)
       stage.RemoveChild(level->graphic.get());
-    level.reset();
-    platform::SharedState::Reset();
+    GameFixture::TearDown();
   }
 
   /// Builds the level on the stage and forgets the sounds of construction.
@@ -141,15 +124,7 @@ protected:
     ball.clip->y = y;
   }
 
-  int Count(const char* id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
-
-  platform::FixedClock clock;
-  platform::Scheduler scheduler{clock};
-  Input input;
-  std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<CountingBackend>(sounds)};
   display::Stage stage{630, 420};
-  std::unique_ptr<TestLevel> level;
 };
 
 } // namespace objtest

@@ -13,6 +13,7 @@
 #include "platform/SharedState.h"
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
+#include "support/GameFixture.h"
 #include "support/RecordingBackend.h"
 
 #include <gtest/gtest.h>
@@ -30,23 +31,20 @@ using testsupport::TestLevel;
 constexpr double R = Player::RADIUS;
 constexpr double BALL_X = 500, BALL_Y = 300;
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public testsupport::GameFixture {
 public:
   enum class Place { Air, Flat, Slope, None };
 
 protected:
+  PlayerTest()
+    : GameFixture([](std::vector<std::string>& log) { return std::make_unique<testsupport::RecordingBackend>(&log); })
+  {
+  }
+
   void SetUp() override
   {
-    platform::SharedState::Reset();
-    platform::Scheduler::SetMain(&scheduler);
-    Input::current = &input;
-    SoundManager::current = &sound;
+    GameFixture::SetUp();
     objects::RegisterAvatars();
-  }
-  void TearDown() override
-  {
-    level.reset();
-    platform::SharedState::Reset();
   }
 
   // Builds the level, lets the ball settle for a few frames and forgets the sounds so far.
@@ -84,14 +82,6 @@ protected:
     level->Update();
   }
 
-  int Count(const char* id) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), id)); }
-
-  platform::FixedClock clock;
-  platform::Scheduler scheduler{clock};
-  Input input;
-  std::vector<std::string> sounds;
-  SoundManager sound{std::make_unique<testsupport::RecordingBackend>(&sounds)};
-  std::unique_ptr<TestLevel> level;
 };
 
 // ---- steering ----

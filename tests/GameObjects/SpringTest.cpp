@@ -19,13 +19,7 @@ protected:
   {
     AngularSpring* spring = nullptr;
     Make(ballAt,
-         [](display::Clip& g) {
-           auto board = artwork::MakeAngularSpring();
-           board->name = "board1";
-           board->x = BOARD_X;
-           board->y = BOARD_Y;
-           g.AddChild(board);
-         },
+         [](display::Clip& g) { g.AddChild(Placed(artwork::MakeAngularSpring(), "board1", BOARD_X, BOARD_Y)); },
          [&](TestLevel& l) {
            l.Box(-200, 300 + R, 400, 40);
            spring = l.CreateObject(std::make_unique<AngularSpring>(l, l.Piece("board1"), invert));
@@ -37,13 +31,7 @@ protected:
   {
     LinearSpring* spring = nullptr;
     Make(ballAt,
-         [](display::Clip& g) {
-           auto plate = artwork::MakeLinearSpring();
-           plate->name = "plate1";
-           plate->x = BOARD_X;
-           plate->y = BOARD_Y;
-           g.AddChild(plate);
-         },
+         [](display::Clip& g) { g.AddChild(Placed(artwork::MakeLinearSpring(), "plate1", BOARD_X, BOARD_Y)); },
          [&](TestLevel& l) {
            l.Box(-200, 300 + R, 400, 40);
            if (withBase)

@@ -38,10 +38,8 @@ TEST_P(StarScoring, ScoresOnceThenLeavesAfterItsAnimation)
   display::ClipPtr starClip;
   Make({BALL_X, BALL_Y},
        [&](display::Clip& g) {
-         starClip = c.gold ? artwork::MakeGoldStar() : artwork::MakeSilverStar();
-         starClip->name = name;
-         starClip->x = BALL_X + 60; // out of reach at first
-         starClip->y = BALL_Y;
+         // Out of reach at first.
+         starClip = Placed(c.gold ? artwork::MakeGoldStar() : artwork::MakeSilverStar(), name, BALL_X + 60, BALL_Y);
          g.AddChild(starClip);
        },
        Floor);
@@ -79,13 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarScoring,
 
 TEST_F(ObjectTest, TakenStarStaysTakenInTheNextAttempt)
 {
-  const auto art = [](display::Clip& g) {
-    auto star = artwork::MakeSilverStar();
-    star->name = "silverStar1";
-    star->x = BALL_X + 10;
-    star->y = BALL_Y;
-    g.AddChild(star);
-  };
+  const auto art = [](display::Clip& g) { g.AddChild(Placed(artwork::MakeSilverStar(), "silverStar1", BALL_X + 10, BALL_Y)); };
   Make({BALL_X, BALL_Y}, art, Floor);
   Frame(2);
   ASSERT_EQ(Level::score, 10);
@@ -101,11 +93,7 @@ TEST_F(ObjectTest, CheckpointsRaiseTheirFlagsButNeverLowerTheNumber)
 {
   const auto art = [](display::Clip& g) {
     for (int n = 1; n <= 2; ++n) {
-      auto flag = artwork::MakeCheckPoint();
-      flag->name = "checkPoint" + std::to_string(n);
-      flag->x = n == 1 ? 200 : BALL_X + 5;
-      flag->y = BALL_Y;
-      g.AddChild(flag);
+      g.AddChild(Placed(artwork::MakeCheckPoint(), "checkPoint" + std::to_string(n), n == 1 ? 200 : BALL_X + 5, BALL_Y));
     }
   };
   Make({BALL_X, BALL_Y}, art, Floor);
@@ -141,13 +129,7 @@ protected:
   Exit& MakeExit()
   {
     Make({BALL_X, BALL_Y},
-         [](display::Clip& g) {
-           auto exit = artwork::MakeExit();
-           exit->name = "exit";
-           exit->x = EXIT_X;
-           exit->y = EXIT_Y;
-           g.AddChild(exit);
-         },
+         [](display::Clip& g) { g.AddChild(Placed(artwork::MakeExit(), "exit", EXIT_X, EXIT_Y)); },
          Floor);
     EXPECT_NE(level->exitObject, nullptr);
     return *static_cast<Exit*>(level->exitObject);

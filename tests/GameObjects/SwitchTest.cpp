@@ -19,13 +19,7 @@ protected:
   {
     Lever* lever = nullptr;
     Make({0, 300},
-         [](display::Clip& g) {
-           auto clip = artwork::MakeLever();
-           clip->name = "lever1";
-           clip->x = X;
-           clip->y = Y;
-           g.AddChild(clip);
-         },
+         [](display::Clip& g) { g.AddChild(Placed(artwork::MakeLever(), "lever1", X, Y)); },
          [&](TestLevel& l) {
            l.Box(-200, 300 + R, 400, 40);
            base = l.Box(X - 15, Y + 6, 30, 20);
@@ -39,13 +33,7 @@ protected:
   {
     Presser* presser = nullptr;
     Make(ballAt,
-         [](display::Clip& g) {
-           auto clip = artwork::MakePresser();
-           clip->name = "presser1";
-           clip->x = X;
-           clip->y = Y;
-           g.AddChild(clip);
-         },
+         [](display::Clip& g) { g.AddChild(Placed(artwork::MakePresser(), "presser1", X, Y)); },
          [&](TestLevel& l) {
            l.Box(-200, 300 + R, 400, 40);
            if (withBase)

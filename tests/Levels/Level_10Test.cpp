@@ -22,6 +22,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 using testsupport::Put;
 
 constexpr double PI = 3.141592653589793;
@@ -76,18 +77,8 @@ TEST_F(Level10, BuildsEveryPieceAsItsTableSays)
            {"tail1", b2_kinematicBody, stoneM, true},
            {"door1", b2_kinematicBody, stoneM, true},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.material[1])) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.material[2])) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.material[0])) << c.piece;
-      }
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece, testsupport::Built(c.type, c.material)));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The small ball is one circle 20 px across.
   const b2Fixture* ball = bodies["ball1"]->GetFixtureList();

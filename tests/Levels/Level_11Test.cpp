@@ -19,6 +19,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 
 Level_11& Of(LevelRunner& runner) { return dynamic_cast<Level_11&>(runner.level()); }
 
@@ -45,21 +46,11 @@ TEST(Level11, BuildsEveryPieceAsItsTableSays)
            {"stand1", b2_staticBody, Materials::WOOD, 0, false, false},
            {"killer1", b2_staticBody, Materials::WOOD, 0, true, true},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
     const auto& m = Materials::params[c.material];
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(m[1])) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(m[2])) << c.piece;
-      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
-      if (c.circle > 0) {
-        ASSERT_EQ(f->GetType(), b2Shape::e_circle) << c.piece;
-        EXPECT_NEAR(f->GetShape()->m_radius * 30, c.circle / 2, 1e-3) << c.piece;
-      }
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(
+        bodies, c.piece,
+        {.type = c.type, .friction = m[1], .restitution = m[2], .sensor = c.sensor, .circle = c.circle}));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The springs in their order, the second board mirrored.
   const Level_11& level = Of(runner);

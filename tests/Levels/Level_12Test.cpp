@@ -20,22 +20,10 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Put;
+using testsupport::Steps;
 
 Level_12& Of(LevelRunner& runner) { return dynamic_cast<Level_12&>(runner.level()); }
-
-void Put(b2Body* body, double x, double y, double degrees = 0)
-{
-  body->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), static_cast<float>(degrees * 3.141592653589793 / 180));
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
-
-void Steps(LevelRunner& runner, int frames)
-{
-  for (int i = 0; i < frames; ++i)
-    runner.Step();
-}
 
 // The ball sits in the cup of presser2 (holding it down) or waits far from the booth.
 void HoldPresser2(Level_12& level, bool held)
@@ -69,41 +57,23 @@ int WeldsOnMagnet(const Level_12& level)
 
 TEST(Level12, BuildsEveryPieceAsItsTableSays)
 {
-  struct Case {
-    const char* piece;
-    b2BodyType type;
-    double density, friction, restitution;
-    bool object;
-  };
   const auto& ground = Materials::params[Materials::GROUND];
   const auto& steel = Materials::params[Materials::STEEL];
   LevelRunner runner(12);
   auto bodies = Bodies(runner.level());
-  for (const Case& c : std::vector<Case>{
-           {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"box1", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box2", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box3", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box4", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"box5", b2_dynamicBody, steel[0], steel[1], steel[2], true},
-           {"cabine1WheelOut1", b2_kinematicBody, steel[0], steel[1], steel[2], false},
-           {"cabine1WheelOut2", b2_kinematicBody, steel[0], steel[1], steel[2], false},
-           {"cabine1", b2_kinematicBody, steel[0], steel[1], steel[2], true}, // its platform moves it
-           {"magnet1", b2_dynamicBody, 50, 0.4, 0, true},
-       }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
-  }
+  const std::vector<testsupport::PieceRow> pieces{
+    {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"box1", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box2", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box3", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box4", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"box5", b2_dynamicBody, steel[0], steel[1], steel[2], true},
+    {"cabine1WheelOut1", b2_kinematicBody, steel[0], steel[1], steel[2], false},
+    {"cabine1WheelOut2", b2_kinematicBody, steel[0], steel[1], steel[2], false},
+    {"cabine1", b2_kinematicBody, steel[0], steel[1], steel[2], true}, // its platform moves it
+    {"magnet1", b2_dynamicBody, 50, 0.4, 0, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPieces(bodies, pieces));
   const Level_12& level = Of(runner);
   // The rope: 44 px from the cabin's sheave to the magnet's ring, bodies touching each other.
   ASSERT_NE(level.magnet1Joint, nullptr);

@@ -7,11 +7,10 @@
 #include "Types/SoundID.h"
 #include "display/Clip.h"
 #include "engine/Level.h"
-#include "sound/SoundBackend.h"
-#include "sound/SoundChannel.h"
 #include "sound/SoundManager.h"
 
 #include "support/LevelBodies.h"
+#include "support/RecordedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,36 +25,7 @@ using testsupport::Bodies;
 
 Level_13& Of(LevelRunner& runner) { return dynamic_cast<Level_13&>(runner.level()); }
 
-// Plays nothing; remembers what was asked for.
-class RecordingBackend final : public SoundBackend {
-public:
-  explicit RecordingBackend(std::vector<std::string>& log) : log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int) override
-  {
-    log.push_back(id);
-    return std::make_shared<SoundChannel>(id);
-  }
-  void SetGlobalVolume(double) override {}
-  double GlobalVolume() const override { return 1; }
-  bool Audible() const override { return false; }
-
-private:
-  std::vector<std::string>& log;
-};
-
-// The sound manager the level plays through while a test runs.
-struct Sounds {
-  Sounds() { SoundManager::current = &manager; }
-  ~Sounds() { SoundManager::current = nullptr; }
-  int Count(const char* id) const { return static_cast<int>(std::count(log.begin(), log.end(), id)); }
-  std::vector<std::string> log;
-  SoundManager manager{std::make_unique<RecordingBackend>(log)};
-};
+using Sounds = testsupport::RecordedSounds;
 
 // Puts the ball out of harm's way, on the far ledge, so an attempt runs on by itself.
 void Park(Level& level)
@@ -66,46 +36,28 @@ void Park(Level& level)
 
 TEST(Level13, BuildsEveryPieceAsItsTableSays)
 {
-  struct Case {
-    const char* piece;
-    b2BodyType type;
-    double density, friction, restitution;
-    bool object;
-  };
   const auto& ground = Materials::params[Materials::GROUND];
   const auto& steel = Materials::params[Materials::STEEL];
   const auto& wood = Materials::params[Materials::WOOD];
   LevelRunner runner(13);
   auto bodies = Bodies(runner.level());
-  for (const Case& c : std::vector<Case>{
-           {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
-           {"press1", b2_kinematicBody, steel[0], steel[1], steel[2], true},   // their platforms move them
-           {"press2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
-           {"box1", b2_dynamicBody, 0.3, 0.5, 0, true},
-           {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plat2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plat3", b2_kinematicBody, wood[0], wood[1], wood[2], true},
-           {"plan1", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"plan2", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"plan3", b2_dynamicBody, wood[0], wood[1], wood[2], true},
-           {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
-           {"exit", b2_dynamicBody, 0.01, 0, 0, true},
-       }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-      EXPECT_EQ(f->IsSensor(), std::string(c.piece) == "exit") << c.piece;
-    }
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
-  }
+  const std::vector<testsupport::PieceRow> pieces{
+    {"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+    {"press1", b2_kinematicBody, steel[0], steel[1], steel[2], true},   // their platforms move them
+    {"press2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+    {"box1", b2_dynamicBody, 0.3, 0.5, 0, true},
+    {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plat2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plat3", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+    {"plan1", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"plan2", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"plan3", b2_dynamicBody, wood[0], wood[1], wood[2], true},
+    {"exitPlat", b2_dynamicBody, 2, 0.4, 0, true},
+    {"exit", b2_dynamicBody, 0.01, 0, 0, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(
+      testsupport::ExpectPieces(bodies, pieces, [](const std::string& piece) { return piece == "exit"; }));
   const Level_13& level = Of(runner);
   // The flag welded to the plank at its own origin; the plank free on its pivot.
   ASSERT_NE(level.exitWeldJoint, nullptr);

@@ -10,8 +10,8 @@
 #include "engine/Level.h"
 #include "sound/SoundChannel.h"
 #include "sound/SoundManager.h"
-#include "sound/SoundSilentBackend.h"
 
+#include "support/CountingBackend.h"
 #include "support/TestSounds.h"
 
 #include "support/LevelBodies.h"
@@ -28,20 +28,12 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Put;
+using testsupport::ExpectPiece;
 
 constexpr int KEY_RIGHT = 39;
 
 Level_14& Of(LevelRunner& runner) { return dynamic_cast<Level_14&>(runner.level()); }
-
-b2Vec2 Metres(double x, double y) { return b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)); }
-
-void Put(b2Body* body, double x, double y)
-{
-  body->SetTransform(Metres(x, y), 0);
-  body->SetLinearVelocity(b2Vec2(0, 0));
-  body->SetAngularVelocity(0);
-  body->SetAwake(true);
-}
 
 TEST(Level14, BuildsEveryPieceAsItsTableSays)
 {
@@ -69,23 +61,14 @@ TEST(Level14, BuildsEveryPieceAsItsTableSays)
            {"tunel1", b2_staticBody, true, sensor[0], sensor[1], sensor[2], 0, true},   // the cover is its object
            {"svin", b2_staticBody, false, wood[0], wood[1], wood[2], 0, false},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    EXPECT_EQ(Level::DataOf(b)->object != nullptr, c.object) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-      if (c.circle > 0) {
-        ASSERT_EQ(f->GetType(), b2Shape::e_circle) << c.piece;
-        EXPECT_NEAR(f->GetShape()->m_radius * 30, c.circle / 2, 1e-3) << c.piece;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece,
+                                        {.type = c.type,
+                                         .density = c.density,
+                                         .friction = c.friction,
+                                         .restitution = c.restitution,
+                                         .sensor = c.sensor,
+                                         .circle = c.circle}));
+    EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The seesaw's pin: at the plank's origin, free.
   const Level_14& level = Of(runner);
@@ -184,33 +167,6 @@ struct Grunts {
   int overlaps = 0;
 };
 
-class CountingBackend final : public SoundBackend {
-public:
-  CountingBackend(const std::string& dir, std::vector<std::string>& log) : silent(dir), log(log) {}
-  std::shared_ptr<SoundChannel> PlayEffect(const std::string& id) override
-  {
-    log.push_back(id);
-    auto channel = silent.PlayEffect(id);
-    if (id == SoundID::FX_BUSEK && channel)
-      live.push_back(channel);
-    return channel;
-  }
-  std::shared_ptr<SoundChannel> PlayMusic(const std::string& id, int plays) override { return silent.PlayMusic(id, plays); }
-  void SetGlobalVolume(double v) override { silent.SetGlobalVolume(v); }
-  double GlobalVolume() const override { return silent.GlobalVolume(); }
-  bool Audible() const override { return false; }
-  /// Grunts playing now.
-  int Playing() const
-  {
-    return static_cast<int>(std::count_if(live.begin(), live.end(), [](const std::shared_ptr<SoundChannel>& c) { return c->Playing(); }));
-  }
-
-private:
-  SoundSilentBackend silent;
-  std::vector<std::string>& log;
-  std::vector<std::shared_ptr<SoundChannel>> live;
-};
-
 TEST(Level14, ThePigGruntsOnceAtATimeAndNotWithSoundOff)
 {
   constexpr double GRUNT_MS = 1000;
@@ -227,7 +183,7 @@ TEST(Level14, ThePigGruntsOnceAtATimeAndNotWithSoundOff)
   {
     std::vector<std::string> log;
     LevelRunner runner(14);
-    auto* backend = new CountingBackend(dir.string(), log);
+    auto* backend = new testsupport::CountingBackend(dir.string(), log, SoundID::FX_BUSEK);
     SoundManager sound{std::unique_ptr<SoundBackend>(backend)};
     sound.SetON(c.soundOn);
     SoundManager::current = &sound;

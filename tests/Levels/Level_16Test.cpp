@@ -6,7 +6,7 @@
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "sound/SoundManager.h"
-#include "support/RecordingBackend.h"
+#include "support/RecordedSounds.h"
 
 #include "support/LevelBodies.h"
 
@@ -21,24 +21,7 @@ namespace {
 using testsupport::Bodies;
 using testsupport::Put;
 
-using testsupport::RecordingBackend;
-
-// A sound manager over a recording backend, current for the test.
-struct Sounds {
-  RecordingBackend* backend;
-  SoundManager manager;
-  SoundManager* saved = SoundManager::current;
-  Sounds() : Sounds(std::make_unique<RecordingBackend>()) {}
-  explicit Sounds(std::unique_ptr<RecordingBackend> b) : backend(b.get()), manager(std::move(b))
-  {
-    SoundManager::current = &manager;
-  }
-  ~Sounds() { SoundManager::current = saved; }
-  int Count(const char* id) const
-  {
-    return static_cast<int>(std::count(backend->effects.begin(), backend->effects.end(), id));
-  }
-};
+using Sounds = testsupport::RecordedSounds;
 
 } // namespace
 
@@ -96,7 +79,7 @@ TEST(Level16, AFadingLedgeGoesAtTheFirstTouchWithOneSound)
     runner.Step();
   EXPECT_EQ(level.dises[0], nullptr);
   EXPECT_EQ(dis1->CurrentLabel(), "kill");
-  EXPECT_EQ(sounds.Count(SoundID::FX_DIS_PLAT), 1);
+  EXPECT_EQ(sounds.Effects(SoundID::FX_DIS_PLAT), 1);
   EXPECT_NE(level.dises[1], nullptr) << "the others stay";
 }
 
@@ -114,5 +97,5 @@ TEST(Level16, ACrackedLedgeNeverCarriesTheBallAndBreaksUnderIt)
   }
   EXPECT_GT(lowest, crack->y + 20) << "the ball falls through it";
   EXPECT_EQ(crack->CurrentLabel(), "kill");
-  EXPECT_EQ(sounds.Count(SoundID::FX_CRACK), 1);
+  EXPECT_EQ(sounds.Effects(SoundID::FX_CRACK), 1);
 }

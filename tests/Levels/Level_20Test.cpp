@@ -9,7 +9,7 @@
 #include "engine/Level.h"
 #include "sound/SoundManager.h"
 #include "support/LevelBodies.h"
-#include "support/RecordingBackend.h"
+#include "support/RecordedSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +19,11 @@
 namespace {
 
 using testsupport::Put;
+using testsupport::Steps;
 
-struct Sounds {
-  testsupport::RecordingBackend* backend;
-  SoundManager manager;
-  SoundManager* saved = SoundManager::current;
-  Sounds() : Sounds(std::make_unique<testsupport::RecordingBackend>()) {}
-  explicit Sounds(std::unique_ptr<testsupport::RecordingBackend> b) : backend(b.get()), manager(std::move(b))
-  {
-    SoundManager::current = &manager;
-  }
-  ~Sounds() { SoundManager::current = saved; }
-  int Count(const std::string& id) const
-  {
-    const auto& all = backend->played;
-    return static_cast<int>(std::count(all.begin(), all.end(), id));
-  }
-};
+using Sounds = testsupport::RecordedSounds;
 
 Level_20& Of(LevelRunner& runner) { return dynamic_cast<Level_20&>(runner.level()); }
-
-void Frames(LevelRunner& runner, int n)
-{
-  for (int i = 0; i < n; ++i)
-    runner.Step();
-}
 
 // Holds `ball` on the top of a saw a frame at a time, for as long as it has a body.
 void OnSaw(LevelRunner& runner, Player& ball, b2Body* saw, int frames)
@@ -58,7 +38,7 @@ void OnSaw(LevelRunner& runner, Player& ball, b2Body* saw, int frames)
 // so two balls gliding side by side at one velocity keep touching and keep exactly that speed.
 void FightWithoutGravity(LevelRunner& runner)
 {
-  Frames(runner, 30);
+  Steps(runner, 30);
   Level_20& level = Of(runner);
   ASSERT_TRUE(level.player->control);
   level.world->SetGravity(b2Vec2(0, 0));
@@ -144,7 +124,7 @@ TEST(Level20, TheSawsAreHarmlessWhileTheOpponentStands)
 {
   LevelRunner runner(20);
   Level_20& level = Of(runner);
-  Frames(runner, 30);
+  Steps(runner, 30);
   ASSERT_NE(level.black, nullptr);
   OnSaw(runner, *level.player, level.killer1Body, 30);
   EXPECT_TRUE(level.player->live);
@@ -156,13 +136,13 @@ TEST(Level20, AfterTheDefeatALossRestartsStraightIntoTheRescue)
   Sounds sounds;
   LevelRunner runner(20);
   runner.PlayOn(true);
-  Frames(runner, 5);
+  Steps(runner, 5);
   Level_20::killBlack = true; // as when the opponent was beaten in this series
   runner.level().Lose();
   for (int i = 0; i < 60 && runner.Attempts() < 2; ++i)
     runner.Step();
   ASSERT_EQ(runner.Attempts(), 2);
-  Frames(runner, 2);
+  Steps(runner, 2);
   Level_20& level = Of(runner);
   EXPECT_EQ(level.black, nullptr) << "no opponent on a later attempt";
   EXPECT_GE(sounds.Count(SoundID::LOOP_HELP), 1);
@@ -176,11 +156,11 @@ TEST(Level20, ThePinkBallOnASawLoses)
   LevelRunner runner(20);
   Level_20::killBlack = true; // the rescue from the first frame on
   Level_20& level = Of(runner);
-  Frames(runner, 2);
+  Steps(runner, 2);
   ASSERT_NE(level.pink, nullptr);
   OnSaw(runner, *level.pink, level.killer2Body, 3);
   EXPECT_FALSE(level.pink->live);
-  Frames(runner, 30);
+  Steps(runner, 30);
   EXPECT_EQ(level.status, LevelStatus::LOSE);
   Level_20::ClearSeriesFlags();
 }
@@ -191,7 +171,7 @@ TEST(Level20, TheKissSoundsOnceAndWins)
   LevelRunner runner(20);
   Level_20::killBlack = true;
   Level_20& level = Of(runner);
-  Frames(runner, 2);
+  Steps(runner, 2);
   ASSERT_NE(level.pink, nullptr);
   for (int i = 0; i < 10 && level.pink->body && level.player->body; ++i) {
     const b2Vec2 at = level.pink->body->GetPosition();
@@ -199,7 +179,7 @@ TEST(Level20, TheKissSoundsOnceAndWins)
     runner.Step();
   }
   EXPECT_EQ(sounds.Count(SoundID::FX_KISS), 1) << "touching again while the win waits is no new kiss";
-  Frames(runner, 50);
+  Steps(runner, 50);
   EXPECT_EQ(level.status, LevelStatus::WIN);
   Level_20::ClearSeriesFlags();
 }

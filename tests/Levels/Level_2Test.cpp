@@ -18,6 +18,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 
 constexpr int KEY_RIGHT = 39;
 constexpr int KEY_UP = 38;
@@ -52,20 +53,14 @@ TEST(Level2, BuildsEveryPieceAsItsTableSays)
            {"plat1", b2_kinematicBody, false, wood[0], wood[1], wood[2], false},
            {"tunel1", b2_staticBody, false, 1, 0, 0, true},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      EXPECT_EQ(f->IsSensor(), c.sensor) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece,
+                                        {.type = c.type,
+                                         .density = c.density,
+                                         .friction = c.friction,
+                                         .restitution = c.restitution,
+                                         .sensor = c.sensor}));
     // A body with an object carries its artwork; the shuttle and the cover move theirs themselves.
-    const BodyData* data = Level::DataOf(b);
+    const BodyData* data = Level::DataOf(bodies[c.piece]);
     EXPECT_EQ(data->object != nullptr, c.object || std::string(c.piece) == "plat1" || std::string(c.piece) == "tunel1")
         << c.piece;
   }

@@ -19,6 +19,7 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 using testsupport::Put;
 
 constexpr double PI = 3.141592653589793;
@@ -49,19 +50,10 @@ TEST(Level3, BuildsEveryPieceAsItsTableSays)
            {"axe1", b2_dynamicBody, wood[0], wood[1], wood[2]},
            {"blade1", b2_dynamicBody, 5, 0.4, 0},
        }) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(c.friction)) << c.piece;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), static_cast<float>(c.restitution)) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(c.density)) << c.piece;
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(
+        bodies, c.piece, {.type = c.type, .density = c.density, .friction = c.friction, .restitution = c.restitution}));
     if (c.type != b2_staticBody) {
-      EXPECT_NE(Level::DataOf(b)->object, nullptr) << c.piece << " has no object to move its artwork";
+      EXPECT_NE(Level::DataOf(bodies[c.piece])->object, nullptr) << c.piece << " has no object to move its artwork";
     }
   }
   // The pins and the weld: where they hold and what they join.

@@ -17,16 +17,11 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Steps;
 
 double Px(float metres) { return metres * Level::PHYS_SCALE; }
 
 Level_5& Quarry(LevelRunner& runner) { return dynamic_cast<Level_5&>(runner.level()); }
-
-void Steps(LevelRunner& runner, int frames)
-{
-  for (int i = 0; i < frames; ++i)
-    runner.Step();
-}
 
 // A lever rests against one stop or the other: knocked over to the left it is on.
 void Throw(Lever& lever, bool on)

@@ -19,15 +19,11 @@
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 using testsupport::Put;
+using testsupport::Steps;
 
 Level_8& Of(LevelRunner& runner) { return dynamic_cast<Level_8&>(runner.level()); }
-
-void Frames(LevelRunner& runner, int frames)
-{
-  for (int i = 0; i < frames; ++i)
-    runner.Step();
-}
 
 // Takes gold star `n` (1..3): the ball is put on it, then back on the first flag's floor.
 void Take(LevelRunner& runner, int n)
@@ -35,7 +31,7 @@ void Take(LevelRunner& runner, int n)
   Level& level = runner.level();
   const display::ClipPtr star = level.Piece("goldStar" + std::to_string(n));
   Put(level.player->body, star->x, star->y);
-  Frames(runner, 2);
+  Steps(runner, 2);
   Put(level.player->body, 1050, 301);
 }
 
@@ -58,22 +54,15 @@ TEST(Level8, BuildsEveryPieceAsItsTableSays)
                                          {"skull1", b2_dynamicBody, Materials::WOOD, true},
                                          {"gate1", b2_kinematicBody, Materials::STEEL, false},
                                          {"gate2", b2_kinematicBody, Materials::STEEL, false}}) {
-    ASSERT_TRUE(bodies.count(c.piece)) << c.piece;
-    b2Body* b = bodies[c.piece];
-    EXPECT_EQ(b->GetType(), c.type) << c.piece;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << c.piece;
     const auto& m = Materials::params[c.material];
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(m[1])) << c.piece;
-      if (c.type == b2_dynamicBody) {
-        EXPECT_FLOAT_EQ(f->GetDensity(), static_cast<float>(m[0])) << c.piece;
-      }
-      // The leaves swing through the rock they hang in: one group that never collides.
-      const bool grouped = c.piece != std::string("skull1");
-      EXPECT_EQ(f->GetFilterData().groupIndex, grouped ? -1 : 0) << c.piece;
-    }
+    // The leaves swing through the rock they hang in: one group that never collides.
+    const bool grouped = c.piece != std::string("skull1");
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, c.piece, {.type = c.type, .density = m[0], .friction = m[1]},
+                                        [&](const b2Fixture& f) {
+                                          EXPECT_EQ(f.GetFilterData().groupIndex, grouped ? -1 : 0) << c.piece;
+                                        }));
     // Only the skull's artwork follows its body through an object of its own.
-    const BodyData* data = Level::DataOf(b);
+    const BodyData* data = Level::DataOf(bodies[c.piece]);
     EXPECT_EQ(data->object != nullptr && data->object != level.gate1Object && data->object != level.gate2Object, c.object)
         << c.piece;
   }
@@ -114,7 +103,7 @@ TEST(Level8, TheGateOpensOnlyWithAllThreeGoldStars)
     for (int n : c.taken)
       Take(runner, n);
     // 70° at 20°/s, slower over the last 5°: well within six seconds.
-    Frames(runner, 180);
+    Steps(runner, 180);
     std::string name;
     for (int n : c.taken)
       name += std::to_string(n);
@@ -138,7 +127,7 @@ TEST(Level8, AStarTakenBeforeALossStaysTakenAndANewSeriesStartsDark)
     for (int i = 0; i < 200 && runner.Attempts() < 2; ++i)
       runner.Step();
     ASSERT_EQ(runner.Attempts(), 2);
-    Frames(runner, 5);
+    Steps(runner, 5);
     Level_8& level = Of(runner);
     EXPECT_FALSE(level.HasPiece("goldStar1")) << "a taken star is not made again";
     EXPECT_FALSE(level.HasPiece("goldStar2"));
@@ -146,18 +135,18 @@ TEST(Level8, AStarTakenBeforeALossStaysTakenAndANewSeriesStartsDark)
     EXPECT_EQ(Light(level, 1), "on");
     EXPECT_EQ(Light(level, 2), "on");
     EXPECT_EQ(Light(level, 3), "off");
-    Frames(runner, 180);
+    Steps(runner, 180);
     EXPECT_NEAR(level.gate1Object->Position(), 0, 0.5) << "two of three keep the gate shut";
     // The last star of the second attempt opens it.
     Take(runner, 3);
-    Frames(runner, 180);
+    Steps(runner, 180);
     EXPECT_NEAR(level.gate1Object->Position(), -70, 0.5);
     EXPECT_NEAR(level.gate2Object->Position(), 70, 0.5);
   }
   // A new series: all three stars back, every lamp dark, the gate shut.
   LevelRunner runner(8);
   EXPECT_FALSE(Level_8::s1 || Level_8::s2 || Level_8::s3);
-  Frames(runner, 180);
+  Steps(runner, 180);
   Level_8& level = Of(runner);
   for (int n = 1; n <= 3; ++n) {
     EXPECT_TRUE(level.HasPiece("goldStar" + std::to_string(n)));
@@ -180,13 +169,13 @@ TEST(Level8, TheSkullIsAStepOnlyItsPushMakes)
     b2Body* skull = Bodies(level)["skull1"];
     const display::ClipPtr star = level.Piece("goldStar1");
     Put(skull, star->x, 360 - 19.6);
-    Frames(runner, 10);
+    Steps(runner, 10);
     Put(level.player->body, star->x - (c.onSkull ? 0 : 60), c.onSkull ? 360 - 39.2 - 14 : 346);
-    Frames(runner, 10);
+    Steps(runner, 10);
     runner.Press(38);
-    Frames(runner, 40);
+    Steps(runner, 40);
     runner.Release(38);
-    Frames(runner, 20);
+    Steps(runner, 20);
     EXPECT_EQ(Level_8::s1, c.takes) << (c.onSkull ? "from the skull" : "from the floor");
   }
 }

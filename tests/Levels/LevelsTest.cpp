@@ -20,6 +20,8 @@
 #include "platform/Scheduler.h"
 #include "platform/SharedState.h"
 
+#include "support/LevelBodies.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,15 +38,7 @@ namespace {
 constexpr int KEY_RIGHT = 39;
 constexpr int KEY_UP = 38;
 
-// Bodies of the level's own pieces, by the name of their artwork.
-std::map<std::string, b2Body*> BodiesByPiece(const Level& level)
-{
-  std::map<std::string, b2Body*> bodies;
-  for (b2Body* b = level.world->GetBodyList(); b; b = b->GetNext())
-    if (const BodyData* data = Level::DataOf(b); data && data->clip)
-      bodies[data->clip->name] = b;
-  return bodies;
-}
+using testsupport::Bodies;
 
 int BodyCount(const Level& level)
 {
@@ -143,17 +137,13 @@ TEST(Level1, HasItsFrameAndItsThreePieces)
   EXPECT_EQ(level.frame.width, 3000);
   EXPECT_EQ(level.frame.height, 420);
 
-  auto bodies = BodiesByPiece(level);
+  auto bodies = Bodies(level);
   for (const char* land : {"land1", "land2"}) {
-    ASSERT_TRUE(bodies.count(land)) << land;
-    b2Body* b = bodies[land];
-    EXPECT_EQ(b->GetType(), b2_staticBody) << land;
-    ASSERT_NE(b->GetFixtureList(), nullptr) << land;
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-      EXPECT_FLOAT_EQ(f->GetFriction(), static_cast<float>(Materials::params[Materials::GROUND][1])) << land;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), 0) << land;
-      EXPECT_FALSE(f->IsSensor()) << land;
-    }
+    ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPiece(bodies, land,
+                                                     {.type = b2_staticBody,
+                                                      .friction = Materials::params[Materials::GROUND][1],
+                                                      .restitution = 0,
+                                                      .sensor = false}));
   }
   ASSERT_TRUE(bodies.count("box1"));
   b2Body* box = bodies["box1"];
@@ -232,7 +222,7 @@ TEST(Level1, TheHighLedgeNeedsTheBox)
 {
   // Without the box under it the ball cannot get up the wall at x 1400, however it jumps.
   LevelRunner runner(1);
-  b2Body* box = BodiesByPiece(runner.level())["box1"];
+  b2Body* box = Bodies(runner.level())["box1"];
   box->SetTransform(b2Vec2(1050.0f / 30, 334.9f / 30), 0);
   const auto [top, right] = JumpRight(runner, {1340, 346}, 150);
   EXPECT_LT(right, 1400);
@@ -242,7 +232,7 @@ TEST(Level1, TheHighLedgeNeedsTheBox)
 TEST(Level1, TheBoxAtTheWallLiftsTheBallOntoTheLedge)
 {
   LevelRunner runner(1);
-  b2Body* box = BodiesByPiece(runner.level())["box1"];
+  b2Body* box = Bodies(runner.level())["box1"];
   box->SetTransform(b2Vec2(1374.0f / 30, 334.9f / 30), 0);
   // On the box, a held jump towards the wall carries the ball over its top.
   const auto [top, right] = JumpRight(runner, {1370, 296}, 90);

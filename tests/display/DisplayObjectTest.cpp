@@ -2,6 +2,7 @@
 #include "display/Container.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
+#include "support/TestShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ using namespace display;
 
 namespace {
 
-ShapePtr Box(double x, double y, double w, double h)
-{
-  auto s = std::make_shared<Shape>();
-  s->graphics.BeginFill(0xFFFFFF);
-  s->graphics.DrawRect(x, y, w, h);
-  return s;
-}
+using testsupport::Box;
 
 void ExpectRect(const Rect& r, double x, double y, double w, double h, const std::string& what)
 {

@@ -1,6 +1,7 @@
 #include "display/Clip.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
+#include "support/TestShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ using namespace display;
 
 namespace {
 
-ShapePtr Box(double x, double y, double w, double h)
-{
-  auto s = std::make_shared<Shape>();
-  s->graphics.BeginFill(0xFFFFFF);
-  s->graphics.DrawRect(x, y, w, h);
-  return s;
-}
+using testsupport::Box;
 
 // A six-frame sound button at (100,100): a 40×40 background with a 10×10 icon on it, frames
 // 1..3 normal/over/pressed. Its inner shapes take no pointer events.

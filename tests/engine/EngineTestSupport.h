@@ -12,6 +12,7 @@
 #include "sound/SoundManager.h"
 #include "support/RecordingBackend.h"
 #include "support/TestHost.h"
+#include "support/TestShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,7 @@ namespace enginetest {
 /// A clip standing for an artwork piece: a rectangle of w × h drawn from its origin.
 inline display::ClipPtr Piece(const std::string& name, double x, double y, double w = 20, double h = 20, int frames = 1)
 {
-  auto clip = std::make_shared<display::Clip>(frames);
-  clip->name = name;
-  clip->x = x;
-  clip->y = y;
-  clip->graphics.BeginFill(0x808080);
-  clip->graphics.DrawRect(0, 0, w, h);
-  clip->graphics.EndFill();
-  return clip;
+  return testsupport::RectClip(name, x, y, w, h, 0x808080, 1, frames);
 }
 
 /// The smallest artwork a level accepts: a frame and a ball.

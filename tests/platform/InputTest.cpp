@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/SharedState.h"
+#include "support/InputFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,7 @@ InputEvent Key(InputEventType type, InputSource source, int code, bool repeat = 
   return e;
 }
 
-class InputTest : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    platform::SharedState::Reset();
-    Input::current = &input;
-  }
-  void TearDown() override { platform::SharedState::Reset(); }
-  Input input;
-};
+using InputTest = testsupport::InputFixture;
 
 TEST_F(InputTest, KeysHaveEntriesOfTheirOwn)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/EventPump.h"
 #include "platform/KeyCodes.h"
+#include "support/ParseErrors.h"
 
 #include <SDL.h>
 
@@ -53,11 +54,7 @@ TEST(KeyScriptTest, SaysWhereItStoodWhenTheRunEndsFirst)
 
 TEST(KeyScriptTest, BadLinesNameTheFileAndLine)
 {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  testsupport::ExpectEachTurnedDown<KeyScript::Error>([](const char* text) { KeyScript::Parse(text, "x.keys"); }, {
     {"jump\n", "x.keys:1: unknown step 'jump'"},
     {"screen\n", "x.keys:1: 'screen' needs the name of a screen"},
     {"# c\nwait 0\n", "x.keys:2: 'wait' takes a number of frames from 1 up, not '0'"},
@@ -66,15 +63,7 @@ TEST(KeyScriptTest, BadLinesNameTheFileAndLine)
     {"key Retrun\n", "x.keys:1: unknown key 'Retrun'"},
     {"down\n", "x.keys:1: unknown key ''"},
     {"quit now\n", "x.keys:1: 'quit' takes nothing after it"},
-  };
-  for (const Case& c : cases) {
-    try {
-      KeyScript::Parse(c.text, "x.keys");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const KeyScript::Error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
-  }
+  });
   EXPECT_THROW(KeyScript::Load("/nonexistent/walk.keys"), KeyScript::Error);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Replay.h"
 
 #include "platform/Paths.h"
+#include "support/ParseErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ TEST(ReplayTest, RoundTripsThroughTextWithComments)
 
 TEST(ReplayTest, BadLinesNameTheFileAndLine)
 {
-  struct Case {
-    const char* text;
-    const char* message;
-  };
-  const Case cases[] = {
+  testsupport::ExpectEachTurnedDown<Replay::Error>([](const char* text) { Replay::Parse(text, "x.replay"); }, {
     {"", "x.replay:1: no header line"},
     {"hello\n", "x.replay:1: expected the header"},
     {"quillet-replay 2 level 1\n", "x.replay:1: replay format 2 is not supported"},
@@ -37,15 +34,7 @@ TEST(ReplayTest, BadLinesNameTheFileAndLine)
     {"quillet-replay 1 level 1\n5 press 39\n", "x.replay:2: expected '<frame> down|up <key code>'"},
     {"quillet-replay 1 level 1\n# c\n5 down 300\n", "x.replay:3: key code 300 is outside"},
     {"quillet-replay 1 level 1\n5 down 39 7\n", "x.replay:2: expected"},
-  };
-  for (const Case& c : cases) {
-    try {
-      Replay::Parse(c.text, "x.replay");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const Replay::Error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
-  }
+  });
 }
 
 TEST(ReplayTest, SaveThenLoad)

@@ -4,6 +4,7 @@
 #include "display/Stage.h"
 #include "platform/Input.h"
 #include "platform/SharedState.h"
+#include "support/InputFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@ display::DisplayPtr TestArrow()
   return s;
 }
 
-class RockerTest : public ::testing::Test {
-protected:
-  void SetUp() override
-  {
-    platform::SharedState::Reset();
-    Input::current = &input;
-  }
-  void TearDown() override { platform::SharedState::Reset(); }
-  Input input;
-};
+using RockerTest = testsupport::InputFixture;
 
 struct LayoutCase {
   double width, height, scale;

@@ -1,5 +1,7 @@
 #include "render/SdlRenderer.h"
 
+#include "CairoDiff.h"
+
 #include "display/Bitmap.h"
 #include "display/BitmapData.h"
 #include "display/Container.h"
@@ -80,7 +82,7 @@ protected:
   std::unique_ptr<render::SdlRenderer> renderer;
 };
 
-int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
+using rendertest::Channel;
 
 TEST_P(SdlRendererTest, DrawsContentWhereItIs)
 {
@@ -362,18 +364,7 @@ int OffFromCairo(SDL_Surface* surface, const display::DisplayObject& root, std::
 {
   render::CairoImageRenderer cairo(surface->w, surface->h);
   cairo.Render(root, {}, clear, 1);
-  int off = 0;
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x) {
-      const std::uint32_t a = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-      const std::uint32_t b = cairo.PixelAt(x, y);
-      for (int shift : {0, 8, 16})
-        if (std::abs(Channel(a, shift) - Channel(b, shift)) > 24) {
-          ++off;
-          break;
-        }
-    }
-  return off;
+  return rendertest::PixelsOff(surface, cairo);
 }
 
 TEST(SdlRendererSurface, TurningContentKeepsItsRasterUntilItHoldsStill)

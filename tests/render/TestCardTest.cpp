@@ -1,5 +1,7 @@
 #include "TestCard.h"
 
+#include "CairoDiff.h"
+
 #include "display/Container.h"
 
 #include "artwork/Style.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
+using rendertest::PixelsOff;
 
 // The card through Cairo alone is the reference picture; it is also written next to the
 // build, so a change in drawing shows in a glance at it.
@@ -71,18 +73,7 @@ TEST(TestCard, EveryBackEndDrawsItAsCairoDoes)
       renderer->Clear(0x000000);
       renderer->Render(*card);
       SDL_RenderFlush(sdl);
-      int off = 0;
-      for (int y = 0; y < 420; ++y)
-        for (int x = 0; x < 630; ++x) {
-          const std::uint32_t a = static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-          const std::uint32_t b = cairo.PixelAt(x, y);
-          for (int shift : {0, 8, 16})
-            if (std::abs(Channel(a, shift) - Channel(b, shift)) > 24) {
-              ++off;
-              break;
-            }
-        }
-      EXPECT_LT(off, 50) << "pixels that differ from the Cairo picture";
+      EXPECT_LT(PixelsOff(surface, cairo), 50) << "pixels that differ from the Cairo picture";
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

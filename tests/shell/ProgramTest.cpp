@@ -37,6 +37,21 @@ struct ProgramTest : ::testing::Test {
   void WriteRecord(const std::string& json) { std::ofstream(dir / "Quillet.json") << json; }
 };
 
+// What a Program is made on: the main scheduler on a fixed clock, a 630 × 420 root and a
+// surface, with sound silent. The scheduler stops being the main one before the root goes.
+struct ProgramStage {
+  ProgramStage()
+  {
+    platform::Scheduler::SetMain(&scheduler);
+    Program::silentSound = true;
+  }
+  ~ProgramStage() { platform::Scheduler::SetMain(nullptr); }
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  Quillet root{630, 420};
+  display::Container surface;
+};
+
 TEST_F(ProgramTest, LoadingRepairsTheSavedProgress)
 {
   struct Case {
@@ -84,18 +99,13 @@ TEST_F(ProgramTest, SaveLevelOnlyMovesForwardAndIsWrittenAtOnce)
 
 TEST_F(ProgramTest, MakingTheProgramLoadsTheSavedRecordAndHidesTheTouchArrows)
 {
-  platform::FixedClock clock;
-  platform::Scheduler scheduler(clock);
-  platform::Scheduler::SetMain(&scheduler);
+  ProgramStage on;
   WriteRecord(R"({"currentLevel": 9, "score": [120, 7000]})");
   platform::Storage storage(dir.string());
   Program::storage = &storage;
-  Program::silentSound = true;
-  Quillet root(630, 420);
-  display::Container surface;
   {
-    Program program(&root, &surface);
-    EXPECT_EQ(Program::ROOT, &root);
+    Program program(&on.root, &on.surface);
+    EXPECT_EQ(Program::ROOT, &on.root);
     EXPECT_NE(Program::INPUT, nullptr);
     ASSERT_NE(Program::SOUND, nullptr);
     EXPECT_TRUE(Program::SOUND->ON());
@@ -106,44 +116,32 @@ TEST_F(ProgramTest, MakingTheProgramLoadsTheSavedRecordAndHidesTheTouchArrows)
     EXPECT_EQ(Game::score[1], 0);
     EXPECT_EQ(Program::levelSave, &storage.Open("Quillet", "/"));
   }
-  platform::Scheduler::SetMain(nullptr);
 }
 
 TEST_F(ProgramTest, TheSaveWrittenBackHoldsOnlyTheProgressAsRead)
 {
-  platform::FixedClock clock;
-  platform::Scheduler scheduler(clock);
-  platform::Scheduler::SetMain(&scheduler);
+  ProgramStage on;
   WriteRecord(R"({"currentLevel": 4, "score": [120, "x", 9], "stranger": {"a": [[[1]]]}})");
   platform::Storage storage(dir.string());
   Program::storage = &storage;
-  Program::silentSound = true;
-  Quillet root(630, 420);
-  display::Container surface;
   {
-    Program program(&root, &surface);
+    Program program(&on.root, &on.surface);
     Program::SaveLevel(5);
   }
   std::ifstream in(dir / "Quillet.json");
   nlohmann::json want = {{"currentLevel", 5}, {"score", {120, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
   EXPECT_EQ(nlohmann::json::parse(in), want);
-  platform::Scheduler::SetMain(nullptr);
 }
 
 TEST_F(ProgramTest, WithoutAStorageProgressStaysInMemoryAndTheUsersSaveIsLeftAlone)
 {
-  platform::FixedClock clock;
-  platform::Scheduler scheduler(clock);
-  platform::Scheduler::SetMain(&scheduler);
+  ProgramStage on;
   // Where the player's own save would be.
   platform::Paths::SetDataDirOverride(dir.string());
   WriteRecord(R"({"currentLevel": 12})");
-  Program::silentSound = true;
   Game::score.fill(33);
-  Quillet root(630, 420);
-  display::Container surface;
   {
-    Program program(&root, &surface);
+    Program program(&on.root, &on.surface);
     EXPECT_EQ(Program::currentLevel, 1);
     EXPECT_EQ(Game::score, (std::array<int, 20>{}));
     Program::SaveLevel(14);
@@ -151,19 +149,13 @@ TEST_F(ProgramTest, WithoutAStorageProgressStaysInMemoryAndTheUsersSaveIsLeftAlo
   }
   EXPECT_EQ(platform::StorageRecord("Quillet", dir.string()).Get("currentLevel"), 12);
   platform::Paths::SetDataDirOverride({});
-  platform::Scheduler::SetMain(nullptr);
 }
 
 TEST_F(ProgramTest, DeactivationPausesARunningGameAndNeverTogglesItBack)
 {
-  platform::FixedClock clock;
-  platform::Scheduler scheduler(clock);
-  platform::Scheduler::SetMain(&scheduler);
-  Program::silentSound = true;
-  Quillet root(630, 420);
-  display::Container surface;
+  ProgramStage on;
   {
-    Program program(&root, &surface);
+    Program program(&on.root, &on.surface);
     Program::Deactivated(); // no play screen: nothing to pause
     Game::startLevel = 1;
     auto game = std::make_shared<Game>();
@@ -176,8 +168,7 @@ TEST_F(ProgramTest, DeactivationPausesARunningGameAndNeverTogglesItBack)
     game.reset();
     Game::ResetLevelInfo();
   }
-  scheduler.Clear();
-  platform::Scheduler::SetMain(nullptr);
+  on.scheduler.Clear();
 }
 
 TEST(QuilletTest, StretchesTheDesignAreaWithTwoIndependentFactors)

@@ -7,12 +7,11 @@ bin=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/data"
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$out/display" >/dev/null 2>&1 &
-xpid=$!
+source "$(dirname "$0")/xvfb.sh"
+xpid=
 gpid=
 trap 'kill $gpid $xpid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$out/display")
+start_xvfb "$out"
 "$bin" --windowed --data-dir "$out/data" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 gpid=$!
 win=

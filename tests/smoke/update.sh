@@ -9,13 +9,12 @@ server=$2
 out=$3
 rm -rf "$out"
 mkdir -p "$out"
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$out/display" >/dev/null 2>&1 &
-xpid=$!
+source "$(dirname "$0")/xvfb.sh"
+xpid=
 spid=
 gpid=
 trap 'kill $gpid $spid $xpid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [[ -s $out/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$out/display")
+start_xvfb "$out"
 
 config() { # $1: the "latest" member for this game's version on the GOOGLE channel
   cat >"$out/config.json" <<JSON

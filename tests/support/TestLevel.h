@@ -7,6 +7,7 @@
 #include "display/Shape.h"
 #include "engine/Level.h"
 #include "support/TestHost.h"
+#include "support/TestShapes.h"
 
 #include <functional>
 #include <memory>
@@ -59,13 +60,7 @@ public:
   b2Body* AddPiece(const std::string& name, double x, double y, double w, double h, b2BodyType type,
                 bool makeObject = true, const Material& m = Materials::WOOD)
   {
-    auto clip = std::make_shared<display::Clip>();
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    clip->graphics.BeginFill(0x886644);
-    clip->graphics.DrawRect(0, 0, w, h);
-    clip->graphics.EndFill();
+    auto clip = RectClip(name, x, y, w, h, 0x886644);
     graphic->AddChild(clip);
     const engine::Polygon box{{0, 0}, {w, 0}, {w, h}, {0, h}};
     return CreateBody(clip, type, makeObject, m, GeomType::POLYGON, engine::PolygonList{box});

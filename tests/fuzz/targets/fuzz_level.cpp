@@ -1,6 +1,7 @@
 // A level map through everything a level does with it: loading, building the world and the
 // artwork, then 40 frames of play with the right key held. The input is two digits naming the
 // level whose script runs, then the map.
+#include "FuzzFolder.h"
 #include "Levels/LevelRunner.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
@@ -25,8 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-  root = base + "/quillet-fuzz-level-" + std::to_string(::getpid());
+  root = fuzzsupport::FuzzFolder("level");
   std::filesystem::create_directories(root + "/levels");
   platform::Paths::SetAssetRoot(root);
   return 0;

@@ -1,5 +1,6 @@
 // The options record as the game meets it: a file of any content loaded, the options read
 // from it, a key moved and the record written back and read again.
+#include "FuzzFolder.h"
 #include "platform/StorageRecord.h"
 #include "shell/Options.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 std::string Dir()
 {
-  static const std::string dir = [] {
-    const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-    return base + "/quillet-fuzz-options-" + std::to_string(::getpid());
-  }();
+  static const std::string dir = fuzzsupport::FuzzFolder("options");
   return dir;
 }
 
@@ -38,10 +36,7 @@ bool InRange(const Options& o)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  std::error_code ec;
-  std::filesystem::remove_all(Dir(), ec);
-  std::filesystem::create_directories(Dir());
-  std::ofstream(Dir() + "/Options.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+  fuzzsupport::WriteInput(Dir(), "Options.json", data, size);
 
   Options read;
   {
@@ -56,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the game wrote it must read back as it was, and the record stays small.
   if (!(Options::Load(again) == read) || std::filesystem::file_size(again.FilePath()) > 4096)
     std::abort();
-  std::filesystem::remove_all(Dir(), ec);
+  fuzzsupport::RemoveFolder(Dir());
   return 0;
 }

@@ -1,5 +1,6 @@
 // The save record as the game meets it: a file of any content loaded, the progress read from
 // it, a level won and the record written back and read again.
+#include "FuzzFolder.h"
 #include "platform/StorageRecord.h"
 #include "shell/Program.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 std::string Dir()
 {
-  static const std::string dir = [] {
-    const std::string base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-    return base + "/quillet-fuzz-save-" + std::to_string(::getpid());
-  }();
+  static const std::string dir = fuzzsupport::FuzzFolder("save");
   return dir;
 }
 
@@ -28,10 +26,7 @@ std::string Dir()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  std::error_code ec;
-  std::filesystem::remove_all(Dir(), ec);
-  std::filesystem::create_directories(Dir());
-  std::ofstream(Dir() + "/Quillet.json", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+  fuzzsupport::WriteInput(Dir(), "Quillet.json", data, size);
 
   int level = 0;
   std::array<int, 20> scores{};
@@ -54,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (levelAgain != std::min(level + 1, 21) || scoresAgain != scores || again.Data().size() > 2 ||
       std::filesystem::file_size(again.FilePath()) > 4096)
     std::abort();
-  std::filesystem::remove_all(Dir(), ec);
+  fuzzsupport::RemoveFolder(Dir());
   return 0;
 }
