@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   root = fuzzsupport::FuzzFolder("level");
   std::filesystem::create_directories(root + "/levels");
+  // Every run has a folder of its own: it goes with the run.
+  std::atexit([] { fuzzsupport::RemoveFolder(root); });
   platform::Paths::SetAssetRoot(root);
   return 0;
 }
