@@ -12,7 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t IRON = 0x4A4E5A;
 constexpr std::uint32_t IRON_DARK = 0x25262E;
 constexpr std::uint32_t WARD = 0x7FD8FF;   // the wards' glow, the level's accent

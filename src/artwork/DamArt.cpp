@@ -12,7 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int DRIP_END = 6;
 constexpr int JET_FROM = 7;
 constexpr int JET_END = 18;

@@ -18,15 +18,10 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HEADDRESS_BLUE = 0x3C6FB8;
 constexpr std::uint32_t HEADDRESS_GOLD = 0xF2C14E;
 
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.3)}, {0.5, fill}, {1, Style::Darker(fill, 0.12)}});
-}
+constexpr Style::Lighting SAND_LIT{0.3, 0.5, 0.12};
 
 // The paw lying flat; its clip turns it to the raised pose.
 display::ClipPtr MakePaw()
@@ -41,7 +36,7 @@ display::ClipPtr MakePaw()
                                             {L - 8, -10},  {L - 1, -4},  {L, 2},         {L - 3, 8},    {L - 12, 12},
                                             {L * 0.6, 12}, {40, 14},     {4, 13},        {-8, 8},       {-12, 0}};
   g.LineStyle(2, Style::SAND_DARK);
-  g.BeginFill(Lit(Style::SAND, -12, 14));
+  g.BeginFill(Style::TopLit(-12, 14, Style::SAND, SAND_LIT));
   g.DrawPolygon(outline);
   g.EndFill();
   // Toes: three rounded pads with their clefts, and the claws' dark tips.
@@ -124,7 +119,7 @@ display::ClipPtr MakeTail()
   outline.push_back({14, 10});
   outline.insert(outline.end(), under.begin(), under.end());
   g.LineStyle(2, Style::SAND_DARK);
-  g.BeginFill(Lit(Style::SAND, -8, 60));
+  g.BeginFill(Style::TopLit(-8, 60, Style::SAND, SAND_LIT));
   g.DrawPolygon(outline);
   g.EndFill();
   // Rings along the tail and the dark tuft at its end.

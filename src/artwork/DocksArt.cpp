@@ -12,7 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int WHEEL_FRAMES = 12;
 
 

@@ -19,17 +19,10 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t PIG = 0xFFA9C0;
 constexpr std::uint32_t PIG_DARK = 0xC9657E;
 constexpr std::uint32_t HAY = 0xF2CF5C;
 constexpr std::uint32_t HAY_DARK = 0xB98F2E;
-
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.25)}, {0.55, fill}, {1, Style::Darker(fill, 0.15)}});
-}
 
 std::vector<display::Point> PigOutline()
 {
@@ -111,7 +104,7 @@ display::ClipPtr MakeTrestle()
   auto s = ScreenArt::NewShape("trestle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, 0, 136));
+  g.BeginFill(Style::TopLit(0, 136, Style::WOOD, Style::SOFT));
   g.DrawPolygon({{0, 0}, {50, 136}, {-50, 136}});
   g.EndFill();
   // Cross boards and the iron pin the plank turns on.
@@ -136,7 +129,7 @@ display::ClipPtr MakeSeesaw()
   auto s = ScreenArt::NewShape("seesaw");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -T / 2, T / 2));
+  g.BeginFill(Style::TopLit(-T / 2, T / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-L / 2, -T / 2, L, T, 4);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);
@@ -202,7 +195,7 @@ display::ClipPtr MakeLift()
   g.DrawRoundRect(W / 2 - 4, -T / 2 - 6, 8, T + 12, 2);
   g.EndFill();
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -T / 2, T / 2));
+  g.BeginFill(Style::TopLit(-T / 2, T / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-W / 2, -T / 2, W, T, 3);
   g.EndFill();
   g.LineStyle(2.5, Style::STEEL_DARK);
@@ -238,7 +231,7 @@ display::ClipPtr MakeLoft()
   g.ClosePath();
   g.EndFill();
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, 0, T));
+  g.BeginFill(Style::TopLit(0, T, Style::WOOD, Style::SOFT));
   g.DrawRect(0, 0, W, T);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);

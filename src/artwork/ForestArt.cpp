@@ -12,8 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // The forest's own greens and barks, darker and cooler than the hills.
 constexpr std::uint32_t LEAF = 0x3E9E3A;
 constexpr std::uint32_t LEAF_DEEP = 0x2A7A34;

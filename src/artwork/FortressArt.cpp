@@ -16,7 +16,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 constexpr double R = 13.65;
 // The fortress's accents: iron for the machinery, the captive's pink.
 constexpr std::uint32_t IRON = 0x4A5563;

@@ -18,7 +18,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t CACTUS = 0x5FA34A;
 constexpr std::uint32_t CACTUS_DARK = 0x2F6A2A;
 

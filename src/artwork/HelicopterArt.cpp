@@ -13,7 +13,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 // Body colours: a mountain-rescue orange with a white band.
 constexpr std::uint32_t PAINT = 0xFF7A2E;
 constexpr std::uint32_t GLASS = 0xBFE9FF;

@@ -18,25 +18,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.25)}, {0.55, fill}, {1, Style::Darker(fill, 0.15)}});
-}
-
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
-
 display::ClipPtr MakeCrate()
 {
   constexpr double W = 56, H = 50;
@@ -45,7 +26,7 @@ display::ClipPtr MakeCrate()
   auto s = ScreenArt::NewShape("crate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -H / 2, H / 2));
+  g.BeginFill(Style::TopLit(-H / 2, H / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 4);
   g.EndFill();
   // Boards, a frame and a cross brace: a mill crate of flour sacks.
@@ -61,7 +42,7 @@ display::ClipPtr MakeCrate()
   g.DrawRoundRect(-W / 2 + 3, -H / 2 + 3, W - 6, H - 6, 3);
   for (double x : {-W / 2 + 7, W / 2 - 7})
     for (double y : {-H / 2 + 7, H / 2 - 7})
-      Bolt(g, x, y, 1.8);
+      Style::Bolt(g, x, y, 1.8);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRoundRect(-W / 2 + 6, -H / 2 + 4, W - 12, 3, 1.5);
@@ -119,7 +100,7 @@ display::ClipPtr MakeGear()
   g.DrawCircle(0, 0, 13);
   g.EndFill();
   for (int i = 0; i < 4; ++i)
-    Bolt(g, 8 * std::cos(i * PI / 2 + PI / 4), 8 * std::sin(i * PI / 2 + PI / 4), 1.6);
+    Style::Bolt(g, 8 * std::cos(i * PI / 2 + PI / 4), 8 * std::sin(i * PI / 2 + PI / 4), 1.6);
   g.NoLine();
   g.BeginFill(0x2A2140);
   g.DrawCircle(0, 0, 3.5);
@@ -151,7 +132,7 @@ display::ClipPtr MakeBridge(int side)
   g.MoveTo(x0 + 4, -L + 6);
   g.LineTo(x0 + 4, -4);
   for (double y = -L + 12; y < -4; y += 30)
-    Bolt(g, x0 + 4, y, 1.5);
+    Style::Bolt(g, x0 + 4, y, 1.5);
   // The hinge and the chain ring at the free end.
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::STEEL);
@@ -232,7 +213,7 @@ display::ClipPtr MakeAxeBlade()
   g.BeginFill(Style::Darker(Style::STEEL, 0.2));
   g.DrawRoundRect(-9, -8, 18, 14, 3);
   g.EndFill();
-  Bolt(g, 0, -1, 2.2);
+  Style::Bolt(g, 0, -1, 2.2);
   clip->AddChild(s);
   return clip;
 }

@@ -12,8 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // Accent colours of the playground: painted seats and rails.
 constexpr std::uint32_t PAINT_RED = 0xF0503C;
 constexpr std::uint32_t PAINT_BLUE = 0x3C8CFF;

@@ -22,17 +22,6 @@ constexpr double PRESS_W = 80, PRESS_H = 92, TOOTH = 6;
 constexpr int TEETH = 6;
 constexpr std::uint32_t HAZARD = 0xF2B632;
 
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
-
 // `side` 1: the head lies left of the face (the face looks right); −1 the other way.
 display::ClipPtr MakePress(int side)
 {
@@ -72,7 +61,7 @@ display::ClipPtr MakePress(int side)
   g.EndFill();
   for (double y : {top + 6, bottom - 6})
     for (double x = side > 0 ? back + 8 : 24; side > 0 ? x < -18 : x < PRESS_W - 8; x += 16)
-      Bolt(g, x, y, 1.8);
+      Style::Bolt(g, x, y, 1.8);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(side > 0 ? back + 4 : 4, top + 2, PRESS_W - 20, 3);
@@ -95,7 +84,7 @@ display::ClipPtr MakePlank(const char* name, double w, double h)
   g.MoveTo(-w / 2 + 8, -h / 6);
   g.CurveTo(0, h / 6, w / 2 - 10, -h / 8);
   for (double x : {-w / 2 + 6, w / 2 - 6})
-    Bolt(g, x, 0, 1.6);
+    Style::Bolt(g, x, 0, 1.6);
   clip->AddChild(s);
   return clip;
 }

@@ -18,20 +18,8 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HOLE = 0x2A1A14;
 constexpr std::uint32_t TOOTH = 0xF2EAD6;
-
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 std::vector<display::Point> StarPoints(double cx, double cy, double outer, double inner)
 {
@@ -144,9 +132,9 @@ display::ClipPtr MakeGate(bool upper)
   g.BeginFill(Style::DANGER);
   g.DrawRect(-T / 2 + 1.5, upper ? L - 15 : -(L - 9), T - 3, 6);
   g.EndFill();
-  Bolt(g, 0, dir * L * 0.42, 1.6);
+  Style::Bolt(g, 0, dir * L * 0.42, 1.6);
   Style::GlossyCircle(g, 0, 0, 5, Style::STEEL);
-  Bolt(g, 0, 0, 1.8);
+  Style::Bolt(g, 0, 0, 1.8);
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-T / 2 + 2, y0 + 3, 2.5, h - 6);
   g.EndFill();

@@ -19,18 +19,7 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-void Rivet(display::Graphics& g, double x, double y, double r = 1.6)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
+constexpr double RIVET = 1.6; // radius of the rivets on the jump's steel
 
 // One jump's numbers; tools/levelgen/level09.py builds the same deck for the body.
 struct JumpShape {
@@ -145,7 +134,7 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
   g.BeginFill(Style::STEEL);
   g.DrawRect(lip.x - 4, lip.y - 1, 5, DECK + 2);
   g.EndFill();
-  Rivet(g, lip.x - 1.5, lip.y + 3);
+  Style::Bolt(g, lip.x - 1.5, lip.y + 3, RIVET);
   // A red-and-white pennant on the lip's post, so the take-off reads from afar.
   g.LineStyle(1.5, Style::WOOD_DARK);
   g.MoveTo(lip.x - 1, lip.y);
@@ -188,7 +177,7 @@ display::ClipPtr MakeMineCart()
   g.DrawRect(-44, 3, 88, 3.5);
   g.EndFill();
   for (double x : {-38.0, -13.0, 13.0, 38.0})
-    Rivet(g, x, 4.8, 1.3);
+    Style::Bolt(g, x, 4.8, 1.3);
   // A lamp on the front: it is a mine cart.
   g.LineStyle(1.5, Style::SHADOW);
   g.BeginFill(Style::YELLOW);
@@ -252,8 +241,8 @@ display::ClipPtr MakeBuffer()
   g.BeginFill(0x3A3442);
   g.DrawRoundRect(-15, -9, 4, 8, 1.5);
   g.EndFill();
-  Rivet(g, 6, -8);
-  Rivet(g, 6, 8);
+  Style::Bolt(g, 6, -8, RIVET);
+  Style::Bolt(g, 6, 8, RIVET);
   clip->AddChild(s);
   return clip;
 }
@@ -298,8 +287,8 @@ display::ClipPtr MakeSkyLift()
   g.DrawRoundRect(W / 2 - 7, -H / 2, 7, H, 2);
   g.DrawRect(-W / 2 + 7, H / 2 - 4, W - 14, 3);
   g.EndFill();
-  Rivet(g, -W / 2 + 3.5, 0);
-  Rivet(g, W / 2 - 3.5, 0);
+  Style::Bolt(g, -W / 2 + 3.5, 0, RIVET);
+  Style::Bolt(g, W / 2 - 3.5, 0, RIVET);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 8, -H / 2 + 1.5, W - 16, 2, 1);

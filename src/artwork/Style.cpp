@@ -84,9 +84,10 @@ display::TextFormat Style::Label(double size, std::uint32_t color, display::Text
   return f;
 }
 
-display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill)
+display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit)
 {
-  return display::Paint::Linear({0, y0}, {0, y1}, {{0, Lighter(fill, 0.35)}, {0.55, fill}, {1, Darker(fill, 0.2)}});
+  return display::Paint::Linear({0, y0}, {0, y1},
+                                {{0, Lighter(fill, lit.light)}, {lit.middle, fill}, {1, Darker(fill, lit.dark)}});
 }
 
 void Style::Bolt(display::Graphics& g, double x, double y, double r)

@@ -4,8 +4,11 @@
 #include "display/TextField.h"
 
 #include <cstdint>
+#include <numbers>
 
 namespace artwork {
+
+inline constexpr double PI = std::numbers::pi;
 
 /// The game's one bright, friendly vector look: the palette (0xRRGGBB), outline and text
 /// rules, and drawing helpers that every symbol family uses, so all art reads as one set.
@@ -67,9 +70,15 @@ struct Style {
   /// A glossy ball: radial shading lit from the upper left, outline, highlight spot.
   static void GlossyCircle(display::Graphics& g, double cx, double cy, double radius, std::uint32_t fill,
                            bool outline = true);
-  /// A fill lit from above between y0 and y1: light at the top, `fill` a little past the
-  /// middle, darker at the foot.
-  static display::Paint TopLit(double y0, double y1, std::uint32_t fill);
+  /// How strongly a fill is lit from above: lighter by `light` at the top, plain `fill` at
+  /// `middle` (0..1 down the span), darker by `dark` at the foot.
+  struct Lighting {
+    double light, middle, dark;
+  };
+  static constexpr Lighting BRIGHT{0.35, 0.55, 0.2};
+  static constexpr Lighting SOFT{0.25, 0.55, 0.15}; ///< wood and straw, less shine
+  /// A fill lit from above between y0 and y1.
+  static display::Paint TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit = BRIGHT);
   /// A steel bolt head with a glint, centred on (x, y).
   static void Bolt(display::Graphics& g, double x, double y, double r = 1.8);
   /// The label style: bold, centred, white with a dark outline.
