@@ -157,11 +157,7 @@ display::ClipPtr MakeLiftGantry()
   g.EndFill();
   // A pulley at the top of each post.
   for (double x : {-66.0, 66.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, 0, 7);
-    g.EndFill();
-    Style::Bolt(g, x, 0, 2.5);
+    Style::Hub(g, x, 0, 7, 2.5);
   }
   return clip;
 }

@@ -150,11 +150,7 @@ display::ClipPtr MakeHammerHouse()
   Girder(g, -198, -14, 396, 20);
   // The drive: a wheel over each hammer's rod, 130 px apart.
   for (double x : {-130.0, 0.0, 130.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, -4, 12);
-    g.EndFill();
-    Style::Bolt(g, x, -4, 3);
+    Style::Hub(g, x, -4, 12, 3);
   }
   return clip;
 }
@@ -170,11 +166,7 @@ display::ClipPtr MakeJib()
   g.MoveTo(-64, 50);
   g.LineTo(4, -2);
   // The pulley the rope hangs from.
-  g.LineStyle(1.5, Style::SHADOW);
-  g.BeginFill(0x3A3442);
-  g.DrawCircle(0, -2, 6);
-  g.EndFill();
-  Style::Bolt(g, 0, -2, 2);
+  Style::Hub(g, 0, -2, 6, 2);
   return clip;
 }
 
@@ -187,11 +179,7 @@ display::ClipPtr MakeLiftTower()
     Girder(g, x, 0, 12, 440);
   Girder(g, -76, -12, 152, 14);
   for (double x : {-64.0, 64.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, -5, 7);
-    g.EndFill();
-    Style::Bolt(g, x, -5, 2.5);
+    Style::Hub(g, x, -5, 7, 2.5);
   }
   return clip;
 }

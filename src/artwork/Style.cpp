@@ -101,4 +101,13 @@ void Style::Bolt(display::Graphics& g, double x, double y, double r)
   g.EndFill();
 }
 
+void Style::Hub(display::Graphics& g, double x, double y, double r, double bolt)
+{
+  g.LineStyle(1.5, SHADOW);
+  g.BeginFill(0x3A3442);
+  g.DrawCircle(x, y, r);
+  g.EndFill();
+  Bolt(g, x, y, bolt);
+}
+
 } // namespace artwork
