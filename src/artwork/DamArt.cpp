@@ -120,9 +120,8 @@ display::ClipPtr MakeDamFlow()
 display::ClipPtr MakeDamBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aDamBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aDamBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, R - 1, Style::WOOD);
   // Rings of grain around a knot: it reads as one turned block of timber, and it shows the roll.
@@ -144,7 +143,6 @@ display::ClipPtr MakeDamBall()
   g.BeginFill(Style::WHITE, 0.5);
   g.DrawEllipse(-21, -25, 17, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -193,9 +191,8 @@ display::ClipPtr MakeDamDoor(bool left)
 display::ClipPtr MakeDamBridge()
 {
   constexpr double W = 150, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aDamBridge";
-  auto s = ScreenArt::NewShape("bridge");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aDamBridge", s, "bridge");
   auto& g = s->graphics;
   Board(g, W, H, Style::WOOD);
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -205,7 +202,6 @@ display::ClipPtr MakeDamBridge()
   g.EndFill();
   for (double x = -W / 2 + 20; x < W / 2; x += 30)
     Style::Bolt(g, x, -1);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -27,9 +27,8 @@ constexpr Style::Lighting SAND_LIT{0.3, 0.5, 0.12};
 display::ClipPtr MakePaw()
 {
   constexpr double L = 252;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxPaw";
-  auto s = ScreenArt::NewShape("paw");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxPaw", s, "paw");
   s->rotation = -45;
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-10, -6}, {-4, -10}, {L * 0.55, -10}, {L - 30, -11}, {L - 18, -12},
@@ -69,15 +68,13 @@ display::ClipPtr MakePaw()
   g.BeginFill(Style::Darker(Style::SAND, 0.1));
   g.DrawCircle(0, 0, 5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeBeard()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxBeard";
-  auto s = ScreenArt::NewShape("beard");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxBeard", s, "beard");
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-5, -2}, {5, -2}, {6, 30}, {9, 44}, {8, 50}, {2, 52}, {-3, 48}, {-6, 30}};
   g.LineStyle(1.8, Style::OutlineOf(HEADDRESS_BLUE));
@@ -96,15 +93,13 @@ display::ClipPtr MakeBeard()
   g.BeginFill(Style::WHITE, 0.4);
   g.DrawRoundRect(-3.5, 0, 2, 26, 1);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeTail()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxTail";
-  auto s = ScreenArt::NewShape("tail");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxTail", s, "tail");
   auto& g = s->graphics;
   const display::Point tip{-260, 44};
   std::vector<display::Point> top, under;
@@ -152,16 +147,14 @@ display::ClipPtr MakeTail()
   }
   g.DrawPolygon(gloss);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeDoor()
 {
   constexpr double W = 20, H = 64;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aStoneDoor";
-  auto s = ScreenArt::NewShape("door");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aStoneDoor", s, "door");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STONE_DARK);
   g.BeginFill(display::Paint::Linear({-W / 2, 0}, {W / 2, 0}, {{0, Style::Lighter(Style::STONE, 0.2)}, {1, Style::Darker(Style::STONE, 0.15)}}));
@@ -182,15 +175,13 @@ display::ClipPtr MakeDoor()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-W / 2 + 2, -H / 2 + 2, 3, H - 4);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeStoneBall()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aStoneBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aStoneBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, 10, Style::STONE);
   // A carved ring, so that its rolling shows.
@@ -200,7 +191,6 @@ display::ClipPtr MakeStoneBall()
   g.LineTo(-5.5, 0);
   g.MoveTo(5.5, 0);
   g.LineTo(9, 0);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -86,9 +86,8 @@ display::ClipPtr MakePulleyWheel()
 display::ClipPtr MakeSteelBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSteelBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSteelBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, R - 1, Style::STEEL);
   // A welded band and rivets: it reads as heavy.
@@ -101,15 +100,13 @@ display::ClipPtr MakeSteelBall()
   g.BeginFill(Style::WHITE, 0.55);
   g.DrawEllipse(-20, -24, 16, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeHatch()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHatch";
-  auto s = ScreenArt::NewShape("hatch");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHatch", s, "hatch");
   auto& g = s->graphics;
   Plank(g, 120, 16);
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -123,15 +120,13 @@ display::ClipPtr MakeHatch()
   g.BeginFill(Style::Lighter(Style::STEEL, 0.2));
   g.DrawRoundRect(50, -4, 7, 8, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLiftDeck()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLiftDeck";
-  auto s = ScreenArt::NewShape("deck");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLiftDeck", s, "deck");
   auto& g = s->graphics;
   // Hangers from the rope's hook down to both ends.
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -151,7 +146,6 @@ display::ClipPtr MakeLiftDeck()
   g.EndFill();
   Style::Bolt(g, -43, 0);
   Style::Bolt(g, 43, 0);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -37,9 +37,8 @@ std::vector<display::Point> PigOutline()
 
 display::ClipPtr MakePig()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPig";
-  auto s = ScreenArt::NewShape("pig");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPig", s, "pig");
   auto& g = s->graphics;
   // The far legs, darker, behind the body.
   g.LineStyle(2, PIG_DARK);
@@ -93,15 +92,13 @@ display::ClipPtr MakePig()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawEllipse(-30, -66, 56, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeTrestle()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aTrestle";
-  auto s = ScreenArt::NewShape("trestle");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aTrestle", s, "trestle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Style::TopLit(0, 136, Style::WOOD, Style::SOFT));
@@ -117,16 +114,14 @@ display::ClipPtr MakeTrestle()
   g.BeginFill(Style::STEEL);
   g.DrawCircle(0, 0, 6);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSeesaw()
 {
   constexpr double L = 340, T = 14;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSeesaw";
-  auto s = ScreenArt::NewShape("seesaw");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSeesaw", s, "seesaw");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Style::TopLit(-T / 2, T / 2, Style::WOOD, Style::SOFT));
@@ -146,16 +141,14 @@ display::ClipPtr MakeSeesaw()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-L / 2 + 5, -T / 2 + 2, L - 10, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeHeavyBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHeavyBall";
-  auto s = ScreenArt::NewShape("heavyBall");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHeavyBall", s, "heavyBall");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::SHADOW);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, 0x8A98A6}, {0.6, 0x4A5663}, {1, 0x262D36}}, {-11, -13}));
@@ -177,16 +170,14 @@ display::ClipPtr MakeHeavyBall()
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawEllipse(-22, -27, 18, 10);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLift()
 {
   constexpr double W = 110, T = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLift";
-  auto s = ScreenArt::NewShape("lift");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLift", s, "lift");
   auto& g = s->graphics;
   // Iron shoes at both ends, where the deck runs on the shaft's posts.
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -210,16 +201,14 @@ display::ClipPtr MakeLift()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, -T / 2 + 2, W - 8, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLoft()
 {
   constexpr double W = 412, T = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLoft";
-  auto s = ScreenArt::NewShape("loft");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLoft", s, "loft");
   auto& g = s->graphics;
   // Loose hay lying on the floor boards.
   g.LineStyle(1.5, HAY_DARK);
@@ -239,7 +228,6 @@ display::ClipPtr MakeLoft()
     g.MoveTo(x, 1);
     g.LineTo(x, T - 1);
   }
-  clip->AddChild(s);
   return clip;
 }
 

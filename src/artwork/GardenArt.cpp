@@ -24,9 +24,8 @@ constexpr std::uint32_t CACTUS_DARK = 0x2F6A2A;
 display::ClipPtr MakeWoodBall()
 {
   constexpr double R = 40;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aWoodBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aWoodBall", s, "ball");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, Style::Lighter(Style::WOOD, 0.3)}, {0.65, Style::WOOD},
@@ -49,16 +48,14 @@ display::ClipPtr MakeWoodBall()
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawEllipse(-24, -30, 18, 10);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeStand()
 {
   constexpr double W = 70, T = 14, POST = 12, H = 188;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aGardenStand";
-  auto s = ScreenArt::NewShape("stand");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aGardenStand", s, "stand");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({-POST / 2, 0}, {POST / 2, 0}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
@@ -81,7 +78,6 @@ display::ClipPtr MakeStand()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, 2, W - 8, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -121,9 +117,8 @@ void Cactus(display::Graphics& g, double x, double base, double h, int arms)
 display::ClipPtr MakeCactusBed()
 {
   constexpr double W = 230, H = 30;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aCactusBed";
-  auto s = ScreenArt::NewShape("cactusBed");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aCactusBed", s, "cactusBed");
   auto& g = s->graphics;
   // Sand heaped under the clumps.
   g.LineStyle(1.5, Style::SAND_DARK);
@@ -139,7 +134,6 @@ display::ClipPtr MakeCactusBed()
   const int arms[] = {3, 2, 1, 3};
   for (int i = 0; i < 4; ++i)
     Cactus(g, xs[i], H - 5, hs[i], arms[i]);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -31,9 +31,8 @@ constexpr Style::Lighting PAINT_LIT{0.3, 0.55, 0.18}; // painted steel
 display::ClipPtr MakeSteelBox()
 {
   constexpr double S = 50, H = S / 2;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSteelBox";
-  auto s = ScreenArt::NewShape("box");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSteelBox", s, "box");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(CONTAINER));
   g.BeginFill(Style::TopLit(-H, H, CONTAINER, PAINT_LIT));
@@ -62,7 +61,6 @@ display::ClipPtr MakeSteelBox()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-H + 8, -H + 2, S - 16, 2.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 

@@ -32,9 +32,8 @@ void Nail(display::Graphics& g, double x, double y)
 display::ClipPtr MakeBalk()
 {
   constexpr double W = 120, H = 36;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aBalk";
-  auto s = ScreenArt::NewShape("beam");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aBalk", s, "beam");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(WoodFill(-H / 2, H / 2));
@@ -64,16 +63,14 @@ display::ClipPtr MakeBalk()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRoundRect(-W / 2 + 14, -H / 2 + 3, W - 28, 4, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeShuttle()
 {
   constexpr double W = 120, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aShuttle";
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aShuttle", s, "plank");
   auto& g = s->graphics;
   // Three boards on two cross bars.
   g.LineStyle(1.5, Style::WOOD_DARK);
@@ -97,7 +94,6 @@ display::ClipPtr MakeShuttle()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, -H / 2 + 1.5, W - 8, 2.5, 1.2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 

@@ -21,9 +21,8 @@ namespace {
 display::ClipPtr MakeCrate()
 {
   constexpr double W = 56, H = 50;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aCrate";
-  auto s = ScreenArt::NewShape("crate");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aCrate", s, "crate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(Style::TopLit(-H / 2, H / 2, Style::WOOD, Style::SOFT));
@@ -47,7 +46,6 @@ display::ClipPtr MakeCrate()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRoundRect(-W / 2 + 6, -H / 2 + 4, W - 12, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -67,9 +65,8 @@ display::ClipPtr MakeGear()
 {
   constexpr double TIP = 60, ROOT = 50;
   constexpr int TEETH = 10;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aGear";
-  auto s = ScreenArt::NewShape("gear");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aGear", s, "gear");
   auto& g = s->graphics;
   g.LineStyle(2.2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, TIP, {{0, Style::Lighter(Style::WOOD, 0.2)}, {0.7, Style::WOOD},
@@ -105,7 +102,6 @@ display::ClipPtr MakeGear()
   g.BeginFill(0x2A2140);
   g.DrawCircle(0, 0, 3.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -151,9 +147,8 @@ display::ClipPtr MakeBridge(int side)
 display::ClipPtr MakeAxe()
 {
   constexpr double L = 120;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aAxe";
-  auto s = ScreenArt::NewShape("handle");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aAxe", s, "handle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({-6, 0}, {6, 0}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
@@ -175,7 +170,6 @@ display::ClipPtr MakeAxe()
   g.BeginFill(0x2A2140);
   g.DrawCircle(0, 0, 3);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -191,9 +185,8 @@ std::vector<display::Point> BladeOutline()
 
 display::ClipPtr MakeAxeBlade()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aAxeBlade";
-  auto s = ScreenArt::NewShape("blade");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aAxeBlade", s, "blade");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 35}, {{0, Style::STEEL_DARK}, {0.45, Style::STEEL}, {1, Style::WHITE}}));
@@ -214,7 +207,6 @@ display::ClipPtr MakeAxeBlade()
   g.DrawRoundRect(-9, -8, 18, 14, 3);
   g.EndFill();
   Style::Bolt(g, 0, -1, 2.2);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -38,11 +38,11 @@ display::ClipPtr ScreenArt::Backdrop()
   return day;
 }
 
-display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape)
+display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = name;
-  shape = NewShape("");
+  shape = NewShape(shapeName);
   clip->AddChild(shape);
   return clip;
 }

@@ -19,8 +19,9 @@ public:
   static display::ClipPtr Backdrop();
   /// A shape that takes no pointer events (decoration).
   static display::ShapePtr NewShape(const std::string& name);
-  /// A clip `name` holding one shape (handed back in `shape`) that takes no pointer events.
-  static display::ClipPtr ShapeClip(const char* name, display::ShapePtr& shape);
+  /// A clip `name` holding one shape `shapeName` (handed back in `shape`) that takes no
+  /// pointer events.
+  static display::ClipPtr ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName = "");
   /// A bold outlined text in a box (x, y, w, h), centred unless `align` says otherwise.
   static display::TextFieldPtr Text(const std::string& name, const std::string& text, double x, double y, double w,
                                     double h, double size, std::uint32_t color,

@@ -35,9 +35,8 @@ std::vector<display::Point> StarPoints(double cx, double cy, double outer, doubl
 display::ClipPtr MakeSkull()
 {
   constexpr double HW = 32, HH = 28, SCALE = 0.7;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSkull";
-  auto s = ScreenArt::NewShape("skull");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSkull", s, "skull");
   auto& g = s->graphics;
   // The cranium: a dome down to the cheekbones, with the jaw below it.
   std::vector<display::Point> head;
@@ -95,7 +94,6 @@ display::ClipPtr MakeSkull()
   g.EndFill();
   // Drawn at 64 × 56, shown at the size of the body: light enough to push.
   s->scaleX = s->scaleY = SCALE;
-  clip->AddChild(s);
   return clip;
 }
 

@@ -149,9 +149,8 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
 
 display::ClipPtr MakeMineCart()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aMineCart";
-  auto s = ScreenArt::NewShape("truck");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aMineCart", s, "truck");
   auto& g = s->graphics;
   // An open tray, low at the back so a ball rolls in off the dock, high at the front so
   // it stops there; banded with steel.
@@ -188,16 +187,14 @@ display::ClipPtr MakeMineCart()
   g.DrawRoundRect(-34, 6, 8, 6, 1.5);
   g.DrawRoundRect(26, 6, 8, 6, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeCartWheel()
 {
   constexpr double R = 8.5;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aMineCartWheel";
-  auto s = ScreenArt::NewShape("wheel");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aMineCartWheel", s, "wheel");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::SHADOW);
   g.BeginFill(0x3A3442);
@@ -217,15 +214,13 @@ display::ClipPtr MakeCartWheel()
   g.BeginFill(Style::RED);
   g.DrawCircle(0, 0, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeBuffer()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aBuffer";
-  auto s = ScreenArt::NewShape("buffer");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aBuffer", s, "buffer");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
@@ -243,16 +238,14 @@ display::ClipPtr MakeBuffer()
   g.EndFill();
   Style::Bolt(g, 6, -8, RIVET);
   Style::Bolt(g, 6, 8, RIVET);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSkyLift()
 {
   constexpr double W = 100, H = 16, CABLE = 700;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSkyLift";
-  auto s = ScreenArt::NewShape("lift");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSkyLift", s, "lift");
   auto& g = s->graphics;
   // Two cables up out of sight, hangers to the deck's ends.
   g.LineStyle(1.6, Style::STEEL_DARK);
@@ -293,16 +286,14 @@ display::ClipPtr MakeSkyLift()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 8, -H / 2 + 1.5, W - 16, 2, 1);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSpikeBed()
 {
   constexpr double LENGTH = 372, HEIGHT = 14, PITCH = 12;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSpikeBed";
-  auto s = ScreenArt::NewShape("spikes");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSpikeBed", s, "spikes");
   auto& g = s->graphics;
   for (double x = PITCH / 2; x < LENGTH; x += PITCH) {
     g.LineStyle(1.1, Style::STEEL_DARK);
@@ -314,7 +305,6 @@ display::ClipPtr MakeSpikeBed()
     g.DrawPolygon({{x - 1.6, -HEIGHT * 0.68}, {x, -HEIGHT}, {x + 1.6, -HEIGHT * 0.68}});
     g.EndFill();
   }
-  clip->AddChild(s);
   return clip;
 }
 

@@ -32,9 +32,8 @@ void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing
 
 display::ClipPtr MakeLever()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLever";
-  auto s = ScreenArt::NewShape("lever");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLever", s, "lever");
   auto& g = s->graphics;
   // Hub disc under the hinge.
   Style::GlossyCircle(g, -0.1, 3.7, 5.7, Style::STEEL);
@@ -49,30 +48,26 @@ display::ClipPtr MakeLever()
   g.BeginFill(Style::Lighter(Style::STEEL, 0.3));
   g.DrawCircle(0, 0, 1.8);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLeverBase()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLeverBase";
-  auto s = ScreenArt::NewShape("base");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLeverBase", s, "base");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, 0}, {0, 12}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
   g.DrawPolygon({{-10, 0}, {10, 0}, {15, 12}, {-15, 12}});
   g.EndFill();
   Rivets(g, -9, 9, 7, 9);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePresser()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPresser";
-  auto s = ScreenArt::NewShape("plate");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPresser", s, "plate");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::YELLOW));
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::YELLOW, 0.4)}, {1, Style::ORANGE}}));
@@ -90,15 +85,13 @@ display::ClipPtr MakePresser()
   for (double x = -15; x < 15; x += 6)
     g.DrawPolygon({{x, 5.9}, {x + 3, 1}, {x + 5.5, 1}, {x + 2.5, 5.9}});
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePresserBase()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPresserBase";
-  auto s = ScreenArt::NewShape("housing");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPresserBase", s, "housing");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::Darker(Style::STEEL, 0.35));
@@ -108,15 +101,13 @@ display::ClipPtr MakePresserBase()
   g.DrawRoundRect(-22, 12, 44, 6, 2);
   g.EndFill();
   Rivets(g, -16, 16, 15, 8);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePlatform(double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPlatform";
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPlatform", s, "plank");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL},
@@ -128,7 +119,6 @@ display::ClipPtr MakePlatform(double w, double h)
   g.DrawRect(-w / 2 + 2, -h / 2 + 1.5, w - 4, 3);
   g.EndFill();
   Rivets(g, -w / 2 + 8, w / 2 - 8, h / 4, std::max(12.0, (w - 16) / std::max(1.0, std::floor((w - 16) / 18))));
-  clip->AddChild(s);
   return clip;
 }
 
