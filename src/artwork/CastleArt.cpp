@@ -17,15 +17,6 @@ constexpr std::uint32_t IRON_DARK = 0x25262E;
 constexpr std::uint32_t WARD = 0x7FD8FF;   // the wards' glow, the level's accent
 constexpr std::uint32_t BANNER = 0xC8323C;
 
-display::ClipPtr WithShape(const char* symbol, const display::ShapePtr& shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = symbol;
-  clip->AddChild(shape);
-  return clip;
-}
-
-
 } // namespace
 
 display::ClipPtr MakeWreckingBall()
@@ -50,7 +41,7 @@ display::ClipPtr MakeWreckingBall()
   g.DrawEllipse(-21, -25, 17, 9);
   g.EndFill();
   Style::Bolt(g, 0, -R + 3, 2.2);
-  return WithShape("aWreckingBall", s);
+  return ScreenArt::ClipOf("aWreckingBall", s);
 }
 
 display::ClipPtr MakeChainLink()
@@ -65,7 +56,7 @@ display::ClipPtr MakeChainLink()
   g.BeginFill(Style::WHITE, 0.5);
   g.DrawCircle(-2.2, -10.5, 0.9);
   g.EndFill();
-  return WithShape("aChainLink", s);
+  return ScreenArt::ClipOf("aChainLink", s);
 }
 
 display::ClipPtr MakeNail()
@@ -83,7 +74,7 @@ display::ClipPtr MakeNail()
   g.BeginFill(IRON_DARK);
   g.DrawCircle(0, 0, 1.6);
   g.EndFill();
-  return WithShape("aNail", s);
+  return ScreenArt::ClipOf("aNail", s);
 }
 
 display::ClipPtr MakeCastleDoor(bool upper)
@@ -124,7 +115,7 @@ display::ClipPtr MakeCastleDoor(bool upper)
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-10.5, top + 1.5, 2.5, bottom - top - 3);
   g.EndFill();
-  return WithShape(upper ? "aCastleDoorUp" : "aCastleDoorDown", s);
+  return ScreenArt::ClipOf(upper ? "aCastleDoorUp" : "aCastleDoorDown", s);
 }
 
 display::ClipPtr MakeWard()
@@ -157,7 +148,7 @@ display::ClipPtr MakeWard()
   g.BeginFill(Style::Lighter(WARD, 0.2));
   g.DrawPolygon({{15, -8}, {20, -1}, {15, 3}, {10, -1}});
   g.EndFill();
-  auto clip = WithShape("aWard", s);
+  auto clip = ScreenArt::ClipOf("aWard", s);
   clip->alpha = 0.9;
   return clip;
 }
@@ -185,7 +176,7 @@ display::ClipPtr MakeCart()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-40, -7, 80, 2);
   g.EndFill();
-  return WithShape("aCastleCart", s);
+  return ScreenArt::ClipOf("aCastleCart", s);
 }
 
 display::ClipPtr MakeCartWheel()
@@ -207,7 +198,7 @@ display::ClipPtr MakeCartWheel()
   g.BeginFill(IRON);
   g.DrawCircle(0, 0, 2);
   g.EndFill();
-  return WithShape("aCastleCartWheel", s);
+  return ScreenArt::ClipOf("aCastleCartWheel", s);
 }
 
 display::ClipPtr MakeSpringDeck()
@@ -234,7 +225,7 @@ display::ClipPtr MakeSpringDeck()
   g.LineTo(-22, -8.5);
   g.MoveTo(22, -8.5);
   g.LineTo(47, -11.5);
-  return WithShape("aSpringDeck", s);
+  return ScreenArt::ClipOf("aSpringDeck", s);
 }
 
 display::ClipPtr MakeCartSpring()
@@ -255,7 +246,7 @@ display::ClipPtr MakeCartSpring()
     g.MoveTo(-HALF, -i * step);
     g.LineTo(HALF, -i * step - step / 2);
   }
-  return WithShape("aCastleCoil", s);
+  return ScreenArt::ClipOf("aCastleCoil", s);
 }
 
 display::ClipPtr MakeBanner()
@@ -282,7 +273,7 @@ display::ClipPtr MakeBanner()
   g.BeginFill(Style::WHITE, 0.25);
   g.DrawRect(-14, 5, 4, 50);
   g.EndFill();
-  return WithShape("aBanner", s);
+  return ScreenArt::ClipOf("aBanner", s);
 }
 
 void RegisterCastleSymbols(SymbolLibrary& library)

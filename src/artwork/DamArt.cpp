@@ -149,9 +149,8 @@ display::ClipPtr MakeDamBall()
 display::ClipPtr MakeDamDoor(bool left)
 {
   constexpr double W = 98.5, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = left ? "aDamDoorLeft" : "aDamDoorRight";
-  auto s = ScreenArt::NewShape("half");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(left ? "aDamDoorLeft" : "aDamDoorRight", s, "half");
   auto& g = s->graphics;
   Board(g, W, H, Style::Darker(Style::WOOD, 0.05));
   // Iron straps across the boards, and the seam's plate riveted over the join.
@@ -184,7 +183,6 @@ display::ClipPtr MakeDamDoor(bool left)
     g.EndFill();
     Style::Bolt(g, 16.25, -13, 1.3);
   }
-  clip->AddChild(s);
   return clip;
 }
 

@@ -246,14 +246,6 @@ display::ClipPtr MakeCage()
   return clip;
 }
 
-display::ClipPtr Single(const char* name, display::ShapePtr shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  clip->AddChild(shape);
-  return clip;
-}
-
 display::ClipPtr MakeSaw()
 {
   constexpr double RS = 38;
@@ -291,7 +283,7 @@ display::ClipPtr MakeSaw()
   g.DrawCircle(0, 0, 7);
   g.EndFill();
   Style::Bolt(g, 0, 0, 2.5);
-  return Single("aFortressSaw", s);
+  return ScreenArt::ClipOf("aFortressSaw", s);
 }
 
 display::ClipPtr MakeMagnet()
@@ -337,14 +329,14 @@ display::ClipPtr MakeChainLink()
   g.BeginFill(0, 0);
   g.DrawRoundRect(-4, -24, 8, 26, 4);
   g.EndFill();
-  return Single("aFortressLink", s);
+  return ScreenArt::ClipOf("aFortressLink", s);
 }
 
 display::ClipPtr MakeNail()
 {
   auto s = ScreenArt::NewShape("nail");
   Style::GlossyCircle(s->graphics, 0, 0, 5, IRON);
-  return Single("aFortressNail", s);
+  return ScreenArt::ClipOf("aFortressNail", s);
 }
 
 display::ClipPtr MakeSlideDoor(const char* name, double dir)
@@ -363,7 +355,7 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
   }
   Style::Bolt(g, x0 + 5, 8);
   Style::Bolt(g, x0 + 68, 8);
-  return Single(name, s);
+  return ScreenArt::ClipOf(name, s);
 }
 
 display::ClipPtr MakeGateLeaf()
@@ -380,7 +372,7 @@ display::ClipPtr MakeGateLeaf()
     g.LineTo(8, y);
   }
   Style::Bolt(g, 0, 3, 2.4);
-  return Single("aGateLeaf", s);
+  return ScreenArt::ClipOf("aGateLeaf", s);
 }
 
 display::ShapePtr Bar(const char* name, std::uint32_t fill)

@@ -27,7 +27,6 @@ constexpr std::uint32_t FIELD = 0x6FE3FF;       // the magnet's glow
 
 constexpr Style::Lighting PAINT_LIT{0.3, 0.55, 0.18}; // painted steel
 
-
 display::ClipPtr MakeSteelBox()
 {
   constexpr double S = 50, H = S / 2;

@@ -109,9 +109,8 @@ display::ClipPtr MakeGear()
 display::ClipPtr MakeBridge(int side)
 {
   constexpr double T = 16, L = 150;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = side < 0 ? "aBridgeLeft" : "aBridgeRight";
-  auto s = ScreenArt::NewShape("bridge");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(side < 0 ? "aBridgeLeft" : "aBridgeRight", s, "bridge");
   auto& g = s->graphics;
   const double x0 = side < 0 ? -T : 0;
   g.LineStyle(2, Style::WOOD_DARK);
@@ -140,7 +139,6 @@ display::ClipPtr MakeBridge(int side)
   g.EndFill();
   g.LineStyle(2, Style::STEEL_DARK);
   g.DrawCircle(x0 + T / 2, -L + 5, 3);
-  clip->AddChild(s);
   return clip;
 }
 

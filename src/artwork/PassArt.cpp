@@ -67,9 +67,8 @@ display::ClipPtr MakeIcicles()
 
 display::ClipPtr MakePassGate(bool hanging)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = std::string(hanging ? "aPassGateDown" : "aPassGateUp");
-  auto s = ScreenArt::NewShape("leaf");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(hanging ? "aPassGateDown" : "aPassGateUp", s, "leaf");
   auto& g = s->graphics;
   const double dir = hanging ? 1 : -1, len = 95;
   const auto y = [&](double d) { return dir * d; };
@@ -93,7 +92,6 @@ display::ClipPtr MakePassGate(bool hanging)
     g.EndFill();
   }
   Style::GlossyCircle(g, 0, 0, 6, Style::STEEL_DARK);
-  clip->AddChild(s);
   return clip;
 }
 

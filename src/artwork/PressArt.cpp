@@ -25,9 +25,8 @@ constexpr std::uint32_t HAZARD = 0xF2B632;
 // `side` 1: the head lies left of the face (the face looks right); −1 the other way.
 display::ClipPtr MakePress(int side)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = side > 0 ? "aPress" : "aPressRight";
-  auto s = ScreenArt::NewShape("press");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(side > 0 ? "aPress" : "aPressRight", s, "press");
   auto& g = s->graphics;
   const double back = -side * PRESS_W, top = -PRESS_H / 2, bottom = PRESS_H / 2;
   std::vector<display::Point> outline{{back, top}, {0, top}};
@@ -66,15 +65,13 @@ display::ClipPtr MakePress(int side)
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(side > 0 ? back + 4 : 4, top + 2, PRESS_W - 20, 3);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePlank(const char* name, double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(name, s, "plank");
   auto& g = s->graphics;
   g.LineStyle(1.8, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
@@ -85,7 +82,6 @@ display::ClipPtr MakePlank(const char* name, double w, double h)
   g.CurveTo(0, h / 6, w / 2 - 10, -h / 8);
   for (double x : {-w / 2 + 6, w / 2 - 6})
     Style::Bolt(g, x, 0, 1.6);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -38,13 +38,18 @@ display::ClipPtr ScreenArt::Backdrop()
   return day;
 }
 
-display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName)
+display::ClipPtr ScreenArt::ClipOf(const char* name, const display::ShapePtr& shape)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = name;
-  shape = NewShape(shapeName);
   clip->AddChild(shape);
   return clip;
+}
+
+display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName)
+{
+  shape = NewShape(shapeName);
+  return ClipOf(name, shape);
 }
 
 display::ShapePtr ScreenArt::NewShape(const std::string& name)

@@ -19,6 +19,8 @@ public:
   static display::ClipPtr Backdrop();
   /// A shape that takes no pointer events (decoration).
   static display::ShapePtr NewShape(const std::string& name);
+  /// A clip `name` holding just `shape`.
+  static display::ClipPtr ClipOf(const char* name, const display::ShapePtr& shape);
   /// A clip `name` holding one shape `shapeName` (handed back in `shape`) that takes no
   /// pointer events.
   static display::ClipPtr ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName = "");

@@ -101,9 +101,8 @@ display::ClipPtr MakeSkull()
 display::ClipPtr MakeGate(bool upper)
 {
   constexpr double T = 22, L = 70;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = upper ? "aGateUpper" : "aGateLower";
-  auto s = ScreenArt::NewShape("leaf");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(upper ? "aGateUpper" : "aGateLower", s, "leaf");
   auto& g = s->graphics;
   const double dir = upper ? 1 : -1; // toward the free end
   // The teeth first, so the plate's edge covers their roots.
@@ -136,7 +135,6 @@ display::ClipPtr MakeGate(bool upper)
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-T / 2 + 2, y0 + 3, 2.5, h - 6);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
