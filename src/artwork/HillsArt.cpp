@@ -12,11 +12,7 @@ namespace artwork {
 
 namespace {
 
-display::Paint WoodFill(double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(Style::WOOD, 0.25)}, {0.55, Style::WOOD}, {1, Style::Darker(Style::WOOD, 0.12)}});
-}
+constexpr Style::Lighting WOOD_LIT{0.25, 0.55, 0.12};
 
 void Nail(display::Graphics& g, double x, double y)
 {
@@ -36,7 +32,7 @@ display::ClipPtr MakeBalk()
   auto clip = ScreenArt::ShapeClip("aBalk", s, "beam");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(WoodFill(-H / 2, H / 2));
+  g.BeginFill(Style::TopLit(-H / 2, H / 2, Style::WOOD, WOOD_LIT));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 5);
   g.EndFill();
   // Grain along the beam, a knot, and the growth rings on its sawn ends.
@@ -81,7 +77,7 @@ display::ClipPtr MakeShuttle()
   for (int i = 0; i < 3; ++i) {
     const double x0 = -W / 2 + i * W / 3;
     g.LineStyle(2, Style::WOOD_DARK);
-    g.BeginFill(WoodFill(-H / 2, H / 2 - 2));
+    g.BeginFill(Style::TopLit(-H / 2, H / 2 - 2, Style::WOOD, WOOD_LIT));
     g.DrawRoundRect(x0 + 0.5, -H / 2, W / 3 - 1, H - 2, 3);
     g.EndFill();
     g.LineStyle(1, Style::WOOD_DARK, 0.5);

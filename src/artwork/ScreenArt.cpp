@@ -151,8 +151,7 @@ void ScreenArt::DiscFace(display::Graphics& g, double r, std::uint32_t fill, int
   g.EndFill();
   const std::uint32_t f = StateFill(fill, state);
   g.LineStyle(Style::OUTLINE, Style::OutlineOf(f));
-  g.BeginFill(display::Paint::Linear({0, -r + sink}, {0, r + sink},
-                                     {{0, Style::Lighter(f, 0.3)}, {0.55, f}, {1, Style::Darker(f, 0.2)}}));
+  g.BeginFill(Style::TopLit(-r + sink, r + sink, f, {0.3, 0.55, 0.2}));
   g.DrawCircle(0, sink, r);
   g.EndFill();
   g.NoLine();
