@@ -14,17 +14,6 @@ namespace {
 
 constexpr Style::Lighting WOOD_LIT{0.25, 0.55, 0.12};
 
-void Nail(display::Graphics& g, double x, double y)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, 1.8);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - 0.5, y - 0.5, 0.7);
-  g.EndFill();
-}
-
 display::ClipPtr MakeBalk()
 {
   constexpr double W = 120, H = 36;
@@ -83,8 +72,8 @@ display::ClipPtr MakeShuttle()
     g.LineStyle(1, Style::WOOD_DARK, 0.5);
     g.MoveTo(x0 + 6, -1);
     g.LineTo(x0 + W / 3 - 8, -1);
-    Nail(g, x0 + 6, 2.5);
-    Nail(g, x0 + W / 3 - 6, 2.5);
+    Style::Nail(g, x0 + 6, 2.5);
+    Style::Nail(g, x0 + W / 3 - 6, 2.5);
   }
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.35);

@@ -83,14 +83,8 @@ display::ClipPtr MakePassGate(bool hanging)
     g.DrawPolygon({{-7, y(d)}, {7, y(d + 4)}, {7, y(d + 8)}, {-7, y(d + 4)}});
     g.EndFill();
   }
-  for (double d = 10; d < len - 30; d += 14) {
-    g.BeginFill(Style::STEEL_DARK);
-    g.DrawCircle(0, y(d), 1.9);
-    g.EndFill();
-    g.BeginFill(Style::WHITE, 0.6);
-    g.DrawCircle(-0.5, y(d) - 0.5, 0.7);
-    g.EndFill();
-  }
+  for (double d = 10; d < len - 30; d += 14)
+    Style::Nail(g, 0, y(d), 1.9);
   Style::GlossyCircle(g, 0, 0, 6, Style::STEEL_DARK);
   return clip;
 }

@@ -101,6 +101,17 @@ void Style::Bolt(display::Graphics& g, double x, double y, double r)
   g.EndFill();
 }
 
+void Style::Nail(display::Graphics& g, double x, double y, double r)
+{
+  g.NoLine();
+  g.BeginFill(STEEL_DARK);
+  g.DrawCircle(x, y, r);
+  g.EndFill();
+  g.BeginFill(WHITE, 0.6);
+  g.DrawCircle(x - 0.5, y - 0.5, 0.7);
+  g.EndFill();
+}
+
 void Style::Hub(display::Graphics& g, double x, double y, double r, double bolt)
 {
   g.LineStyle(1.5, SHADOW);

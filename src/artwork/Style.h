@@ -81,6 +81,8 @@ struct Style {
   static display::Paint TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit = BRIGHT);
   /// A steel bolt head with a glint, centred on (x, y).
   static void Bolt(display::Graphics& g, double x, double y, double r = 1.8);
+  /// A nail head: like a bolt, but its glint keeps one small size.
+  static void Nail(display::Graphics& g, double x, double y, double r = 1.8);
   /// A dark wheel or pulley of radius r with a bolt of radius `bolt` at its centre.
   static void Hub(display::Graphics& g, double x, double y, double r, double bolt);
   /// The label style: bold, centred, white with a dark outline.

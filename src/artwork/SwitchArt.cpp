@@ -17,15 +17,8 @@ constexpr int WHEEL_STOP = 1, WHEEL_FIRST = 2, WHEEL_LAST = 13;
 
 void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing)
 {
-  g.NoLine();
-  for (double x = x0; x <= x1 + 0.01; x += spacing) {
-    g.BeginFill(Style::STEEL_DARK);
-    g.DrawCircle(x, y, 1.8);
-    g.EndFill();
-    g.BeginFill(Style::WHITE, 0.6);
-    g.DrawCircle(x - 0.5, y - 0.5, 0.7);
-    g.EndFill();
-  }
+  for (double x = x0; x <= x1 + 0.01; x += spacing)
+    Style::Nail(g, x, y);
 }
 
 } // namespace
