@@ -158,7 +158,7 @@ display::ClipPtr MakeCart()
   auto s = ScreenArt::NewShape("cart");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::WOOD, 0.2, 0.2));
   g.DrawRoundRect(-50, -9, 100, 18, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);
@@ -207,7 +207,7 @@ display::ClipPtr MakeSpringDeck()
   auto& g = s->graphics;
   const std::vector<display::Point> tray{{-50, -14}, {-18, -10.2}, {-18, 0}, {18, 0}, {18, -10.2}, {50, -14}, {50, 8}, {-50, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -14}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -14}, {0, 8}, Style::WOOD, 0.25, 0.15));
   g.DrawPolygon(tray);
   g.EndFill();
   // Iron straps at the raised ends, the plate's socket in the middle, the coil's cap below.
@@ -258,7 +258,7 @@ display::ClipPtr MakeBanner()
   g.DrawRoundRect(-20, -3, 40, 6, 3);
   g.EndFill();
   g.LineStyle(2, Style::OutlineOf(BANNER));
-  g.BeginFill(display::Paint::Linear({-17, 0}, {17, 0}, {{0, Style::Lighter(BANNER, 0.15)}, {1, Style::Darker(BANNER, 0.15)}}));
+  g.BeginFill(Style::Shade({-17, 0}, {17, 0}, BANNER, 0.15, 0.15));
   g.DrawPolygon({{-17, 3}, {17, 3}, {17, 64}, {0, 52}, {-17, 64}});
   g.EndFill();
   // The castle's mark: a golden tower.

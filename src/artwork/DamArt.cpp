@@ -21,7 +21,7 @@ constexpr int JET_END = 18;
 void Board(display::Graphics& g, double w, double h, std::uint32_t fill)
 {
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(fill, 0.25)}, {1, Style::Darker(fill, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, fill, 0.25, 0.15));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 2.5);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);
@@ -97,7 +97,7 @@ display::ClipPtr MakeDamFlow()
   auto pipe = ScreenArt::NewShape("pipe");
   auto& p = pipe->graphics;
   p.LineStyle(2, Style::STEEL_DARK);
-  p.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  p.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::STEEL, 0.35, 0.2));
   p.DrawRect(-40, -8, 44, 16);
   p.EndFill();
   p.BeginFill(Style::STEEL);

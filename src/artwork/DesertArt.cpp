@@ -78,7 +78,7 @@ display::ClipPtr MakeBeard()
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-5, -2}, {5, -2}, {6, 30}, {9, 44}, {8, 50}, {2, 52}, {-3, 48}, {-6, 30}};
   g.LineStyle(1.8, Style::OutlineOf(HEADDRESS_BLUE));
-  g.BeginFill(display::Paint::Linear({-6, 0}, {9, 0}, {{0, Style::Lighter(HEADDRESS_BLUE, 0.25)}, {1, Style::Darker(HEADDRESS_BLUE, 0.2)}}));
+  g.BeginFill(Style::Shade({-6, 0}, {9, 0}, HEADDRESS_BLUE, 0.25, 0.2));
   g.DrawPolygon(outline);
   g.EndFill();
   // The plaits: gold bands across, closer toward the curled tip.
@@ -157,7 +157,7 @@ display::ClipPtr MakeDoor()
   auto clip = ScreenArt::ShapeClip("aStoneDoor", s, "door");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STONE_DARK);
-  g.BeginFill(display::Paint::Linear({-W / 2, 0}, {W / 2, 0}, {{0, Style::Lighter(Style::STONE, 0.2)}, {1, Style::Darker(Style::STONE, 0.15)}}));
+  g.BeginFill(Style::Shade({-W / 2, 0}, {W / 2, 0}, Style::STONE, 0.2, 0.15));
   g.DrawRect(-W / 2, -H / 2, W, H);
   g.EndFill();
   // Two courses of dressed stone and an eye carved in the upper one.

@@ -75,8 +75,7 @@ display::ClipPtr MakeDialogButton(const std::string& label, double width, std::u
     g.DrawRoundRect(-w / 2, -h / 2 + 3, w, h, h / 2);
     g.EndFill();
     g.LineStyle(2.5, Style::WHITE, enabled ? 1 : 0.6);
-    g.BeginFill(display::Paint::Linear({0, -h / 2 + lift}, {0, h / 2 + lift},
-                                       {{0, Style::Lighter(fill, 0.2)}, {1, Style::Darker(fill, 0.12)}}));
+    g.BeginFill(Style::Shade({0, -h / 2 + lift}, {0, h / 2 + lift}, fill, 0.2, 0.12));
     g.DrawRoundRect(-w / 2, -h / 2 + lift, w, h, h / 2);
     g.EndFill();
     g.NoLine();

@@ -19,7 +19,7 @@ constexpr int WHEEL_FRAMES = 12;
 void Plank(display::Graphics& g, double w, double h)
 {
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, Style::WOOD, 0.25, 0.15));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);

@@ -294,7 +294,7 @@ display::ClipPtr MakeMagnet()
   auto body = ScreenArt::NewShape("magnet");
   auto& g = body->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::DANGER));
-  g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::DANGER, 0.3)}, {1, Style::Darker(Style::DANGER, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::DANGER, 0.3, 0.2));
   g.DrawRoundRect(-17, -9, 34, 14, 3);
   g.EndFill();
   g.LineStyle(1.2, Style::STEEL_DARK);
@@ -345,7 +345,7 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
   auto& g = s->graphics;
   const double x0 = dir < 0 ? -73 : 0;
   g.LineStyle(1.5, Style::OutlineOf(IRON));
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 16}, {{0, Style::Lighter(IRON, 0.3)}, {1, Style::Darker(IRON, 0.2)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, 16}, IRON, 0.3, 0.2));
   g.DrawRect(x0, 0, 73, 16);
   g.EndFill();
   g.LineStyle(1, Style::Darker(IRON, 0.4), 0.7);

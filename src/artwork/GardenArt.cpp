@@ -58,7 +58,7 @@ display::ClipPtr MakeStand()
   auto clip = ScreenArt::ShapeClip("aGardenStand", s, "stand");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({-POST / 2, 0}, {POST / 2, 0}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({-POST / 2, 0}, {POST / 2, 0}, Style::WOOD, 0.15, 0.2));
   g.DrawRect(-POST / 2, T - 2, POST, H - T + 2);
   g.EndFill();
   // Two braces under the plank.
@@ -68,7 +68,7 @@ display::ClipPtr MakeStand()
   g.MoveTo(POST / 2, T + 26);
   g.LineTo(W / 2 - 8, T);
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, T}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, T}, Style::WOOD, 0.25, 0.12));
   g.DrawRoundRect(-W / 2, 0, W, T, 3);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);
@@ -85,7 +85,7 @@ display::ClipPtr MakeStand()
 void Cactus(display::Graphics& g, double x, double base, double h, int arms)
 {
   g.LineStyle(2, CACTUS_DARK);
-  g.BeginFill(display::Paint::Linear({x - 8, 0}, {x + 8, 0}, {{0, Style::Lighter(CACTUS, 0.25)}, {1, Style::Darker(CACTUS, 0.15)}}));
+  g.BeginFill(Style::Shade({x - 8, 0}, {x + 8, 0}, CACTUS, 0.25, 0.15));
   g.DrawRoundRect(x - 8, base - h, 16, h + 4, 8);
   if (arms & 1)
     g.DrawRoundRect(x - 19, base - h * 0.8, 9, h * 0.45, 4.5);

@@ -114,7 +114,7 @@ display::ClipPtr MakeBridge(int side)
   auto& g = s->graphics;
   const double x0 = side < 0 ? -T : 0;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({x0, 0}, {x0 + T, 0}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({x0, 0}, {x0 + T, 0}, Style::WOOD, 0.2, 0.12));
   g.DrawRoundRect(x0, -L, T, L, 3);
   g.EndFill();
   // Boards across (they are the deck once it is down) and two iron straps along.
@@ -149,7 +149,7 @@ display::ClipPtr MakeAxe()
   auto clip = ScreenArt::ShapeClip("aAxe", s, "handle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({-6, 0}, {6, 0}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({-6, 0}, {6, 0}, Style::WOOD, 0.25, 0.15));
   g.DrawPolygon({{-6, -8}, {6, -8}, {5, L}, {-5, L}});
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);

@@ -95,7 +95,7 @@ display::ClipPtr MakeHeliPad()
   auto clip = ScreenArt::ShapeClip("aHeliPad", s, "pad");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STONE_DARK);
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 8}, {{0, Style::Lighter(Style::STONE, 0.25)}, {1, Style::Darker(Style::STONE, 0.2)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, 8}, Style::STONE, 0.25, 0.2));
   g.DrawRoundRect(-85, 0, 170, 8, 2);
   g.EndFill();
   g.NoLine();

@@ -74,7 +74,7 @@ display::ClipPtr MakePlank(const char* name, double w, double h)
   auto clip = ScreenArt::ShapeClip(name, s, "plank");
   auto& g = s->graphics;
   g.LineStyle(1.8, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, Style::WOOD, 0.25, 0.12));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 2.5);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);

@@ -13,17 +13,13 @@ namespace {
 // Accent of the quarry: the machines' warning paint.
 constexpr std::uint32_t HAZARD_YELLOW = 0xF2C230;
 
-display::Paint SideLit(double x0, double x1, std::uint32_t fill)
-{
-  return display::Paint::Linear({x0, 0}, {x1, 0}, {{0, Style::Lighter(fill, 0.3)}, {1, Style::Darker(fill, 0.25)}});
-}
-
 
 // A steel girder between two points, drawn as a strip of width w with cross bracing.
 void Girder(display::Graphics& g, double x, double y, double w, double h)
 {
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(w > h ? Style::TopLit(y, y + h, Style::STEEL) : SideLit(x, x + w, Style::STEEL));
+  g.BeginFill(w > h ? Style::TopLit(y, y + h, Style::STEEL)
+                    : Style::Shade({x, 0}, {x + w, 0}, Style::STEEL, 0.3, 0.25));
   g.DrawRect(x, y, w, h);
   g.EndFill();
   g.LineStyle(1, Style::STEEL_DARK, 0.7);
@@ -111,7 +107,7 @@ display::ClipPtr MakeHammer()
   auto clip = ScreenArt::ShapeClip("aHammer", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(SideLit(-7, 7, Style::STEEL));
+  g.BeginFill(Style::Shade({-7, 0}, {7, 0}, Style::STEEL, 0.3, 0.25));
   g.DrawRect(-7, -200, 14, 322); // drawn on up into the beam; the body's rod stops at -150
   g.EndFill();
   // The head: heavy steel with a band of warning paint.

@@ -92,7 +92,7 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
   // The tower's boarded face, planks across, the lift's guide rail on it.
   if (j.wall > 0) {
     g.LineStyle(2, Style::WOOD_DARK);
-    g.BeginFill(display::Paint::Linear({0, 0}, {BOARD, 0}, {{0, Style::Lighter(Style::WOOD, 0.1)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+    g.BeginFill(Style::Shade({0, 0}, {BOARD, 0}, Style::WOOD, 0.1, 0.2));
     g.DrawRect(0, 0, BOARD, j.wall);
     g.EndFill();
     g.LineStyle(1, Style::WOOD_DARK, 0.6);
@@ -156,7 +156,7 @@ display::ClipPtr MakeMineCart()
   // it stops there; banded with steel.
   const std::vector<display::Point> tray{{-48, -8}, {-42, -8}, {-40, 0}, {40, 0}, {40, -34}, {46, -34}, {44, 8}, {-44, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -34}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -34}, {0, 8}, Style::WOOD, 0.15, 0.2));
   g.DrawPolygon(tray);
   g.EndFill();
   // The inside of the tray, in shadow, with the boards of the front.
@@ -223,7 +223,7 @@ display::ClipPtr MakeBuffer()
   auto clip = ScreenArt::ShapeClip("aBuffer", s, "buffer");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::Shade({-12, 0}, {12, 0}, Style::STEEL, 0.3, 0.2));
   g.DrawRect(-12, -13, 24, 26);
   g.EndFill();
   // Warning stripes on the beam the cart strikes.
@@ -266,7 +266,7 @@ display::ClipPtr MakeSkyLift()
   g.EndFill();
   // The deck: boards in a steel frame.
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -H / 2}, {0, H / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -H / 2}, {0, H / 2}, Style::WOOD, 0.25, 0.15));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);

@@ -29,7 +29,7 @@ display::ClipPtr MakeAngularSpring()
   auto clip = ScreenArt::ShapeClip("aAngularSpring", s, "board");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::WOOD, 0.3)}, {1, Style::Darker(Style::WOOD, 0.1)}}));
+  g.BeginFill(Style::Shade({0, -6}, {0, 6}, Style::WOOD, 0.3, 0.1));
   g.DrawRoundRect(5.25, -6, 62.85, 12, 4);
   g.EndFill();
   g.NoLine();
@@ -59,7 +59,7 @@ display::ClipPtr MakeLinearSpring()
   auto clip = ScreenArt::ShapeClip("aLinearSpring", s, "plate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::RED));
-  g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::RED, 0.3)}, {1, Style::Darker(Style::RED, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -6}, {0, 6}, Style::RED, 0.3, 0.15));
   g.DrawRoundRect(-30, -6, 60, 12, 4);
   g.EndFill();
   g.NoLine();

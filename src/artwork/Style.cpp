@@ -90,6 +90,11 @@ display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill, const Lig
                                 {{0, Lighter(fill, lit.light)}, {lit.middle, fill}, {1, Darker(fill, lit.dark)}});
 }
 
+display::Paint Style::Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark)
+{
+  return display::Paint::Linear(from, to, {{0, Lighter(fill, light)}, {1, Darker(fill, dark)}});
+}
+
 void Style::Bolt(display::Graphics& g, double x, double y, double r)
 {
   g.NoLine();

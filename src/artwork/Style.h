@@ -79,6 +79,8 @@ struct Style {
   static constexpr Lighting SOFT{0.25, 0.55, 0.15}; ///< wood and straw, less shine
   /// A fill lit from above between y0 and y1.
   static display::Paint TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit = BRIGHT);
+  /// A two-tone gradient from `from` (`fill` lighter by `light`) to `to` (darker by `dark`).
+  static display::Paint Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark);
   /// A steel bolt head with a glint, centred on (x, y).
   static void Bolt(display::Graphics& g, double x, double y, double r = 1.8);
   /// A nail head: like a bolt, but its glint keeps one small size.

@@ -103,8 +103,7 @@ display::ClipPtr MakePlatform(double w, double h)
   auto clip = ScreenArt::ShapeClip("aPlatform", s, "plank");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL},
-                                                               {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::TopLit(-h / 2, h / 2, Style::STEEL, {0.35, 0.5, 0.2}));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 4);
   g.EndFill();
   g.NoLine();
@@ -165,7 +164,7 @@ display::ClipPtr MakeCabine()
   auto s = ScreenArt::NewShape("cabin");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::BLUE));
-  g.BeginFill(display::Paint::Linear({0, -22}, {0, 14}, {{0, Style::Lighter(Style::BLUE, 0.3)}, {1, Style::Darker(Style::BLUE, 0.1)}}));
+  g.BeginFill(Style::Shade({0, -22}, {0, 14}, Style::BLUE, 0.3, 0.1));
   g.DrawRoundRect(-50, -22, 100, 36, 6);
   g.EndFill();
   g.LineStyle(1.5, Style::OutlineOf(Style::BLUE));
