@@ -84,7 +84,7 @@ display::ClipPtr MakeCastleDoor(bool upper)
   const double top = upper ? -40 : -33, bottom = upper ? 22 : 40;
   // The iron-bound oak leaf.
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.15)}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::SideLit(-12, 12, Style::STEEL, {0.15, 0.5, 0.2}));
   g.DrawRect(-12, top, 24, bottom - top);
   g.EndFill();
   // The edge where the halves meet: an iron lip with a tooth.

@@ -73,7 +73,7 @@ display::ClipPtr MakePassGate(bool hanging)
   const double dir = hanging ? 1 : -1, len = 95;
   const auto y = [&](double d) { return dir * d; };
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-8, 0}, {8, 0}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.25)}}));
+  g.BeginFill(Style::SideLit(-8, 8, Style::STEEL, {0.35, 0.5, 0.25}));
   g.DrawPolygon({{-8, y(0)}, {8, y(0)}, {8, y(len - 4)}, {4, y(len)}, {-4, y(len)}, {-8, y(len - 4)}});
   g.EndFill();
   // Warning stripes along the closing edge and rivets down the middle.

@@ -115,8 +115,7 @@ display::ClipPtr MakeGate(bool upper)
   g.EndFill();
   const double y0 = upper ? -2 : -(L - 10), h = L - 8;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-T / 2, 0}, {T / 2, 0}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.45, Style::STEEL},
-                                                               {1, Style::Darker(Style::STEEL, 0.25)}}));
+  g.BeginFill(Style::SideLit(-T / 2, T / 2, Style::STEEL, {0.35, 0.45, 0.25}));
   g.DrawRoundRect(-T / 2, y0, T, h, 3);
   g.EndFill();
   // Bands across the leaf, a warning stripe at the bite and the hinge's bolt.

@@ -90,6 +90,12 @@ display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill, const Lig
                                 {{0, Lighter(fill, lit.light)}, {lit.middle, fill}, {1, Darker(fill, lit.dark)}});
 }
 
+display::Paint Style::SideLit(double x0, double x1, std::uint32_t fill, const Lighting& lit)
+{
+  return display::Paint::Linear({x0, 0}, {x1, 0},
+                                {{0, Lighter(fill, lit.light)}, {lit.middle, fill}, {1, Darker(fill, lit.dark)}});
+}
+
 display::Paint Style::Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark)
 {
   return display::Paint::Linear(from, to, {{0, Lighter(fill, light)}, {1, Darker(fill, dark)}});

@@ -79,6 +79,8 @@ struct Style {
   static constexpr Lighting SOFT{0.25, 0.55, 0.15}; ///< wood and straw, less shine
   /// A fill lit from above between y0 and y1.
   static display::Paint TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit = BRIGHT);
+  /// The same, lit from the x0 side across to x1: for posts, trunks and other upright parts.
+  static display::Paint SideLit(double x0, double x1, std::uint32_t fill, const Lighting& lit);
   /// A two-tone gradient from `from` (`fill` lighter by `light`) to `to` (darker by `dark`).
   static display::Paint Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark);
   /// A steel bolt head with a glint, centred on (x, y).
