@@ -317,10 +317,10 @@ display::ClipPtr MakeNet()
 
 void RegisterBackgroundSymbols(SymbolLibrary& library)
 {
-  library.Register("aBackground_1", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground1()); });
-  library.Register("aBackground_2", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground2()); });
-  library.Register("aBackground_3", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground3()); });
-  library.Register("aNet", [] { return std::static_pointer_cast<display::DisplayObject>(MakeNet()); });
+  Register(library, "aBackground_1", MakeBackground1);
+  Register(library, "aBackground_2", MakeBackground2);
+  Register(library, "aBackground_3", MakeBackground3);
+  Register(library, "aNet", MakeNet);
 }
 
 } // namespace artwork

@@ -44,7 +44,7 @@ display::ContainerPtr MakeArrow()
 
 void RegisterControlSymbols(SymbolLibrary& library)
 {
-  library.Register("arrow", [] { return std::static_pointer_cast<display::DisplayObject>(MakeArrow()); });
+  Register(library, "arrow", MakeArrow);
 }
 
 } // namespace artwork

@@ -188,8 +188,8 @@ display::ClipPtr MakeDuskLantern()
 
 void RegisterDuskSymbols(SymbolLibrary& library)
 {
-  library.Register("aKillerBall", [] { return std::static_pointer_cast<display::DisplayObject>(MakeKillerBall()); });
-  library.Register("aDuskLantern", [] { return std::static_pointer_cast<display::DisplayObject>(MakeDuskLantern()); });
+  Register(library, "aKillerBall", MakeKillerBall);
+  Register(library, "aDuskLantern", MakeDuskLantern);
 }
 
 } // namespace artwork

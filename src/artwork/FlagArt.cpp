@@ -218,8 +218,8 @@ display::ClipPtr MakeExit()
 
 void RegisterFlagSymbols(SymbolLibrary& library)
 {
-  library.Register("aCheckPoint", [] { return std::static_pointer_cast<display::DisplayObject>(MakeCheckPoint()); });
-  library.Register("aExit", [] { return std::static_pointer_cast<display::DisplayObject>(MakeExit()); });
+  Register(library, "aCheckPoint", MakeCheckPoint);
+  Register(library, "aExit", MakeExit);
 }
 
 } // namespace artwork

@@ -284,7 +284,7 @@ display::ClipPtr MakeGameScreen()
 
 void RegisterGameScreenSymbols(SymbolLibrary& library)
 {
-  library.Register("aGame", [] { return std::static_pointer_cast<display::DisplayObject>(MakeGameScreen()); });
+  Register(library, "aGame", MakeGameScreen);
 }
 
 } // namespace artwork

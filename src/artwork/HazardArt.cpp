@@ -182,11 +182,11 @@ display::ClipPtr MakeTunnel(double w, double h)
 
 void RegisterHazardSymbols(SymbolLibrary& library)
 {
-  library.Register("aSpikes", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpikes()); });
-  library.Register("aSpike", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpike()); });
-  library.Register("aSaw", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSaw()); });
-  library.Register("aHideLand", [] { return std::static_pointer_cast<display::DisplayObject>(MakeHideLand(200, 100)); });
-  library.Register("aTunnel", [] { return std::static_pointer_cast<display::DisplayObject>(MakeTunnel(200, 100)); });
+  Register(library, "aSpikes", MakeSpikes);
+  Register(library, "aSpike", MakeSpike);
+  Register(library, "aSaw", MakeSaw);
+  Register(library, "aHideLand", [] { return MakeHideLand(200, 100); });
+  Register(library, "aTunnel", [] { return MakeTunnel(200, 100); });
 }
 
 } // namespace artwork

@@ -313,7 +313,7 @@ display::ClipPtr MakeSpikeBed()
 void RegisterSkyJumpSymbols(SymbolLibrary& library)
 {
   for (const JumpShape& j : JUMPS)
-    library.Register(j.name, [&j] { return std::static_pointer_cast<display::DisplayObject>(MakeSkyJump(j)); });
+    Register(library, j.name, [&j] { return MakeSkyJump(j); });
   Register(library, "aMineCart", MakeMineCart);
   Register(library, "aMineCartWheel", MakeCartWheel);
   Register(library, "aBuffer", MakeBuffer);

@@ -111,9 +111,9 @@ display::ClipPtr MakeSpringCoil()
 
 void RegisterSpringSymbols(SymbolLibrary& library)
 {
-  library.Register("aAngularSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeAngularSpring()); });
-  library.Register("aLinearSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeLinearSpring()); });
-  library.Register("aSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpringCoil()); });
+  Register(library, "aAngularSpring", MakeAngularSpring);
+  Register(library, "aLinearSpring", MakeLinearSpring);
+  Register(library, "aSpring", MakeSpringCoil);
 }
 
 } // namespace artwork

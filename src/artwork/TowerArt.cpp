@@ -205,10 +205,10 @@ display::ClipPtr MakeFadingLedge()
 
 void RegisterTowerSymbols(SymbolLibrary& library)
 {
-  library.Register("aLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeLedge()); });
-  library.Register("aSlideLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSlideLedge()); });
-  library.Register("aCrackedLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeCrackedLedge()); });
-  library.Register("aFadingLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeFadingLedge()); });
+  Register(library, "aLedge", MakeLedge);
+  Register(library, "aSlideLedge", MakeSlideLedge);
+  Register(library, "aCrackedLedge", MakeCrackedLedge);
+  Register(library, "aFadingLedge", MakeFadingLedge);
 }
 
 } // namespace artwork
