@@ -11,9 +11,7 @@
 
 namespace artwork {
 
-namespace {
-
-std::uint32_t StateFill(std::uint32_t fill, int state)
+std::uint32_t ScreenArt::StateFill(std::uint32_t fill, int state)
 {
   if (state == 1)
     return Style::Lighter(fill, 0.28);
@@ -21,8 +19,6 @@ std::uint32_t StateFill(std::uint32_t fill, int state)
     return Style::Darker(fill, 0.12);
   return fill;
 }
-
-} // namespace
 
 display::ClipPtr ScreenArt::Backdrop()
 {

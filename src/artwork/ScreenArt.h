@@ -31,6 +31,8 @@ public:
   /// The game's title logo "Quillet" with its tagline, about 360 × 130, centred on its origin.
   static display::ContainerPtr TitleLogo();
 
+  /// A face's colour in a button `state` (0 up, 1 pointer over, 2 pressed).
+  static std::uint32_t StateFill(std::uint32_t fill, int state);
   /// A glossy candy face: rounded rect (w × h) or circle (radius r) about the origin.
   /// `state`: 0 up, 1 pointer over (brighter), 2 pressed (darker, sunk by 3 px).
   static void PillFace(display::Graphics& g, double w, double h, std::uint32_t fill, int state);
