@@ -70,8 +70,7 @@ void Style::GlossyRoundRect(display::Graphics& g, const display::Rect& r, double
     g.LineStyle(OUTLINE, OutlineOf(fill));
   else
     g.NoLine();
-  g.BeginFill(display::Paint::Linear({0, r.y}, {0, r.Bottom()},
-                                     {{0, Lighter(fill, 0.25), 1}, {0.55, fill, 1}, {1, Darker(fill, 0.18), 1}}));
+  g.BeginFill(TopLit(r.y, r.Bottom(), fill, {0.25, 0.55, 0.18}));
   g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
   g.EndFill();
   GlossyHighlight(g, r, radius);
