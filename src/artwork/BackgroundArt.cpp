@@ -1,6 +1,7 @@
 #include "artwork/BackgroundArt.h"
 
 #include "artwork/AllSymbols.h"
+#include "artwork/ScreenArt.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Shape.h"
 
@@ -27,18 +28,10 @@ struct Palette {
   std::uint32_t detail;
 };
 
-display::ShapePtr Shape(const char* name)
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
-
 // A sun with rays, its origin at its centre, so that turning it shows.
 display::ShapePtr Sun(const Palette& p, double radius)
 {
-  auto s = Shape("sunFace");
+  auto s = ScreenArt::NewShape("sunFace");
   auto& g = s->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Radial({0, 0}, radius * 2.6, {{0, p.sunEdge, 0.45}, {1, p.sunEdge, 0}}));
@@ -89,7 +82,7 @@ display::ContainerPtr Sky(const Palette& p, double sunX, double sunY, double sun
   auto sky = std::make_shared<display::Container>();
   sky->name = "sky";
   sky->mouseChildren = false;
-  auto back = Shape("gradient");
+  auto back = ScreenArt::NewShape("gradient");
   auto& g = back->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Linear({0, 0}, {0, H}, {{0, p.skyTop}, {0.6, p.skyMid}, {1, p.skyBottom}}));
@@ -112,7 +105,7 @@ display::ContainerPtr Sky(const Palette& p, double sunX, double sunY, double sun
 
 display::ShapePtr FarHills(const Palette& p, const std::vector<display::Point>& peaks)
 {
-  auto s = Shape("farHills");
+  auto s = ScreenArt::NewShape("farHills");
   auto& g = s->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Linear({0, 200}, {0, H}, {{0, p.farHill}, {1, p.farHillShade}}));
@@ -130,7 +123,7 @@ display::ContainerPtr Front(const Palette& p, double edgeY, std::vector<display:
   front->name = "frontMC";
   front->mouseChildren = false;
   for (int t = 0; t < TILES; ++t) {
-    auto tile = Shape("tile");
+    auto tile = ScreenArt::NewShape("tile");
     tile->x = t * W;
     auto& g = tile->graphics;
     std::vector<display::Point> ridge{{0, edgeY}};
@@ -245,7 +238,7 @@ display::ClipPtr MakeBackground2()
                   0xE8B070, 0xD69A5A, 0xF7D488, 0xE0A84E, 0xB9782E, 0xC98A3E};
   auto sky = Sky(p, 150, 92, 40, false);
   // Distant pyramids on the horizon.
-  auto far = Shape("farHills");
+  auto far = ScreenArt::NewShape("farHills");
   auto& g = far->graphics;
   g.NoLine();
   g.BeginFill(display::Paint::Linear({0, 260}, {0, H}, {{0, p.farHill}, {1, p.farHillShade}}));
@@ -269,7 +262,7 @@ display::ClipPtr MakeBackground3()
                   0x7A3B6E, 0x5A2A5C, 0x4A2A5E, 0x2A1838, 0x1C0F28, 0x1C0F28};
   auto sky = Sky(p, 315, 300, 46, false);
   // A few early stars in the dark top of the sky.
-  auto stars = Shape("stars");
+  auto stars = ScreenArt::NewShape("stars");
   stars->graphics.NoLine();
   for (int i = 0; i < 14; ++i) {
     stars->graphics.BeginFill(0xFFFFFF, 0.5 + (i % 3) * 0.2);
@@ -287,7 +280,7 @@ display::ClipPtr MakeNet()
   auto clip = std::make_shared<display::Clip>(1);
   clip->name = "aNet";
   clip->mouseChildren = false;
-  auto net = Shape("ropes");
+  auto net = ScreenArt::NewShape("ropes");
   auto& g = net->graphics;
   constexpr double STEP = 63;
   // Two sets of diagonal ropes, a darker core under a lighter twist.
@@ -317,10 +310,10 @@ display::ClipPtr MakeNet()
 
 void RegisterBackgroundSymbols(SymbolLibrary& library)
 {
-  library.Register("aBackground_1", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground1()); });
-  library.Register("aBackground_2", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground2()); });
-  library.Register("aBackground_3", [] { return std::static_pointer_cast<display::DisplayObject>(MakeBackground3()); });
-  library.Register("aNet", [] { return std::static_pointer_cast<display::DisplayObject>(MakeNet()); });
+  Register(library, "aBackground_1", MakeBackground1);
+  Register(library, "aBackground_2", MakeBackground2);
+  Register(library, "aBackground_3", MakeBackground3);
+  Register(library, "aNet", MakeNet);
 }
 
 } // namespace artwork

@@ -12,20 +12,10 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t IRON = 0x4A4E5A;
 constexpr std::uint32_t IRON_DARK = 0x25262E;
 constexpr std::uint32_t WARD = 0x7FD8FF;   // the wards' glow, the level's accent
 constexpr std::uint32_t BANNER = 0xC8323C;
-
-display::ClipPtr WithShape(const char* symbol, const display::ShapePtr& shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = symbol;
-  clip->AddChild(shape);
-  return clip;
-}
-
 
 } // namespace
 
@@ -51,7 +41,7 @@ display::ClipPtr MakeWreckingBall()
   g.DrawEllipse(-21, -25, 17, 9);
   g.EndFill();
   Style::Bolt(g, 0, -R + 3, 2.2);
-  return WithShape("aWreckingBall", s);
+  return ScreenArt::ClipOf("aWreckingBall", s);
 }
 
 display::ClipPtr MakeChainLink()
@@ -66,7 +56,7 @@ display::ClipPtr MakeChainLink()
   g.BeginFill(Style::WHITE, 0.5);
   g.DrawCircle(-2.2, -10.5, 0.9);
   g.EndFill();
-  return WithShape("aChainLink", s);
+  return ScreenArt::ClipOf("aChainLink", s);
 }
 
 display::ClipPtr MakeNail()
@@ -84,7 +74,7 @@ display::ClipPtr MakeNail()
   g.BeginFill(IRON_DARK);
   g.DrawCircle(0, 0, 1.6);
   g.EndFill();
-  return WithShape("aNail", s);
+  return ScreenArt::ClipOf("aNail", s);
 }
 
 display::ClipPtr MakeCastleDoor(bool upper)
@@ -94,7 +84,7 @@ display::ClipPtr MakeCastleDoor(bool upper)
   const double top = upper ? -40 : -33, bottom = upper ? 22 : 40;
   // The iron-bound oak leaf.
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.15)}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::SideLit(-12, 12, Style::STEEL, {0.15, 0.5, 0.2}));
   g.DrawRect(-12, top, 24, bottom - top);
   g.EndFill();
   // The edge where the halves meet: an iron lip with a tooth.
@@ -125,7 +115,7 @@ display::ClipPtr MakeCastleDoor(bool upper)
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-10.5, top + 1.5, 2.5, bottom - top - 3);
   g.EndFill();
-  return WithShape(upper ? "aCastleDoorUp" : "aCastleDoorDown", s);
+  return ScreenArt::ClipOf(upper ? "aCastleDoorUp" : "aCastleDoorDown", s);
 }
 
 display::ClipPtr MakeWard()
@@ -158,7 +148,7 @@ display::ClipPtr MakeWard()
   g.BeginFill(Style::Lighter(WARD, 0.2));
   g.DrawPolygon({{15, -8}, {20, -1}, {15, 3}, {10, -1}});
   g.EndFill();
-  auto clip = WithShape("aWard", s);
+  auto clip = ScreenArt::ClipOf("aWard", s);
   clip->alpha = 0.9;
   return clip;
 }
@@ -168,7 +158,7 @@ display::ClipPtr MakeCart()
   auto s = ScreenArt::NewShape("cart");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::WOOD, 0.2, 0.2));
   g.DrawRoundRect(-50, -9, 100, 18, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);
@@ -186,7 +176,7 @@ display::ClipPtr MakeCart()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-40, -7, 80, 2);
   g.EndFill();
-  return WithShape("aCastleCart", s);
+  return ScreenArt::ClipOf("aCastleCart", s);
 }
 
 display::ClipPtr MakeCartWheel()
@@ -208,7 +198,7 @@ display::ClipPtr MakeCartWheel()
   g.BeginFill(IRON);
   g.DrawCircle(0, 0, 2);
   g.EndFill();
-  return WithShape("aCastleCartWheel", s);
+  return ScreenArt::ClipOf("aCastleCartWheel", s);
 }
 
 display::ClipPtr MakeSpringDeck()
@@ -217,7 +207,7 @@ display::ClipPtr MakeSpringDeck()
   auto& g = s->graphics;
   const std::vector<display::Point> tray{{-50, -14}, {-18, -10.2}, {-18, 0}, {18, 0}, {18, -10.2}, {50, -14}, {50, 8}, {-50, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -14}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -14}, {0, 8}, Style::WOOD, 0.25, 0.15));
   g.DrawPolygon(tray);
   g.EndFill();
   // Iron straps at the raised ends, the plate's socket in the middle, the coil's cap below.
@@ -235,7 +225,7 @@ display::ClipPtr MakeSpringDeck()
   g.LineTo(-22, -8.5);
   g.MoveTo(22, -8.5);
   g.LineTo(47, -11.5);
-  return WithShape("aSpringDeck", s);
+  return ScreenArt::ClipOf("aSpringDeck", s);
 }
 
 display::ClipPtr MakeCartSpring()
@@ -256,7 +246,7 @@ display::ClipPtr MakeCartSpring()
     g.MoveTo(-HALF, -i * step);
     g.LineTo(HALF, -i * step - step / 2);
   }
-  return WithShape("aCastleCoil", s);
+  return ScreenArt::ClipOf("aCastleCoil", s);
 }
 
 display::ClipPtr MakeBanner()
@@ -268,7 +258,7 @@ display::ClipPtr MakeBanner()
   g.DrawRoundRect(-20, -3, 40, 6, 3);
   g.EndFill();
   g.LineStyle(2, Style::OutlineOf(BANNER));
-  g.BeginFill(display::Paint::Linear({-17, 0}, {17, 0}, {{0, Style::Lighter(BANNER, 0.15)}, {1, Style::Darker(BANNER, 0.15)}}));
+  g.BeginFill(Style::Shade({-17, 0}, {17, 0}, BANNER, 0.15, 0.15));
   g.DrawPolygon({{-17, 3}, {17, 3}, {17, 64}, {0, 52}, {-17, 64}});
   g.EndFill();
   // The castle's mark: a golden tower.
@@ -283,7 +273,7 @@ display::ClipPtr MakeBanner()
   g.BeginFill(Style::WHITE, 0.25);
   g.DrawRect(-14, 5, 4, 50);
   g.EndFill();
-  return WithShape("aBanner", s);
+  return ScreenArt::ClipOf("aBanner", s);
 }
 
 void RegisterCastleSymbols(SymbolLibrary& library)

@@ -1,6 +1,7 @@
 #include "artwork/ControlsArt.h"
 
 #include "artwork/AllSymbols.h"
+#include "artwork/ScreenArt.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Shape.h"
 
@@ -31,9 +32,7 @@ display::ContainerPtr MakeArrow()
   g.EndFill();
   arrow->AddChild(s);
   // The gloss sits apart so that a turned button can keep it at the top left.
-  auto shine = std::make_shared<display::Shape>();
-  shine->name = "shine";
-  shine->mouseEnabled = false;
+  auto shine = ScreenArt::NewShape("shine");
   shine->graphics.NoLine();
   shine->graphics.BeginFill(0xFFFFFF, 0.5);
   shine->graphics.DrawEllipse(-34, -44, 46, 22);
@@ -44,7 +43,7 @@ display::ContainerPtr MakeArrow()
 
 void RegisterControlSymbols(SymbolLibrary& library)
 {
-  library.Register("arrow", [] { return std::static_pointer_cast<display::DisplayObject>(MakeArrow()); });
+  Register(library, "arrow", MakeArrow);
 }
 
 } // namespace artwork

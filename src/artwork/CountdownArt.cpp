@@ -114,7 +114,7 @@ display::ClipPtr MakeCountdown()
 
 void RegisterCountdownSymbols(SymbolLibrary& library)
 {
-  library.Register("go_321", [] { return std::static_pointer_cast<display::DisplayObject>(MakeCountdown()); });
+  Register(library, "go_321", MakeCountdown);
 }
 
 } // namespace artwork

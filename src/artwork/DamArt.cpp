@@ -12,7 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int DRIP_END = 6;
 constexpr int JET_FROM = 7;
 constexpr int JET_END = 18;
@@ -22,7 +21,7 @@ constexpr int JET_END = 18;
 void Board(display::Graphics& g, double w, double h, std::uint32_t fill)
 {
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(fill, 0.25)}, {1, Style::Darker(fill, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, fill, 0.25, 0.15));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 2.5);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);
@@ -98,7 +97,7 @@ display::ClipPtr MakeDamFlow()
   auto pipe = ScreenArt::NewShape("pipe");
   auto& p = pipe->graphics;
   p.LineStyle(2, Style::STEEL_DARK);
-  p.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  p.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::STEEL, 0.35, 0.2));
   p.DrawRect(-40, -8, 44, 16);
   p.EndFill();
   p.BeginFill(Style::STEEL);
@@ -121,9 +120,8 @@ display::ClipPtr MakeDamFlow()
 display::ClipPtr MakeDamBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aDamBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aDamBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, R - 1, Style::WOOD);
   // Rings of grain around a knot: it reads as one turned block of timber, and it shows the roll.
@@ -145,16 +143,14 @@ display::ClipPtr MakeDamBall()
   g.BeginFill(Style::WHITE, 0.5);
   g.DrawEllipse(-21, -25, 17, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeDamDoor(bool left)
 {
   constexpr double W = 98.5, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = left ? "aDamDoorLeft" : "aDamDoorRight";
-  auto s = ScreenArt::NewShape("half");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(left ? "aDamDoorLeft" : "aDamDoorRight", s, "half");
   auto& g = s->graphics;
   Board(g, W, H, Style::Darker(Style::WOOD, 0.05));
   // Iron straps across the boards, and the seam's plate riveted over the join.
@@ -187,16 +183,14 @@ display::ClipPtr MakeDamDoor(bool left)
     g.EndFill();
     Style::Bolt(g, 16.25, -13, 1.3);
   }
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeDamBridge()
 {
   constexpr double W = 150, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aDamBridge";
-  auto s = ScreenArt::NewShape("bridge");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aDamBridge", s, "bridge");
   auto& g = s->graphics;
   Board(g, W, H, Style::WOOD);
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -206,7 +200,6 @@ display::ClipPtr MakeDamBridge()
   g.EndFill();
   for (double x = -W / 2 + 20; x < W / 2; x += 30)
     Style::Bolt(g, x, -1);
-  clip->AddChild(s);
   return clip;
 }
 

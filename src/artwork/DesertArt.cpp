@@ -18,30 +18,24 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HEADDRESS_BLUE = 0x3C6FB8;
 constexpr std::uint32_t HEADDRESS_GOLD = 0xF2C14E;
 
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.3)}, {0.5, fill}, {1, Style::Darker(fill, 0.12)}});
-}
+constexpr Style::Lighting SAND_LIT{0.3, 0.5, 0.12};
 
 // The paw lying flat; its clip turns it to the raised pose.
 display::ClipPtr MakePaw()
 {
   constexpr double L = 252;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxPaw";
-  auto s = ScreenArt::NewShape("paw");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxPaw", s, "paw");
   s->rotation = -45;
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-10, -6}, {-4, -10}, {L * 0.55, -10}, {L - 30, -11}, {L - 18, -12},
                                             {L - 8, -10},  {L - 1, -4},  {L, 2},         {L - 3, 8},    {L - 12, 12},
                                             {L * 0.6, 12}, {40, 14},     {4, 13},        {-8, 8},       {-12, 0}};
   g.LineStyle(2, Style::SAND_DARK);
-  g.BeginFill(Lit(Style::SAND, -12, 14));
+  g.BeginFill(Style::TopLit(-12, 14, Style::SAND, SAND_LIT));
   g.DrawPolygon(outline);
   g.EndFill();
   // Toes: three rounded pads with their clefts, and the claws' dark tips.
@@ -74,19 +68,17 @@ display::ClipPtr MakePaw()
   g.BeginFill(Style::Darker(Style::SAND, 0.1));
   g.DrawCircle(0, 0, 5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeBeard()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxBeard";
-  auto s = ScreenArt::NewShape("beard");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxBeard", s, "beard");
   auto& g = s->graphics;
   const std::vector<display::Point> outline{{-5, -2}, {5, -2}, {6, 30}, {9, 44}, {8, 50}, {2, 52}, {-3, 48}, {-6, 30}};
   g.LineStyle(1.8, Style::OutlineOf(HEADDRESS_BLUE));
-  g.BeginFill(display::Paint::Linear({-6, 0}, {9, 0}, {{0, Style::Lighter(HEADDRESS_BLUE, 0.25)}, {1, Style::Darker(HEADDRESS_BLUE, 0.2)}}));
+  g.BeginFill(Style::Shade({-6, 0}, {9, 0}, HEADDRESS_BLUE, 0.25, 0.2));
   g.DrawPolygon(outline);
   g.EndFill();
   // The plaits: gold bands across, closer toward the curled tip.
@@ -101,15 +93,13 @@ display::ClipPtr MakeBeard()
   g.BeginFill(Style::WHITE, 0.4);
   g.DrawRoundRect(-3.5, 0, 2, 26, 1);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeTail()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSphinxTail";
-  auto s = ScreenArt::NewShape("tail");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSphinxTail", s, "tail");
   auto& g = s->graphics;
   const display::Point tip{-260, 44};
   std::vector<display::Point> top, under;
@@ -124,7 +114,7 @@ display::ClipPtr MakeTail()
   outline.push_back({14, 10});
   outline.insert(outline.end(), under.begin(), under.end());
   g.LineStyle(2, Style::SAND_DARK);
-  g.BeginFill(Lit(Style::SAND, -8, 60));
+  g.BeginFill(Style::TopLit(-8, 60, Style::SAND, SAND_LIT));
   g.DrawPolygon(outline);
   g.EndFill();
   // Rings along the tail and the dark tuft at its end.
@@ -157,19 +147,17 @@ display::ClipPtr MakeTail()
   }
   g.DrawPolygon(gloss);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeDoor()
 {
   constexpr double W = 20, H = 64;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aStoneDoor";
-  auto s = ScreenArt::NewShape("door");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aStoneDoor", s, "door");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STONE_DARK);
-  g.BeginFill(display::Paint::Linear({-W / 2, 0}, {W / 2, 0}, {{0, Style::Lighter(Style::STONE, 0.2)}, {1, Style::Darker(Style::STONE, 0.15)}}));
+  g.BeginFill(Style::Shade({-W / 2, 0}, {W / 2, 0}, Style::STONE, 0.2, 0.15));
   g.DrawRect(-W / 2, -H / 2, W, H);
   g.EndFill();
   // Two courses of dressed stone and an eye carved in the upper one.
@@ -187,15 +175,13 @@ display::ClipPtr MakeDoor()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-W / 2 + 2, -H / 2 + 2, 3, H - 4);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeStoneBall()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aStoneBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aStoneBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, 10, Style::STONE);
   // A carved ring, so that its rolling shows.
@@ -205,7 +191,6 @@ display::ClipPtr MakeStoneBall()
   g.LineTo(-5.5, 0);
   g.MoveTo(5.5, 0);
   g.LineTo(9, 0);
-  clip->AddChild(s);
   return clip;
 }
 

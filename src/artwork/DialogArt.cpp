@@ -1,6 +1,7 @@
 #include "artwork/DialogArt.h"
 
 #include "artwork/MenuButton.h"
+#include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "display/TextField.h"
 
@@ -31,10 +32,7 @@ display::TextFieldPtr Label(const std::string& text, double x, double y, double 
 
 std::shared_ptr<display::Shape> MakeFocusRing()
 {
-  auto ring = std::make_shared<display::Shape>();
-  ring->name = "focusRing";
-  ring->mouseEnabled = false;
-  return ring;
+  return ScreenArt::NewShape("focusRing");
 }
 
 void DrawFocusRing(display::Shape& ring, const display::Rect& box)
@@ -66,8 +64,7 @@ display::ClipPtr MakeDialogButton(const std::string& label, double width, std::u
     auto face = std::make_shared<display::Container>();
     face->name = "face";
     face->mouseEnabled = false;
-    auto shape = std::make_shared<display::Shape>();
-    shape->mouseEnabled = false;
+    auto shape = ScreenArt::NewShape("");
     auto& g = shape->graphics;
     const double w = width + 2 * grow, h = BUTTON_H + 2 * grow;
     g.NoLine();
@@ -75,8 +72,7 @@ display::ClipPtr MakeDialogButton(const std::string& label, double width, std::u
     g.DrawRoundRect(-w / 2, -h / 2 + 3, w, h, h / 2);
     g.EndFill();
     g.LineStyle(2.5, Style::WHITE, enabled ? 1 : 0.6);
-    g.BeginFill(display::Paint::Linear({0, -h / 2 + lift}, {0, h / 2 + lift},
-                                       {{0, Style::Lighter(fill, 0.2)}, {1, Style::Darker(fill, 0.12)}}));
+    g.BeginFill(Style::Shade({0, -h / 2 + lift}, {0, h / 2 + lift}, fill, 0.2, 0.12));
     g.DrawRoundRect(-w / 2, -h / 2 + lift, w, h, h / 2);
     g.EndFill();
     g.NoLine();
@@ -106,9 +102,7 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
   root->AddChild(veil);
 
   const display::Rect r{315 - width / 2, 210 - height / 2, width, height};
-  auto panel = std::make_shared<display::Shape>();
-  panel->name = "panel";
-  panel->mouseEnabled = false;
+  auto panel = ScreenArt::NewShape("panel");
   Style::SoftShadow(panel->graphics, r, 22, 6, 0.35);
   Style::GlossyRoundRect(panel->graphics, r, 22, Style::PURPLE);
   if (!message.empty()) {
@@ -138,9 +132,7 @@ display::ClipPtr MakeGearButton()
     const double lift = state == 2 ? 1.5 : 0;
     const double r = state == 1 ? 17.5 : 16;
     const std::uint32_t fill = state == 1 ? Style::Lighter(Style::PURPLE, 0.25) : state == 2 ? Style::Darker(Style::PURPLE, 0.12) : Style::PURPLE;
-    auto face = std::make_shared<display::Shape>();
-    face->name = "face";
-    face->mouseEnabled = false;
+    auto face = ScreenArt::NewShape("face");
     auto& g = face->graphics;
     g.NoLine();
     g.BeginFill(0x000000, 0.2);
@@ -237,8 +229,7 @@ display::ClipPtr MakeSpinner()
   clip->name = "spinner";
   clip->mouseEnabled = false;
   for (int f = 1; f <= FRAMES; ++f) {
-    auto s = std::make_shared<display::Shape>();
-    s->mouseEnabled = false;
+    auto s = ScreenArt::NewShape("");
     auto& g = s->graphics;
     g.NoLine();
     for (int d = 0; d < DOTS; ++d) {

@@ -12,7 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr int WHEEL_FRAMES = 12;
 
 
@@ -20,7 +19,7 @@ constexpr int WHEEL_FRAMES = 12;
 void Plank(display::Graphics& g, double w, double h)
 {
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, Style::WOOD, 0.25, 0.15));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);
@@ -87,9 +86,8 @@ display::ClipPtr MakePulleyWheel()
 display::ClipPtr MakeSteelBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSteelBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSteelBall", s, "ball");
   auto& g = s->graphics;
   Style::GlossyCircle(g, 0, 0, R - 1, Style::STEEL);
   // A welded band and rivets: it reads as heavy.
@@ -102,15 +100,13 @@ display::ClipPtr MakeSteelBall()
   g.BeginFill(Style::WHITE, 0.55);
   g.DrawEllipse(-20, -24, 16, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeHatch()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHatch";
-  auto s = ScreenArt::NewShape("hatch");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHatch", s, "hatch");
   auto& g = s->graphics;
   Plank(g, 120, 16);
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -124,15 +120,13 @@ display::ClipPtr MakeHatch()
   g.BeginFill(Style::Lighter(Style::STEEL, 0.2));
   g.DrawRoundRect(50, -4, 7, 8, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLiftDeck()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLiftDeck";
-  auto s = ScreenArt::NewShape("deck");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLiftDeck", s, "deck");
   auto& g = s->graphics;
   // Hangers from the rope's hook down to both ends.
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -152,7 +146,6 @@ display::ClipPtr MakeLiftDeck()
   g.EndFill();
   Style::Bolt(g, -43, 0);
   Style::Bolt(g, 43, 0);
-  clip->AddChild(s);
   return clip;
 }
 

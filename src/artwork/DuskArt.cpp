@@ -161,9 +161,8 @@ display::ClipPtr MakeKillerBall()
 
 display::ClipPtr MakeDuskLantern()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aDuskLantern";
-  auto s = ScreenArt::NewShape("lantern");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aDuskLantern", s, "lantern");
   auto& g = s->graphics;
   g.NoLine();
   g.BeginFill(EMBER, 0.18);
@@ -184,14 +183,13 @@ display::ClipPtr MakeDuskLantern()
   g.DrawRect(4, -60, 12, 3);
   g.DrawRect(4, -45, 12, 3);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 void RegisterDuskSymbols(SymbolLibrary& library)
 {
-  library.Register("aKillerBall", [] { return std::static_pointer_cast<display::DisplayObject>(MakeKillerBall()); });
-  library.Register("aDuskLantern", [] { return std::static_pointer_cast<display::DisplayObject>(MakeDuskLantern()); });
+  Register(library, "aKillerBall", MakeKillerBall);
+  Register(library, "aDuskLantern", MakeDuskLantern);
 }
 
 } // namespace artwork

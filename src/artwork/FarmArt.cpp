@@ -19,17 +19,10 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t PIG = 0xFFA9C0;
 constexpr std::uint32_t PIG_DARK = 0xC9657E;
 constexpr std::uint32_t HAY = 0xF2CF5C;
 constexpr std::uint32_t HAY_DARK = 0xB98F2E;
-
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.25)}, {0.55, fill}, {1, Style::Darker(fill, 0.15)}});
-}
 
 std::vector<display::Point> PigOutline()
 {
@@ -44,9 +37,8 @@ std::vector<display::Point> PigOutline()
 
 display::ClipPtr MakePig()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPig";
-  auto s = ScreenArt::NewShape("pig");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPig", s, "pig");
   auto& g = s->graphics;
   // The far legs, darker, behind the body.
   g.LineStyle(2, PIG_DARK);
@@ -100,18 +92,16 @@ display::ClipPtr MakePig()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawEllipse(-30, -66, 56, 9);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeTrestle()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aTrestle";
-  auto s = ScreenArt::NewShape("trestle");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aTrestle", s, "trestle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, 0, 136));
+  g.BeginFill(Style::TopLit(0, 136, Style::WOOD, Style::SOFT));
   g.DrawPolygon({{0, 0}, {50, 136}, {-50, 136}});
   g.EndFill();
   // Cross boards and the iron pin the plank turns on.
@@ -124,19 +114,17 @@ display::ClipPtr MakeTrestle()
   g.BeginFill(Style::STEEL);
   g.DrawCircle(0, 0, 6);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSeesaw()
 {
   constexpr double L = 340, T = 14;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSeesaw";
-  auto s = ScreenArt::NewShape("seesaw");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSeesaw", s, "seesaw");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -T / 2, T / 2));
+  g.BeginFill(Style::TopLit(-T / 2, T / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-L / 2, -T / 2, L, T, 4);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);
@@ -153,16 +141,14 @@ display::ClipPtr MakeSeesaw()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-L / 2 + 5, -T / 2 + 2, L - 10, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeHeavyBall()
 {
   constexpr double R = 35;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHeavyBall";
-  auto s = ScreenArt::NewShape("heavyBall");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHeavyBall", s, "heavyBall");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::SHADOW);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, 0x8A98A6}, {0.6, 0x4A5663}, {1, 0x262D36}}, {-11, -13}));
@@ -184,16 +170,14 @@ display::ClipPtr MakeHeavyBall()
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawEllipse(-22, -27, 18, 10);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLift()
 {
   constexpr double W = 110, T = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLift";
-  auto s = ScreenArt::NewShape("lift");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLift", s, "lift");
   auto& g = s->graphics;
   // Iron shoes at both ends, where the deck runs on the shaft's posts.
   g.LineStyle(1.5, Style::STEEL_DARK);
@@ -202,7 +186,7 @@ display::ClipPtr MakeLift()
   g.DrawRoundRect(W / 2 - 4, -T / 2 - 6, 8, T + 12, 2);
   g.EndFill();
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -T / 2, T / 2));
+  g.BeginFill(Style::TopLit(-T / 2, T / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-W / 2, -T / 2, W, T, 3);
   g.EndFill();
   g.LineStyle(2.5, Style::STEEL_DARK);
@@ -217,16 +201,14 @@ display::ClipPtr MakeLift()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, -T / 2 + 2, W - 8, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLoft()
 {
   constexpr double W = 412, T = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLoft";
-  auto s = ScreenArt::NewShape("loft");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLoft", s, "loft");
   auto& g = s->graphics;
   // Loose hay lying on the floor boards.
   g.LineStyle(1.5, HAY_DARK);
@@ -238,7 +220,7 @@ display::ClipPtr MakeLoft()
   g.ClosePath();
   g.EndFill();
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, 0, T));
+  g.BeginFill(Style::TopLit(0, T, Style::WOOD, Style::SOFT));
   g.DrawRect(0, 0, W, T);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);
@@ -246,7 +228,6 @@ display::ClipPtr MakeLoft()
     g.MoveTo(x, 1);
     g.LineTo(x, T - 1);
   }
-  clip->AddChild(s);
   return clip;
 }
 

@@ -37,7 +37,7 @@ display::ShapePtr Pole(double top, std::uint32_t colour, std::uint32_t knob)
   g.ClosePath();
   g.EndFill();
   g.LineStyle(1.5, Style::OutlineOf(colour));
-  g.BeginFill(display::Paint::Linear({-2, 0}, {2, 0}, {{0, Style::Lighter(colour, 0.4)}, {1, Style::Darker(colour, 0.2)}}));
+  g.BeginFill(Style::Shade({-2, 0}, {2, 0}, colour, 0.4, 0.2));
   g.DrawRoundRect(-2, top, 4, FOOT - top, 2);
   g.EndFill();
   Style::GlossyCircle(g, 0, top - 1, 3.6, knob);
@@ -50,7 +50,7 @@ display::ShapePtr Pennant(const char* name, std::uint32_t fill)
   auto s = ScreenArt::NewShape(name);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(fill));
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 16}, {{0, Style::Lighter(fill, 0.25)}, {1, Style::Darker(fill, 0.1)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, 16}, fill, 0.25, 0.1));
   g.MoveTo(2, 0);
   g.CurveTo(12, -2, 22, 3);
   g.LineTo(26, 7);
@@ -218,8 +218,8 @@ display::ClipPtr MakeExit()
 
 void RegisterFlagSymbols(SymbolLibrary& library)
 {
-  library.Register("aCheckPoint", [] { return std::static_pointer_cast<display::DisplayObject>(MakeCheckPoint()); });
-  library.Register("aExit", [] { return std::static_pointer_cast<display::DisplayObject>(MakeExit()); });
+  Register(library, "aCheckPoint", MakeCheckPoint);
+  Register(library, "aExit", MakeExit);
 }
 
 } // namespace artwork

@@ -12,8 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // The forest's own greens and barks, darker and cooler than the hills.
 constexpr std::uint32_t LEAF = 0x3E9E3A;
 constexpr std::uint32_t LEAF_DEEP = 0x2A7A34;
@@ -76,8 +74,7 @@ void Canopy(display::Graphics& g, double cx, double cy, double r, std::uint32_t 
 void Trunk(display::Graphics& g, double x, double top, double bottom, double w)
 {
   g.LineStyle(2, Style::OutlineOf(BARK));
-  g.BeginFill(display::Paint::Linear({x - w / 2, 0}, {x + w / 2, 0},
-                                     {{0, Style::Lighter(BARK, 0.2)}, {0.6, BARK}, {1, Style::Darker(BARK, 0.25)}}));
+  g.BeginFill(Style::SideLit(x - w / 2, x + w / 2, BARK, {0.2, 0.6, 0.25}));
   g.DrawPolygon({{x - w / 2 + 2, top}, {x + w / 2 - 2, top}, {x + w / 2 + 3, bottom}, {x - w / 2 - 3, bottom}});
   g.EndFill();
   g.LineStyle(1, Style::Darker(BARK, 0.35), 0.6);

@@ -16,7 +16,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 constexpr double R = 13.65;
 // The fortress's accents: iron for the machinery, the captive's pink.
 constexpr std::uint32_t IRON = 0x4A5563;
@@ -247,14 +246,6 @@ display::ClipPtr MakeCage()
   return clip;
 }
 
-display::ClipPtr Single(const char* name, display::ShapePtr shape)
-{
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  clip->AddChild(shape);
-  return clip;
-}
-
 display::ClipPtr MakeSaw()
 {
   constexpr double RS = 38;
@@ -292,7 +283,7 @@ display::ClipPtr MakeSaw()
   g.DrawCircle(0, 0, 7);
   g.EndFill();
   Style::Bolt(g, 0, 0, 2.5);
-  return Single("aFortressSaw", s);
+  return ScreenArt::ClipOf("aFortressSaw", s);
 }
 
 display::ClipPtr MakeMagnet()
@@ -303,7 +294,7 @@ display::ClipPtr MakeMagnet()
   auto body = ScreenArt::NewShape("magnet");
   auto& g = body->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::DANGER));
-  g.BeginFill(display::Paint::Linear({0, -9}, {0, 9}, {{0, Style::Lighter(Style::DANGER, 0.3)}, {1, Style::Darker(Style::DANGER, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -9}, {0, 9}, Style::DANGER, 0.3, 0.2));
   g.DrawRoundRect(-17, -9, 34, 14, 3);
   g.EndFill();
   g.LineStyle(1.2, Style::STEEL_DARK);
@@ -338,14 +329,14 @@ display::ClipPtr MakeChainLink()
   g.BeginFill(0, 0);
   g.DrawRoundRect(-4, -24, 8, 26, 4);
   g.EndFill();
-  return Single("aFortressLink", s);
+  return ScreenArt::ClipOf("aFortressLink", s);
 }
 
 display::ClipPtr MakeNail()
 {
   auto s = ScreenArt::NewShape("nail");
   Style::GlossyCircle(s->graphics, 0, 0, 5, IRON);
-  return Single("aFortressNail", s);
+  return ScreenArt::ClipOf("aFortressNail", s);
 }
 
 display::ClipPtr MakeSlideDoor(const char* name, double dir)
@@ -354,7 +345,7 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
   auto& g = s->graphics;
   const double x0 = dir < 0 ? -73 : 0;
   g.LineStyle(1.5, Style::OutlineOf(IRON));
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 16}, {{0, Style::Lighter(IRON, 0.3)}, {1, Style::Darker(IRON, 0.2)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, 16}, IRON, 0.3, 0.2));
   g.DrawRect(x0, 0, 73, 16);
   g.EndFill();
   g.LineStyle(1, Style::Darker(IRON, 0.4), 0.7);
@@ -364,7 +355,7 @@ display::ClipPtr MakeSlideDoor(const char* name, double dir)
   }
   Style::Bolt(g, x0 + 5, 8);
   Style::Bolt(g, x0 + 68, 8);
-  return Single(name, s);
+  return ScreenArt::ClipOf(name, s);
 }
 
 display::ClipPtr MakeGateLeaf()
@@ -381,7 +372,7 @@ display::ClipPtr MakeGateLeaf()
     g.LineTo(8, y);
   }
   Style::Bolt(g, 0, 3, 2.4);
-  return Single("aGateLeaf", s);
+  return ScreenArt::ClipOf("aGateLeaf", s);
 }
 
 display::ShapePtr Bar(const char* name, std::uint32_t fill)

@@ -273,7 +273,7 @@ display::ClipPtr MakeGameFinish()
 
 void RegisterGameFinishSymbols(SymbolLibrary& library)
 {
-  library.Register("aGameFinish", [] { return std::static_pointer_cast<display::DisplayObject>(MakeGameFinish()); });
+  Register(library, "aGameFinish", MakeGameFinish);
 }
 
 } // namespace artwork

@@ -2,6 +2,7 @@
 
 #include "artwork/AllSymbols.h"
 #include "artwork/MenuButton.h"
+#include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Shape.h"
@@ -20,25 +21,7 @@ constexpr double ROW_Y = 24;
 constexpr double PRESS_LIFT = 1.5;
 constexpr double OVER_GROW = 1.5;
 
-// Button states as the frames of MenuButton: 0 up, 1 pointer over (brighter), 2 pressed (darker).
-std::uint32_t StateColour(std::uint32_t c, int state)
-{
-  if (state == 1)
-    return Style::Lighter(c, 0.28);
-  if (state == 2)
-    return Style::Darker(c, 0.12);
-  return c;
-}
-
 double Lift(int state) { return state == 2 ? PRESS_LIFT : 0; }
-
-display::ShapePtr Shape(const char* name = "")
-{
-  auto s = std::make_shared<display::Shape>();
-  s->name = name;
-  s->mouseEnabled = false;
-  return s;
-}
 
 // A round, glossy HUD button face in the given colours, drawn for a button `state`.
 void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, int state)
@@ -51,7 +34,7 @@ void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, int sta
   g.DrawCircle(0, 2.5, r);
   g.EndFill();
   g.LineStyle(2.5, 0xFFFFFF);
-  g.BeginFill(display::Paint::Radial({0, lift}, r, {{0, StateColour(light, state)}, {1, StateColour(dark, state)}},
+  g.BeginFill(display::Paint::Radial({0, lift}, r, {{0, ScreenArt::StateFill(light, state)}, {1, ScreenArt::StateFill(dark, state)}},
                                      {-5 * k, -7 * k + lift}));
   g.DrawCircle(0, lift, r);
   g.EndFill();
@@ -111,7 +94,7 @@ display::ClipPtr Button(const char* name, double x, std::uint32_t light, std::ui
   b->y = ROW_Y;
   for (int frame = 1; frame <= 3; ++frame) {
     const int state = frame - 1;
-    auto face = Shape("face");
+    auto face = ScreenArt::NewShape("face");
     Disc(face->graphics, light, dark, state);
     icon(face->graphics, Lift(state));
     b->Place(face, frame, frame);
@@ -149,7 +132,7 @@ display::ClipPtr SoundButton(double x)
   for (int f = 1; f <= 6; ++f) {
     const bool on = f <= 3;
     const int state = (f - 1) % 3; // normal, over, pressed
-    auto face = Shape("face");
+    auto face = ScreenArt::NewShape("face");
     Disc(face->graphics, on ? 0x7EDC6A : 0xF2857A, on ? 0x3FA535 : 0xC84A40, state);
     SpeakerIcon(face->graphics, on, Lift(state));
     b->Place(face, f, f);
@@ -176,7 +159,7 @@ display::ContainerPtr PauseOverlay()
 {
   auto o = std::make_shared<display::Container>();
   o->name = "pauseShow";
-  auto dim = Shape("dim");
+  auto dim = ScreenArt::NewShape("dim");
   dim->graphics.BeginFill(0x10203A, 0.55);
   dim->graphics.DrawRect(0, 0, 630, 420);
   dim->graphics.EndFill();
@@ -184,7 +167,7 @@ display::ContainerPtr PauseOverlay()
   dim->mouseEnabled = true;
   o->AddChild(dim);
 
-  auto panel = Shape("panel");
+  auto panel = ScreenArt::NewShape("panel");
   auto& g = panel->graphics;
   g.NoLine();
   g.BeginFill(0x000000, 0.2);
@@ -213,7 +196,7 @@ display::ContainerPtr PauseOverlay()
     auto face = std::make_shared<display::Container>();
     face->name = "face";
     face->mouseEnabled = false;
-    auto shape = Shape("shape");
+    auto shape = ScreenArt::NewShape("shape");
     auto& m = shape->graphics;
     m.NoLine();
     m.BeginFill(0x000000, 0.2);
@@ -221,7 +204,7 @@ display::ContainerPtr PauseOverlay()
     m.EndFill();
     m.LineStyle(2.5, 0xFFFFFF);
     m.BeginFill(display::Paint::Linear({0, -20 + lift}, {0, 20 + lift},
-                                       {{0, StateColour(0xFFD94A, state)}, {1, StateColour(0xF59A1B, state)}}));
+                                       {{0, ScreenArt::StateFill(0xFFD94A, state)}, {1, ScreenArt::StateFill(0xF59A1B, state)}}));
     m.DrawRoundRect(-80 - grow, -20 + lift - grow, 160 + 2 * grow, 38 + 2 * grow, 19 + grow);
     m.EndFill();
     face->AddChild(shape);
@@ -242,7 +225,7 @@ display::ClipPtr MakeGameScreen()
   screen->name = "aGame";
 
   // Score plate, top left.
-  auto plate = Shape("scorePlate");
+  auto plate = ScreenArt::NewShape("scorePlate");
   auto& g = plate->graphics;
   g.NoLine();
   g.BeginFill(0x000000, 0.18);
@@ -284,7 +267,7 @@ display::ClipPtr MakeGameScreen()
 
 void RegisterGameScreenSymbols(SymbolLibrary& library)
 {
-  library.Register("aGame", [] { return std::static_pointer_cast<display::DisplayObject>(MakeGameScreen()); });
+  Register(library, "aGame", MakeGameScreen);
 }
 
 } // namespace artwork

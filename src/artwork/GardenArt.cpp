@@ -18,16 +18,14 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t CACTUS = 0x5FA34A;
 constexpr std::uint32_t CACTUS_DARK = 0x2F6A2A;
 
 display::ClipPtr MakeWoodBall()
 {
   constexpr double R = 40;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aWoodBall";
-  auto s = ScreenArt::NewShape("ball");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aWoodBall", s, "ball");
   auto& g = s->graphics;
   g.LineStyle(2.4, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, R, {{0, Style::Lighter(Style::WOOD, 0.3)}, {0.65, Style::WOOD},
@@ -50,19 +48,17 @@ display::ClipPtr MakeWoodBall()
   g.BeginFill(Style::WHITE, 0.45);
   g.DrawEllipse(-24, -30, 18, 10);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeStand()
 {
   constexpr double W = 70, T = 14, POST = 12, H = 188;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aGardenStand";
-  auto s = ScreenArt::NewShape("stand");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aGardenStand", s, "stand");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({-POST / 2, 0}, {POST / 2, 0}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({-POST / 2, 0}, {POST / 2, 0}, Style::WOOD, 0.15, 0.2));
   g.DrawRect(-POST / 2, T - 2, POST, H - T + 2);
   g.EndFill();
   // Two braces under the plank.
@@ -72,7 +68,7 @@ display::ClipPtr MakeStand()
   g.MoveTo(POST / 2, T + 26);
   g.LineTo(W / 2 - 8, T);
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, T}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, T}, Style::WOOD, 0.25, 0.12));
   g.DrawRoundRect(-W / 2, 0, W, T, 3);
   g.EndFill();
   g.LineStyle(1.1, Style::WOOD_DARK, 0.6);
@@ -82,7 +78,6 @@ display::ClipPtr MakeStand()
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, 2, W - 8, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -90,7 +85,7 @@ display::ClipPtr MakeStand()
 void Cactus(display::Graphics& g, double x, double base, double h, int arms)
 {
   g.LineStyle(2, CACTUS_DARK);
-  g.BeginFill(display::Paint::Linear({x - 8, 0}, {x + 8, 0}, {{0, Style::Lighter(CACTUS, 0.25)}, {1, Style::Darker(CACTUS, 0.15)}}));
+  g.BeginFill(Style::Shade({x - 8, 0}, {x + 8, 0}, CACTUS, 0.25, 0.15));
   g.DrawRoundRect(x - 8, base - h, 16, h + 4, 8);
   if (arms & 1)
     g.DrawRoundRect(x - 19, base - h * 0.8, 9, h * 0.45, 4.5);
@@ -122,9 +117,8 @@ void Cactus(display::Graphics& g, double x, double base, double h, int arms)
 display::ClipPtr MakeCactusBed()
 {
   constexpr double W = 230, H = 30;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aCactusBed";
-  auto s = ScreenArt::NewShape("cactusBed");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aCactusBed", s, "cactusBed");
   auto& g = s->graphics;
   // Sand heaped under the clumps.
   g.LineStyle(1.5, Style::SAND_DARK);
@@ -140,7 +134,6 @@ display::ClipPtr MakeCactusBed()
   const int arms[] = {3, 2, 1, 3};
   for (int i = 0; i < 4; ++i)
     Cactus(g, xs[i], H - 5, hs[i], arms[i]);
-  clip->AddChild(s);
   return clip;
 }
 

@@ -21,27 +21,20 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t CONTAINER = 0xE8643A;   // harbour orange
 constexpr std::uint32_t CRANE = 0xF2B632;       // crane yellow
 constexpr std::uint32_t FIELD = 0x6FE3FF;       // the magnet's glow
 
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.3)}, {0.55, fill}, {1, Style::Darker(fill, 0.18)}});
-}
-
+constexpr Style::Lighting PAINT_LIT{0.3, 0.55, 0.18}; // painted steel
 
 display::ClipPtr MakeSteelBox()
 {
   constexpr double S = 50, H = S / 2;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSteelBox";
-  auto s = ScreenArt::NewShape("box");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSteelBox", s, "box");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(CONTAINER));
-  g.BeginFill(Lit(CONTAINER, -H, H));
+  g.BeginFill(Style::TopLit(-H, H, CONTAINER, PAINT_LIT));
   g.DrawRoundRect(-H, -H, S, S, 3);
   g.EndFill();
   // Corrugations, the corner castings and the door bars: a steel box, heavy to look at.
@@ -67,7 +60,6 @@ display::ClipPtr MakeSteelBox()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(-H + 8, -H + 2, S - 16, 2.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -89,7 +81,7 @@ display::ClipPtr MakeCrane()
   const std::vector<display::Point> outline{{-46, -14}, {30, -14}, {36, -24}, {48, -24}, {50, -4}, {50, 18},
                                             {20, 18}, {12, 26}, {-12, 26}, {-20, 18}, {-50, 18}, {-50, -6}};
   g.LineStyle(2, Style::OutlineOf(CRANE));
-  g.BeginFill(Lit(CRANE, -24, 26));
+  g.BeginFill(Style::TopLit(-24, 26, CRANE, PAINT_LIT));
   g.DrawPolygon(outline);
   g.EndFill();
   // The driver's window in the cab, hazard stripes along the bottom, the sheave for the rope.
@@ -138,7 +130,7 @@ display::ClipPtr MakeRailEnd()
   auto s = ScreenArt::NewShape("block");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::INK);
-  g.BeginFill(Lit(Style::STEEL_DARK, -12, 12));
+  g.BeginFill(Style::TopLit(-12, 12, Style::STEEL_DARK, PAINT_LIT));
   g.DrawPolygon({{-18, -12}, {18, -12}, {18, 12}, {-18, 12}});
   g.EndFill();
   g.NoLine();
@@ -168,7 +160,7 @@ display::ClipPtr MakeMagnet()
   g.LineStyle(3, Style::STEEL_DARK);
   g.DrawCircle(0, -12, 4);
   g.LineStyle(2, Style::INK);
-  g.BeginFill(Lit(0x4A5366, -12, 6));
+  g.BeginFill(Style::TopLit(-12, 6, 0x4A5366, PAINT_LIT));
   g.DrawPolygon({{-8, -12}, {8, -12}, {26, -6}, {28, 4}, {-28, 4}, {-26, -6}});
   g.EndFill();
   g.BeginFill(display::Paint::Linear({0, 4}, {0, 12}, {{0, Style::STEEL}, {1, Style::STEEL_DARK}}));

@@ -49,23 +49,19 @@ void Soil(display::Graphics& g, double w, double h, std::uint32_t fill, double a
 
 display::ClipPtr MakeSpikes()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSpikes";
-  auto s = ScreenArt::NewShape("spikes");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSpikes", s, "spikes");
   Footing(s->graphics, 0, 48);
   for (int i = 0; i < 4; ++i)
     Spike(s->graphics, 6 + i * 12, 6, 18);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSpike()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSpike";
-  auto s = ScreenArt::NewShape("spike");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSpike", s, "spike");
   Spike(s->graphics, 0, 6, 18);
-  clip->AddChild(s);
   return clip;
 }
 
@@ -125,9 +121,8 @@ display::ClipPtr MakeSaw()
 
 display::ClipPtr MakeHideLand(double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHideLand";
-  auto s = ScreenArt::NewShape("cover");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHideLand", s, "cover");
   auto& g = s->graphics;
   Soil(g, w, h, Style::EARTH, 1);
   // Pebbles and roots, so the cover reads as solid ground.
@@ -149,15 +144,13 @@ display::ClipPtr MakeHideLand(double w, double h)
   g.LineStyle(1.5, Style::Lighter(Style::GRASS, 0.35));
   g.MoveTo(4, 0.5);
   g.LineTo(w - 4, 0.5);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeTunnel(double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aTunnel";
-  auto s = ScreenArt::NewShape("passage");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aTunnel", s, "passage");
   auto& g = s->graphics;
   Soil(g, w, h, Style::EARTH_DARK, 1);
   // The passage: a dark tube with a lit floor, through the middle of the piece.
@@ -184,17 +177,16 @@ display::ClipPtr MakeTunnel(double w, double h)
   }
   g.LineStyle(2.5, Style::SHADOW, 0.6);
   g.DrawRoundRect(0, 0, w, h, 8);
-  clip->AddChild(s);
   return clip;
 }
 
 void RegisterHazardSymbols(SymbolLibrary& library)
 {
-  library.Register("aSpikes", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpikes()); });
-  library.Register("aSpike", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpike()); });
-  library.Register("aSaw", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSaw()); });
-  library.Register("aHideLand", [] { return std::static_pointer_cast<display::DisplayObject>(MakeHideLand(200, 100)); });
-  library.Register("aTunnel", [] { return std::static_pointer_cast<display::DisplayObject>(MakeTunnel(200, 100)); });
+  Register(library, "aSpikes", MakeSpikes);
+  Register(library, "aSpike", MakeSpike);
+  Register(library, "aSaw", MakeSaw);
+  Register(library, "aHideLand", [] { return MakeHideLand(200, 100); });
+  Register(library, "aTunnel", [] { return MakeTunnel(200, 100); });
 }
 
 } // namespace artwork

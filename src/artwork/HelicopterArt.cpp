@@ -13,7 +13,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 // Body colours: a mountain-rescue orange with a white band.
 constexpr std::uint32_t PAINT = 0xFF7A2E;
 constexpr std::uint32_t GLASS = 0xBFE9FF;
@@ -48,7 +47,7 @@ void Hull(display::Graphics& g, bool wreck)
   g.DrawRect(22, 28, 30, 2);
   g.EndFill();
   g.LineStyle(1.4, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({0, 35}, {0, 39.25}, {{0, Style::Lighter(steel, 0.3)}, {1, Style::Darker(steel, 0.25)}}));
+  g.BeginFill(Style::Shade({0, 35}, {0, 39.25}, steel, 0.3, 0.25));
   g.DrawPolygon({{9.1, 35.4}, {64, 35.4}, {71.85, 30.35}, {70, 37}, {66, 39.25}, {9.1, 39.25}});
   g.EndFill();
   // The tail stinger under the boom.
@@ -61,7 +60,7 @@ void Hull(display::Graphics& g, bool wreck)
   g.EndFill();
   // Tail boom and fin.
   g.LineStyle(1.6, line);
-  g.BeginFill(display::Paint::Linear({0, -13}, {0, 5}, {{0, Style::Lighter(paint, 0.25)}, {1, Style::Darker(paint, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -13}, {0, 5}, paint, 0.25, 0.2));
   g.DrawPolygon({{-62, -2.5}, {-20, -6.5}, {8, -11}, {8, 3}, {-20, 1}, {-62, 0}});
   g.EndFill();
   g.BeginFill(display::Paint::Linear({-84, 0}, {-60, 0}, {{0, Style::Darker(paint, 0.15)}, {1, Style::Lighter(paint, 0.2)}}));
@@ -95,7 +94,7 @@ void Hull(display::Graphics& g, bool wreck)
   g.EndFill();
   // The engine housing between the cabin and the rotor, with its grille.
   g.LineStyle(1.6, line);
-  g.BeginFill(display::Paint::Linear({0, -35}, {0, -27}, {{0, Style::Lighter(paint, 0.2)}, {1, Style::Darker(paint, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -35}, {0, -27}, paint, 0.2, 0.15));
   g.DrawPolygon({{10, -35.15}, {58, -35.15}, {56, -27}, {12, -27}});
   g.EndFill();
   g.NoLine();
@@ -251,7 +250,7 @@ display::ClipPtr MakeDoor()
   shell.insert(shell.end(), inner.rbegin(), inner.rend());
   shell = Offset(shell, -HINGE.x, -HINGE.y);
   g.LineStyle(1.8, Style::OutlineOf(PAINT));
-  g.BeginFill(display::Paint::Linear({0, 0}, {22, 0}, {{0, Style::Lighter(PAINT, 0.3)}, {1, Style::Darker(PAINT, 0.15)}}));
+  g.BeginFill(Style::Shade({0, 0}, {22, 0}, PAINT, 0.3, 0.15));
   g.DrawPolygon(shell);
   g.EndFill();
   // The nose window.

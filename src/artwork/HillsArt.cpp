@@ -12,32 +12,16 @@ namespace artwork {
 
 namespace {
 
-display::Paint WoodFill(double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(Style::WOOD, 0.25)}, {0.55, Style::WOOD}, {1, Style::Darker(Style::WOOD, 0.12)}});
-}
-
-void Nail(display::Graphics& g, double x, double y)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, 1.8);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - 0.5, y - 0.5, 0.7);
-  g.EndFill();
-}
+constexpr Style::Lighting WOOD_LIT{0.25, 0.55, 0.12};
 
 display::ClipPtr MakeBalk()
 {
   constexpr double W = 120, H = 36;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aBalk";
-  auto s = ScreenArt::NewShape("beam");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aBalk", s, "beam");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(WoodFill(-H / 2, H / 2));
+  g.BeginFill(Style::TopLit(-H / 2, H / 2, Style::WOOD, WOOD_LIT));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 5);
   g.EndFill();
   // Grain along the beam, a knot, and the growth rings on its sawn ends.
@@ -64,16 +48,14 @@ display::ClipPtr MakeBalk()
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRoundRect(-W / 2 + 14, -H / 2 + 3, W - 28, 4, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeShuttle()
 {
   constexpr double W = 120, H = 16;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aShuttle";
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aShuttle", s, "plank");
   auto& g = s->graphics;
   // Three boards on two cross bars.
   g.LineStyle(1.5, Style::WOOD_DARK);
@@ -84,20 +66,19 @@ display::ClipPtr MakeShuttle()
   for (int i = 0; i < 3; ++i) {
     const double x0 = -W / 2 + i * W / 3;
     g.LineStyle(2, Style::WOOD_DARK);
-    g.BeginFill(WoodFill(-H / 2, H / 2 - 2));
+    g.BeginFill(Style::TopLit(-H / 2, H / 2 - 2, Style::WOOD, WOOD_LIT));
     g.DrawRoundRect(x0 + 0.5, -H / 2, W / 3 - 1, H - 2, 3);
     g.EndFill();
     g.LineStyle(1, Style::WOOD_DARK, 0.5);
     g.MoveTo(x0 + 6, -1);
     g.LineTo(x0 + W / 3 - 8, -1);
-    Nail(g, x0 + 6, 2.5);
-    Nail(g, x0 + W / 3 - 6, 2.5);
+    Style::Nail(g, x0 + 6, 2.5);
+    Style::Nail(g, x0 + W / 3 - 6, 2.5);
   }
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 4, -H / 2 + 1.5, W - 8, 2.5, 1.2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 

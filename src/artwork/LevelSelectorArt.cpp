@@ -188,9 +188,8 @@ display::ClipPtr MakeLevelSelector()
 
 void RegisterLevelSelectorSymbols(SymbolLibrary& library)
 {
-  library.Register("aLevelSelector",
-                   [] { return std::static_pointer_cast<display::DisplayObject>(MakeLevelSelector()); });
-  library.Register("aLevelButton", [] { return std::static_pointer_cast<display::DisplayObject>(MakeLevelButton()); });
+  Register(library, "aLevelSelector", MakeLevelSelector);
+  Register(library, "aLevelButton", [] { return MakeLevelButton(); });
 }
 
 } // namespace artwork

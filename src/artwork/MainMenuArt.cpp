@@ -165,7 +165,7 @@ display::ClipPtr MakeMainMenu()
 
 void RegisterMainMenuSymbols(SymbolLibrary& library)
 {
-  library.Register("aMainMenu", [] { return std::static_pointer_cast<display::DisplayObject>(MakeMainMenu()); });
+  Register(library, "aMainMenu", MakeMainMenu);
 }
 
 } // namespace artwork

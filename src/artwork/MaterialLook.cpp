@@ -24,18 +24,6 @@ bool Known(std::string_view look)
 double Alpha(std::uint32_t argb) { return ((argb >> 24) & 0xFF) / 255.0; }
 std::uint32_t Rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
 
-display::Rect BoundsOf(const std::vector<Point>& p)
-{
-  double l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
-  for (const Point& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    r = std::max(r, q.x);
-    b = std::max(b, q.y);
-  }
-  return {l, t, r - l, b - t};
-}
-
 display::Paint TopLit(const display::Rect& r, std::uint32_t fill, double alpha)
 {
   return display::Paint::Linear({0, r.y}, {0, r.Bottom()},
@@ -120,7 +108,7 @@ void MaterialLook::DrawPolygon(display::Graphics& g, const std::vector<Point>& o
   }
   const std::uint32_t lineColour = line ? Rgb(*line) : c.outline;
   const double lineAlpha = line ? Alpha(*line) : std::min(1.0, c.alpha + 0.3);
-  const display::Rect r = BoundsOf(outline);
+  const display::Rect r = display::BoundsOf(outline);
   const bool grass = !fill && (Is(look, "grass") || !Known(look));
 
   g.NoLine();

@@ -18,34 +18,14 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-display::Paint Lit(std::uint32_t fill, double top, double bottom)
-{
-  return display::Paint::Linear({0, top}, {0, bottom},
-                                {{0, Style::Lighter(fill, 0.25)}, {0.55, fill}, {1, Style::Darker(fill, 0.15)}});
-}
-
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
-
 display::ClipPtr MakeCrate()
 {
   constexpr double W = 56, H = 50;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aCrate";
-  auto s = ScreenArt::NewShape("crate");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aCrate", s, "crate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(Lit(Style::WOOD, -H / 2, H / 2));
+  g.BeginFill(Style::TopLit(-H / 2, H / 2, Style::WOOD, Style::SOFT));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 4);
   g.EndFill();
   // Boards, a frame and a cross brace: a mill crate of flour sacks.
@@ -61,12 +41,11 @@ display::ClipPtr MakeCrate()
   g.DrawRoundRect(-W / 2 + 3, -H / 2 + 3, W - 6, H - 6, 3);
   for (double x : {-W / 2 + 7, W / 2 - 7})
     for (double y : {-H / 2 + 7, H / 2 - 7})
-      Bolt(g, x, y, 1.8);
+      Style::Bolt(g, x, y, 1.8);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRoundRect(-W / 2 + 6, -H / 2 + 4, W - 12, 3, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -86,9 +65,8 @@ display::ClipPtr MakeGear()
 {
   constexpr double TIP = 60, ROOT = 50;
   constexpr int TEETH = 10;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aGear";
-  auto s = ScreenArt::NewShape("gear");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aGear", s, "gear");
   auto& g = s->graphics;
   g.LineStyle(2.2, Style::WOOD_DARK);
   g.BeginFill(display::Paint::Radial({0, 0}, TIP, {{0, Style::Lighter(Style::WOOD, 0.2)}, {0.7, Style::WOOD},
@@ -119,12 +97,11 @@ display::ClipPtr MakeGear()
   g.DrawCircle(0, 0, 13);
   g.EndFill();
   for (int i = 0; i < 4; ++i)
-    Bolt(g, 8 * std::cos(i * PI / 2 + PI / 4), 8 * std::sin(i * PI / 2 + PI / 4), 1.6);
+    Style::Bolt(g, 8 * std::cos(i * PI / 2 + PI / 4), 8 * std::sin(i * PI / 2 + PI / 4), 1.6);
   g.NoLine();
   g.BeginFill(0x2A2140);
   g.DrawCircle(0, 0, 3.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -132,13 +109,12 @@ display::ClipPtr MakeGear()
 display::ClipPtr MakeBridge(int side)
 {
   constexpr double T = 16, L = 150;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = side < 0 ? "aBridgeLeft" : "aBridgeRight";
-  auto s = ScreenArt::NewShape("bridge");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(side < 0 ? "aBridgeLeft" : "aBridgeRight", s, "bridge");
   auto& g = s->graphics;
   const double x0 = side < 0 ? -T : 0;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({x0, 0}, {x0 + T, 0}, {{0, Style::Lighter(Style::WOOD, 0.2)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({x0, 0}, {x0 + T, 0}, Style::WOOD, 0.2, 0.12));
   g.DrawRoundRect(x0, -L, T, L, 3);
   g.EndFill();
   // Boards across (they are the deck once it is down) and two iron straps along.
@@ -151,7 +127,7 @@ display::ClipPtr MakeBridge(int side)
   g.MoveTo(x0 + 4, -L + 6);
   g.LineTo(x0 + 4, -4);
   for (double y = -L + 12; y < -4; y += 30)
-    Bolt(g, x0 + 4, y, 1.5);
+    Style::Bolt(g, x0 + 4, y, 1.5);
   // The hinge and the chain ring at the free end.
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::STEEL);
@@ -163,19 +139,17 @@ display::ClipPtr MakeBridge(int side)
   g.EndFill();
   g.LineStyle(2, Style::STEEL_DARK);
   g.DrawCircle(x0 + T / 2, -L + 5, 3);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeAxe()
 {
   constexpr double L = 120;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aAxe";
-  auto s = ScreenArt::NewShape("handle");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aAxe", s, "handle");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({-6, 0}, {6, 0}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({-6, 0}, {6, 0}, Style::WOOD, 0.25, 0.15));
   g.DrawPolygon({{-6, -8}, {6, -8}, {5, L}, {-5, L}});
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.5);
@@ -194,7 +168,6 @@ display::ClipPtr MakeAxe()
   g.BeginFill(0x2A2140);
   g.DrawCircle(0, 0, 3);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -210,9 +183,8 @@ std::vector<display::Point> BladeOutline()
 
 display::ClipPtr MakeAxeBlade()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aAxeBlade";
-  auto s = ScreenArt::NewShape("blade");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aAxeBlade", s, "blade");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 35}, {{0, Style::STEEL_DARK}, {0.45, Style::STEEL}, {1, Style::WHITE}}));
@@ -232,8 +204,7 @@ display::ClipPtr MakeAxeBlade()
   g.BeginFill(Style::Darker(Style::STEEL, 0.2));
   g.DrawRoundRect(-9, -8, 18, 14, 3);
   g.EndFill();
-  Bolt(g, 0, -1, 2.2);
-  clip->AddChild(s);
+  Style::Bolt(g, 0, -1, 2.2);
   return clip;
 }
 

@@ -36,9 +36,8 @@ void Spike(display::Graphics& g, double cx, double base, double halfWidth, doubl
 
 display::ClipPtr MakeIceSpikes()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aIceSpikes";
-  auto s = ScreenArt::NewShape("spikes");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aIceSpikes", s, "spikes");
   auto& g = s->graphics;
   struct S { double x, w, h, lean; };
   for (const S& k : {S{-56, 10, 34, -6}, S{-36, 12, 48, -3}, S{-14, 13, 60, 0}, S{8, 12, 52, 2}, S{30, 12, 44, 4}, S{52, 10, 32, 6}})
@@ -47,15 +46,13 @@ display::ClipPtr MakeIceSpikes()
   g.BeginFill(Style::Darker(Style::STONE, 0.1));
   g.DrawPolygon({{-70, 6}, {-60, 0}, {60, 0}, {70, 6}, {60, 10}, {-60, 10}});
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeIcicles()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aIcicles";
-  auto s = ScreenArt::NewShape("icicles");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aIcicles", s, "icicles");
   auto& g = s->graphics;
   g.LineStyle(1.5, ICE_DARK);
   g.BeginFill(Style::Mix(ICE, Style::WHITE, 0.4));
@@ -65,20 +62,18 @@ display::ClipPtr MakeIcicles()
   for (const S& k : {S{-66, 8, 30, 1}, S{-46, 10, 44, 0}, S{-26, 9, 36, -1}, S{-6, 11, 50, 0}, S{14, 9, 40, 1},
                      S{34, 10, 46, 0}, S{54, 8, 34, -1}, S{70, 6, 22, 0}})
     Spike(g, k.x, 4, k.w, k.h, 1, k.lean);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePassGate(bool hanging)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = std::string(hanging ? "aPassGateDown" : "aPassGateUp");
-  auto s = ScreenArt::NewShape("leaf");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(hanging ? "aPassGateDown" : "aPassGateUp", s, "leaf");
   auto& g = s->graphics;
   const double dir = hanging ? 1 : -1, len = 95;
   const auto y = [&](double d) { return dir * d; };
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-8, 0}, {8, 0}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL}, {1, Style::Darker(Style::STEEL, 0.25)}}));
+  g.BeginFill(Style::SideLit(-8, 8, Style::STEEL, {0.35, 0.5, 0.25}));
   g.DrawPolygon({{-8, y(0)}, {8, y(0)}, {8, y(len - 4)}, {4, y(len)}, {-4, y(len)}, {-8, y(len - 4)}});
   g.EndFill();
   // Warning stripes along the closing edge and rivets down the middle.
@@ -88,27 +83,19 @@ display::ClipPtr MakePassGate(bool hanging)
     g.DrawPolygon({{-7, y(d)}, {7, y(d + 4)}, {7, y(d + 8)}, {-7, y(d + 4)}});
     g.EndFill();
   }
-  for (double d = 10; d < len - 30; d += 14) {
-    g.BeginFill(Style::STEEL_DARK);
-    g.DrawCircle(0, y(d), 1.9);
-    g.EndFill();
-    g.BeginFill(Style::WHITE, 0.6);
-    g.DrawCircle(-0.5, y(d) - 0.5, 0.7);
-    g.EndFill();
-  }
+  for (double d = 10; d < len - 30; d += 14)
+    Style::Nail(g, 0, y(d), 1.9);
   Style::GlossyCircle(g, 0, 0, 6, Style::STEEL_DARK);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeHeliPad()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aHeliPad";
-  auto s = ScreenArt::NewShape("pad");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aHeliPad", s, "pad");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STONE_DARK);
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 8}, {{0, Style::Lighter(Style::STONE, 0.25)}, {1, Style::Darker(Style::STONE, 0.2)}}));
+  g.BeginFill(Style::Shade({0, 0}, {0, 8}, Style::STONE, 0.25, 0.2));
   g.DrawRoundRect(-85, 0, 170, 8, 2);
   g.EndFill();
   g.NoLine();
@@ -121,7 +108,6 @@ display::ClipPtr MakeHeliPad()
   for (double x : {-78.0, 78.0}) {
     Style::GlossyCircle(g, x, -2, 3.2, Style::GREEN);
   }
-  clip->AddChild(s);
   return clip;
 }
 

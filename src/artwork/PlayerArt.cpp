@@ -230,7 +230,7 @@ display::ClipPtr MakePlayerBall()
 
 void RegisterPlayerSymbols(SymbolLibrary& library)
 {
-  library.Register("playerMC", [] { return std::static_pointer_cast<display::DisplayObject>(MakePlayerBall()); });
+  Register(library, "playerMC", MakePlayerBall);
 }
 
 } // namespace artwork

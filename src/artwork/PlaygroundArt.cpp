@@ -12,8 +12,6 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
 // Accent colours of the playground: painted seats and rails.
 constexpr std::uint32_t PAINT_RED = 0xF0503C;
 constexpr std::uint32_t PAINT_BLUE = 0x3C8CFF;
@@ -159,11 +157,7 @@ display::ClipPtr MakeLiftGantry()
   g.EndFill();
   // A pulley at the top of each post.
   for (double x : {-66.0, 66.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, 0, 7);
-    g.EndFill();
-    Style::Bolt(g, x, 0, 2.5);
+    Style::Hub(g, x, 0, 7, 2.5);
   }
   return clip;
 }

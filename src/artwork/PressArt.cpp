@@ -22,23 +22,11 @@ constexpr double PRESS_W = 80, PRESS_H = 92, TOOTH = 6;
 constexpr int TEETH = 6;
 constexpr std::uint32_t HAZARD = 0xF2B632;
 
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
-
 // `side` 1: the head lies left of the face (the face looks right); −1 the other way.
 display::ClipPtr MakePress(int side)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = side > 0 ? "aPress" : "aPressRight";
-  auto s = ScreenArt::NewShape("press");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(side > 0 ? "aPress" : "aPressRight", s, "press");
   auto& g = s->graphics;
   const double back = -side * PRESS_W, top = -PRESS_H / 2, bottom = PRESS_H / 2;
   std::vector<display::Point> outline{{back, top}, {0, top}};
@@ -72,31 +60,28 @@ display::ClipPtr MakePress(int side)
   g.EndFill();
   for (double y : {top + 6, bottom - 6})
     for (double x = side > 0 ? back + 8 : 24; side > 0 ? x < -18 : x < PRESS_W - 8; x += 16)
-      Bolt(g, x, y, 1.8);
+      Style::Bolt(g, x, y, 1.8);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.3);
   g.DrawRect(side > 0 ? back + 4 : 4, top + 2, PRESS_W - 20, 3);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePlank(const char* name, double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = name;
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(name, s, "plank");
   auto& g = s->graphics;
   g.LineStyle(1.8, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.12)}}));
+  g.BeginFill(Style::Shade({0, -h / 2}, {0, h / 2}, Style::WOOD, 0.25, 0.12));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 2.5);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);
   g.MoveTo(-w / 2 + 8, -h / 6);
   g.CurveTo(0, h / 6, w / 2 - 10, -h / 8);
   for (double x : {-w / 2 + 6, w / 2 - 6})
-    Bolt(g, x, 0, 1.6);
-  clip->AddChild(s);
+    Style::Bolt(g, x, 0, 1.6);
   return clip;
 }
 

@@ -13,17 +13,13 @@ namespace {
 // Accent of the quarry: the machines' warning paint.
 constexpr std::uint32_t HAZARD_YELLOW = 0xF2C230;
 
-display::Paint SideLit(double x0, double x1, std::uint32_t fill)
-{
-  return display::Paint::Linear({x0, 0}, {x1, 0}, {{0, Style::Lighter(fill, 0.3)}, {1, Style::Darker(fill, 0.25)}});
-}
-
 
 // A steel girder between two points, drawn as a strip of width w with cross bracing.
 void Girder(display::Graphics& g, double x, double y, double w, double h)
 {
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(w > h ? Style::TopLit(y, y + h, Style::STEEL) : SideLit(x, x + w, Style::STEEL));
+  g.BeginFill(w > h ? Style::TopLit(y, y + h, Style::STEEL)
+                    : Style::Shade({x, 0}, {x + w, 0}, Style::STEEL, 0.3, 0.25));
   g.DrawRect(x, y, w, h);
   g.EndFill();
   g.LineStyle(1, Style::STEEL_DARK, 0.7);
@@ -111,7 +107,7 @@ display::ClipPtr MakeHammer()
   auto clip = ScreenArt::ShapeClip("aHammer", s);
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
-  g.BeginFill(SideLit(-7, 7, Style::STEEL));
+  g.BeginFill(Style::Shade({-7, 0}, {7, 0}, Style::STEEL, 0.3, 0.25));
   g.DrawRect(-7, -200, 14, 322); // drawn on up into the beam; the body's rod stops at -150
   g.EndFill();
   // The head: heavy steel with a band of warning paint.
@@ -150,11 +146,7 @@ display::ClipPtr MakeHammerHouse()
   Girder(g, -198, -14, 396, 20);
   // The drive: a wheel over each hammer's rod, 130 px apart.
   for (double x : {-130.0, 0.0, 130.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, -4, 12);
-    g.EndFill();
-    Style::Bolt(g, x, -4, 3);
+    Style::Hub(g, x, -4, 12, 3);
   }
   return clip;
 }
@@ -170,11 +162,7 @@ display::ClipPtr MakeJib()
   g.MoveTo(-64, 50);
   g.LineTo(4, -2);
   // The pulley the rope hangs from.
-  g.LineStyle(1.5, Style::SHADOW);
-  g.BeginFill(0x3A3442);
-  g.DrawCircle(0, -2, 6);
-  g.EndFill();
-  Style::Bolt(g, 0, -2, 2);
+  Style::Hub(g, 0, -2, 6, 2);
   return clip;
 }
 
@@ -187,11 +175,7 @@ display::ClipPtr MakeLiftTower()
     Girder(g, x, 0, 12, 440);
   Girder(g, -76, -12, 152, 14);
   for (double x : {-64.0, 64.0}) {
-    g.LineStyle(1.5, Style::SHADOW);
-    g.BeginFill(0x3A3442);
-    g.DrawCircle(x, -5, 7);
-    g.EndFill();
-    Style::Bolt(g, x, -5, 2.5);
+    Style::Hub(g, x, -5, 7, 2.5);
   }
   return clip;
 }

@@ -11,9 +11,7 @@
 
 namespace artwork {
 
-namespace {
-
-std::uint32_t StateFill(std::uint32_t fill, int state)
+std::uint32_t ScreenArt::StateFill(std::uint32_t fill, int state)
 {
   if (state == 1)
     return Style::Lighter(fill, 0.28);
@@ -21,8 +19,6 @@ std::uint32_t StateFill(std::uint32_t fill, int state)
     return Style::Darker(fill, 0.12);
   return fill;
 }
-
-} // namespace
 
 display::ClipPtr ScreenArt::Backdrop()
 {
@@ -38,13 +34,18 @@ display::ClipPtr ScreenArt::Backdrop()
   return day;
 }
 
-display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape)
+display::ClipPtr ScreenArt::ClipOf(const char* name, const display::ShapePtr& shape)
 {
   auto clip = std::make_shared<display::Clip>();
   clip->name = name;
-  shape = NewShape("");
   clip->AddChild(shape);
   return clip;
+}
+
+display::ClipPtr ScreenArt::ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName)
+{
+  shape = NewShape(shapeName);
+  return ClipOf(name, shape);
 }
 
 display::ShapePtr ScreenArt::NewShape(const std::string& name)
@@ -146,8 +147,7 @@ void ScreenArt::DiscFace(display::Graphics& g, double r, std::uint32_t fill, int
   g.EndFill();
   const std::uint32_t f = StateFill(fill, state);
   g.LineStyle(Style::OUTLINE, Style::OutlineOf(f));
-  g.BeginFill(display::Paint::Linear({0, -r + sink}, {0, r + sink},
-                                     {{0, Style::Lighter(f, 0.3)}, {0.55, f}, {1, Style::Darker(f, 0.2)}}));
+  g.BeginFill(Style::TopLit(-r + sink, r + sink, f, {0.3, 0.55, 0.2}));
   g.DrawCircle(0, sink, r);
   g.EndFill();
   g.NoLine();

@@ -19,8 +19,11 @@ public:
   static display::ClipPtr Backdrop();
   /// A shape that takes no pointer events (decoration).
   static display::ShapePtr NewShape(const std::string& name);
-  /// A clip `name` holding one shape (handed back in `shape`) that takes no pointer events.
-  static display::ClipPtr ShapeClip(const char* name, display::ShapePtr& shape);
+  /// A clip `name` holding just `shape`.
+  static display::ClipPtr ClipOf(const char* name, const display::ShapePtr& shape);
+  /// A clip `name` holding one shape `shapeName` (handed back in `shape`) that takes no
+  /// pointer events.
+  static display::ClipPtr ShapeClip(const char* name, display::ShapePtr& shape, const std::string& shapeName = "");
   /// A bold outlined text in a box (x, y, w, h), centred unless `align` says otherwise.
   static display::TextFieldPtr Text(const std::string& name, const std::string& text, double x, double y, double w,
                                     double h, double size, std::uint32_t color,
@@ -28,6 +31,8 @@ public:
   /// The game's title logo "Quillet" with its tagline, about 360 × 130, centred on its origin.
   static display::ContainerPtr TitleLogo();
 
+  /// A face's colour in a button `state` (0 up, 1 pointer over, 2 pressed).
+  static std::uint32_t StateFill(std::uint32_t fill, int state);
   /// A glossy candy face: rounded rect (w × h) or circle (radius r) about the origin.
   /// `state`: 0 up, 1 pointer over (brighter), 2 pressed (darker, sunk by 3 px).
   static void PillFace(display::Graphics& g, double w, double h, std::uint32_t fill, int state);

@@ -18,20 +18,8 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr std::uint32_t HOLE = 0x2A1A14;
 constexpr std::uint32_t TOOTH = 0xF2EAD6;
-
-void Bolt(display::Graphics& g, double x, double y, double r = 2)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
 
 std::vector<display::Point> StarPoints(double cx, double cy, double outer, double inner)
 {
@@ -47,9 +35,8 @@ std::vector<display::Point> StarPoints(double cx, double cy, double outer, doubl
 display::ClipPtr MakeSkull()
 {
   constexpr double HW = 32, HH = 28, SCALE = 0.7;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSkull";
-  auto s = ScreenArt::NewShape("skull");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSkull", s, "skull");
   auto& g = s->graphics;
   // The cranium: a dome down to the cheekbones, with the jaw below it.
   std::vector<display::Point> head;
@@ -107,7 +94,6 @@ display::ClipPtr MakeSkull()
   g.EndFill();
   // Drawn at 64 × 56, shown at the size of the body: light enough to push.
   s->scaleX = s->scaleY = SCALE;
-  clip->AddChild(s);
   return clip;
 }
 
@@ -115,9 +101,8 @@ display::ClipPtr MakeSkull()
 display::ClipPtr MakeGate(bool upper)
 {
   constexpr double T = 22, L = 70;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = upper ? "aGateUpper" : "aGateLower";
-  auto s = ScreenArt::NewShape("leaf");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip(upper ? "aGateUpper" : "aGateLower", s, "leaf");
   auto& g = s->graphics;
   const double dir = upper ? 1 : -1; // toward the free end
   // The teeth first, so the plate's edge covers their roots.
@@ -130,8 +115,7 @@ display::ClipPtr MakeGate(bool upper)
   g.EndFill();
   const double y0 = upper ? -2 : -(L - 10), h = L - 8;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-T / 2, 0}, {T / 2, 0}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.45, Style::STEEL},
-                                                               {1, Style::Darker(Style::STEEL, 0.25)}}));
+  g.BeginFill(Style::SideLit(-T / 2, T / 2, Style::STEEL, {0.35, 0.45, 0.25}));
   g.DrawRoundRect(-T / 2, y0, T, h, 3);
   g.EndFill();
   // Bands across the leaf, a warning stripe at the bite and the hinge's bolt.
@@ -144,13 +128,12 @@ display::ClipPtr MakeGate(bool upper)
   g.BeginFill(Style::DANGER);
   g.DrawRect(-T / 2 + 1.5, upper ? L - 15 : -(L - 9), T - 3, 6);
   g.EndFill();
-  Bolt(g, 0, dir * L * 0.42, 1.6);
+  Style::Bolt(g, 0, dir * L * 0.42, 1.6);
   Style::GlossyCircle(g, 0, 0, 5, Style::STEEL);
-  Bolt(g, 0, 0, 1.8);
+  Style::Bolt(g, 0, 0, 1.8);
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRect(-T / 2 + 2, y0 + 3, 2.5, h - 6);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 

@@ -19,18 +19,7 @@ namespace artwork {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-
-void Rivet(display::Graphics& g, double x, double y, double r = 1.6)
-{
-  g.NoLine();
-  g.BeginFill(Style::STEEL_DARK);
-  g.DrawCircle(x, y, r);
-  g.EndFill();
-  g.BeginFill(Style::WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
-}
+constexpr double RIVET = 1.6; // radius of the rivets on the jump's steel
 
 // One jump's numbers; tools/levelgen/level09.py builds the same deck for the body.
 struct JumpShape {
@@ -103,7 +92,7 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
   // The tower's boarded face, planks across, the lift's guide rail on it.
   if (j.wall > 0) {
     g.LineStyle(2, Style::WOOD_DARK);
-    g.BeginFill(display::Paint::Linear({0, 0}, {BOARD, 0}, {{0, Style::Lighter(Style::WOOD, 0.1)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+    g.BeginFill(Style::Shade({0, 0}, {BOARD, 0}, Style::WOOD, 0.1, 0.2));
     g.DrawRect(0, 0, BOARD, j.wall);
     g.EndFill();
     g.LineStyle(1, Style::WOOD_DARK, 0.6);
@@ -145,7 +134,7 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
   g.BeginFill(Style::STEEL);
   g.DrawRect(lip.x - 4, lip.y - 1, 5, DECK + 2);
   g.EndFill();
-  Rivet(g, lip.x - 1.5, lip.y + 3);
+  Style::Bolt(g, lip.x - 1.5, lip.y + 3, RIVET);
   // A red-and-white pennant on the lip's post, so the take-off reads from afar.
   g.LineStyle(1.5, Style::WOOD_DARK);
   g.MoveTo(lip.x - 1, lip.y);
@@ -160,15 +149,14 @@ display::ClipPtr MakeSkyJump(const JumpShape& j)
 
 display::ClipPtr MakeMineCart()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aMineCart";
-  auto s = ScreenArt::NewShape("truck");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aMineCart", s, "truck");
   auto& g = s->graphics;
   // An open tray, low at the back so a ball rolls in off the dock, high at the front so
   // it stops there; banded with steel.
   const std::vector<display::Point> tray{{-48, -8}, {-42, -8}, {-40, 0}, {40, 0}, {40, -34}, {46, -34}, {44, 8}, {-44, 8}};
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -34}, {0, 8}, {{0, Style::Lighter(Style::WOOD, 0.15)}, {1, Style::Darker(Style::WOOD, 0.2)}}));
+  g.BeginFill(Style::Shade({0, -34}, {0, 8}, Style::WOOD, 0.15, 0.2));
   g.DrawPolygon(tray);
   g.EndFill();
   // The inside of the tray, in shadow, with the boards of the front.
@@ -188,7 +176,7 @@ display::ClipPtr MakeMineCart()
   g.DrawRect(-44, 3, 88, 3.5);
   g.EndFill();
   for (double x : {-38.0, -13.0, 13.0, 38.0})
-    Rivet(g, x, 4.8, 1.3);
+    Style::Bolt(g, x, 4.8, 1.3);
   // A lamp on the front: it is a mine cart.
   g.LineStyle(1.5, Style::SHADOW);
   g.BeginFill(Style::YELLOW);
@@ -199,16 +187,14 @@ display::ClipPtr MakeMineCart()
   g.DrawRoundRect(-34, 6, 8, 6, 1.5);
   g.DrawRoundRect(26, 6, 8, 6, 1.5);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeCartWheel()
 {
   constexpr double R = 8.5;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aMineCartWheel";
-  auto s = ScreenArt::NewShape("wheel");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aMineCartWheel", s, "wheel");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::SHADOW);
   g.BeginFill(0x3A3442);
@@ -228,18 +214,16 @@ display::ClipPtr MakeCartWheel()
   g.BeginFill(Style::RED);
   g.DrawCircle(0, 0, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeBuffer()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aBuffer";
-  auto s = ScreenArt::NewShape("buffer");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aBuffer", s, "buffer");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({-12, 0}, {12, 0}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::Shade({-12, 0}, {12, 0}, Style::STEEL, 0.3, 0.2));
   g.DrawRect(-12, -13, 24, 26);
   g.EndFill();
   // Warning stripes on the beam the cart strikes.
@@ -252,18 +236,16 @@ display::ClipPtr MakeBuffer()
   g.BeginFill(0x3A3442);
   g.DrawRoundRect(-15, -9, 4, 8, 1.5);
   g.EndFill();
-  Rivet(g, 6, -8);
-  Rivet(g, 6, 8);
-  clip->AddChild(s);
+  Style::Bolt(g, 6, -8, RIVET);
+  Style::Bolt(g, 6, 8, RIVET);
   return clip;
 }
 
 display::ClipPtr MakeSkyLift()
 {
   constexpr double W = 100, H = 16, CABLE = 700;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSkyLift";
-  auto s = ScreenArt::NewShape("lift");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSkyLift", s, "lift");
   auto& g = s->graphics;
   // Two cables up out of sight, hangers to the deck's ends.
   g.LineStyle(1.6, Style::STEEL_DARK);
@@ -284,7 +266,7 @@ display::ClipPtr MakeSkyLift()
   g.EndFill();
   // The deck: boards in a steel frame.
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -H / 2}, {0, H / 2}, {{0, Style::Lighter(Style::WOOD, 0.25)}, {1, Style::Darker(Style::WOOD, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -H / 2}, {0, H / 2}, Style::WOOD, 0.25, 0.15));
   g.DrawRoundRect(-W / 2, -H / 2, W, H, 3);
   g.EndFill();
   g.LineStyle(1, Style::WOOD_DARK, 0.55);
@@ -298,22 +280,20 @@ display::ClipPtr MakeSkyLift()
   g.DrawRoundRect(W / 2 - 7, -H / 2, 7, H, 2);
   g.DrawRect(-W / 2 + 7, H / 2 - 4, W - 14, 3);
   g.EndFill();
-  Rivet(g, -W / 2 + 3.5, 0);
-  Rivet(g, W / 2 - 3.5, 0);
+  Style::Bolt(g, -W / 2 + 3.5, 0, RIVET);
+  Style::Bolt(g, W / 2 - 3.5, 0, RIVET);
   g.NoLine();
   g.BeginFill(Style::WHITE, 0.35);
   g.DrawRoundRect(-W / 2 + 8, -H / 2 + 1.5, W - 16, 2, 1);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeSpikeBed()
 {
   constexpr double LENGTH = 372, HEIGHT = 14, PITCH = 12;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSpikeBed";
-  auto s = ScreenArt::NewShape("spikes");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSpikeBed", s, "spikes");
   auto& g = s->graphics;
   for (double x = PITCH / 2; x < LENGTH; x += PITCH) {
     g.LineStyle(1.1, Style::STEEL_DARK);
@@ -325,7 +305,6 @@ display::ClipPtr MakeSpikeBed()
     g.DrawPolygon({{x - 1.6, -HEIGHT * 0.68}, {x, -HEIGHT}, {x + 1.6, -HEIGHT * 0.68}});
     g.EndFill();
   }
-  clip->AddChild(s);
   return clip;
 }
 
@@ -334,7 +313,7 @@ display::ClipPtr MakeSpikeBed()
 void RegisterSkyJumpSymbols(SymbolLibrary& library)
 {
   for (const JumpShape& j : JUMPS)
-    library.Register(j.name, [&j] { return std::static_pointer_cast<display::DisplayObject>(MakeSkyJump(j)); });
+    Register(library, j.name, [&j] { return MakeSkyJump(j); });
   Register(library, "aMineCart", MakeMineCart);
   Register(library, "aMineCartWheel", MakeCartWheel);
   Register(library, "aBuffer", MakeBuffer);

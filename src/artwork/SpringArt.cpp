@@ -25,12 +25,11 @@ void Stripes(display::Graphics& g, double x0, double x1, double y0, double y1)
 
 display::ClipPtr MakeAngularSpring()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aAngularSpring";
-  auto s = ScreenArt::NewShape("board");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aAngularSpring", s, "board");
   auto& g = s->graphics;
   g.LineStyle(2, Style::WOOD_DARK);
-  g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::WOOD, 0.3)}, {1, Style::Darker(Style::WOOD, 0.1)}}));
+  g.BeginFill(Style::Shade({0, -6}, {0, 6}, Style::WOOD, 0.3, 0.1));
   g.DrawRoundRect(5.25, -6, 62.85, 12, 4);
   g.EndFill();
   g.NoLine();
@@ -51,18 +50,16 @@ display::ClipPtr MakeAngularSpring()
   g.DrawRoundRect(-5, -7, 16, 14, 4);
   g.EndFill();
   Style::GlossyCircle(g, 0, 0, 4, Style::RED);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLinearSpring()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLinearSpring";
-  auto s = ScreenArt::NewShape("plate");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLinearSpring", s, "plate");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::RED));
-  g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::RED, 0.3)}, {1, Style::Darker(Style::RED, 0.15)}}));
+  g.BeginFill(Style::Shade({0, -6}, {0, 6}, Style::RED, 0.3, 0.15));
   g.DrawRoundRect(-30, -6, 60, 12, 4);
   g.EndFill();
   g.NoLine();
@@ -73,7 +70,6 @@ display::ClipPtr MakeLinearSpring()
   for (double x : {-22.0, 22.0})
     g.DrawCircle(x, 2, 1.6);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
@@ -81,9 +77,8 @@ display::ClipPtr MakeSpringCoil()
 {
   constexpr double H = 45, W = 17;
   constexpr int TURNS = 6;
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aSpring";
-  auto s = ScreenArt::NewShape("coil");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aSpring", s, "coil");
   auto& g = s->graphics;
   // The back of each turn first, darker, then the front.
   const double step = (H - 6) / TURNS;
@@ -111,15 +106,14 @@ display::ClipPtr MakeSpringCoil()
   g.DrawRoundRect(-W - 3, -4, 2 * W + 6, 4, 2);
   g.DrawRoundRect(-W - 3, -H, 2 * W + 6, 4, 2);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 void RegisterSpringSymbols(SymbolLibrary& library)
 {
-  library.Register("aAngularSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeAngularSpring()); });
-  library.Register("aLinearSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeLinearSpring()); });
-  library.Register("aSpring", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSpringCoil()); });
+  Register(library, "aAngularSpring", MakeAngularSpring);
+  Register(library, "aLinearSpring", MakeLinearSpring);
+  Register(library, "aSpring", MakeSpringCoil);
 }
 
 } // namespace artwork

@@ -160,8 +160,8 @@ display::ClipPtr MakeGoldStar() { return MakeStar("aGoldStar", Style::GOLD, 20);
 
 void RegisterStarSymbols(SymbolLibrary& library)
 {
-  library.Register("aSilverStar", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSilverStar()); });
-  library.Register("aGoldStar", [] { return std::static_pointer_cast<display::DisplayObject>(MakeGoldStar()); });
+  Register(library, "aSilverStar", MakeSilverStar);
+  Register(library, "aGoldStar", MakeGoldStar);
 }
 
 } // namespace artwork

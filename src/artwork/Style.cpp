@@ -2,8 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace artwork {
+
+namespace {
+
+std::vector<display::GradientStop> LitStops(std::uint32_t fill, const Style::Lighting& lit)
+{
+  return {{0, Style::Lighter(fill, lit.light)}, {lit.middle, fill}, {1, Style::Darker(fill, lit.dark)}};
+}
+
+// A round steel head of radius r with its glint (radius `glint`) up and left by `in`.
+void SteelHead(display::Graphics& g, double x, double y, double r, double in, double glint)
+{
+  g.NoLine();
+  g.BeginFill(Style::STEEL_DARK);
+  g.DrawCircle(x, y, r);
+  g.EndFill();
+  g.BeginFill(Style::WHITE, 0.6);
+  g.DrawCircle(x - in, y - in, glint);
+  g.EndFill();
+}
+
+} // namespace
 
 std::uint32_t Style::Mix(std::uint32_t a, std::uint32_t b, double t)
 {
@@ -48,8 +70,7 @@ void Style::GlossyRoundRect(display::Graphics& g, const display::Rect& r, double
     g.LineStyle(OUTLINE, OutlineOf(fill));
   else
     g.NoLine();
-  g.BeginFill(display::Paint::Linear({0, r.y}, {0, r.Bottom()},
-                                     {{0, Lighter(fill, 0.25), 1}, {0.55, fill, 1}, {1, Darker(fill, 0.18), 1}}));
+  g.BeginFill(TopLit(r.y, r.Bottom(), fill, {0.25, 0.55, 0.18}));
   g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
   g.EndFill();
   GlossyHighlight(g, r, radius);
@@ -84,20 +105,38 @@ display::TextFormat Style::Label(double size, std::uint32_t color, display::Text
   return f;
 }
 
-display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill)
+display::Paint Style::TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit)
 {
-  return display::Paint::Linear({0, y0}, {0, y1}, {{0, Lighter(fill, 0.35)}, {0.55, fill}, {1, Darker(fill, 0.2)}});
+  return display::Paint::Linear({0, y0}, {0, y1}, LitStops(fill, lit));
+}
+
+display::Paint Style::SideLit(double x0, double x1, std::uint32_t fill, const Lighting& lit)
+{
+  return display::Paint::Linear({x0, 0}, {x1, 0}, LitStops(fill, lit));
+}
+
+display::Paint Style::Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark)
+{
+  return display::Paint::Linear(from, to, {{0, Lighter(fill, light)}, {1, Darker(fill, dark)}});
 }
 
 void Style::Bolt(display::Graphics& g, double x, double y, double r)
 {
-  g.NoLine();
-  g.BeginFill(STEEL_DARK);
+  SteelHead(g, x, y, r, r * 0.3, r * 0.4);
+}
+
+void Style::Nail(display::Graphics& g, double x, double y, double r)
+{
+  SteelHead(g, x, y, r, 0.5, 0.7);
+}
+
+void Style::Hub(display::Graphics& g, double x, double y, double r, double bolt)
+{
+  g.LineStyle(1.5, SHADOW);
+  g.BeginFill(0x3A3442);
   g.DrawCircle(x, y, r);
   g.EndFill();
-  g.BeginFill(WHITE, 0.6);
-  g.DrawCircle(x - r * 0.3, y - r * 0.3, r * 0.4);
-  g.EndFill();
+  Bolt(g, x, y, bolt);
 }
 
 } // namespace artwork

@@ -4,8 +4,11 @@
 #include "display/TextField.h"
 
 #include <cstdint>
+#include <numbers>
 
 namespace artwork {
+
+inline constexpr double PI = std::numbers::pi;
 
 /// The game's one bright, friendly vector look: the palette (0xRRGGBB), outline and text
 /// rules, and drawing helpers that every symbol family uses, so all art reads as one set.
@@ -67,11 +70,25 @@ struct Style {
   /// A glossy ball: radial shading lit from the upper left, outline, highlight spot.
   static void GlossyCircle(display::Graphics& g, double cx, double cy, double radius, std::uint32_t fill,
                            bool outline = true);
-  /// A fill lit from above between y0 and y1: light at the top, `fill` a little past the
-  /// middle, darker at the foot.
-  static display::Paint TopLit(double y0, double y1, std::uint32_t fill);
+  /// How strongly a fill is lit from above: lighter by `light` at the top, plain `fill` at
+  /// `middle` (0..1 down the span), darker by `dark` at the foot.
+  struct Lighting {
+    double light, middle, dark;
+  };
+  static constexpr Lighting BRIGHT{0.35, 0.55, 0.2};
+  static constexpr Lighting SOFT{0.25, 0.55, 0.15}; ///< wood and straw, less shine
+  /// A fill lit from above between y0 and y1.
+  static display::Paint TopLit(double y0, double y1, std::uint32_t fill, const Lighting& lit = BRIGHT);
+  /// The same, lit from the x0 side across to x1: for posts, trunks and other upright parts.
+  static display::Paint SideLit(double x0, double x1, std::uint32_t fill, const Lighting& lit);
+  /// A two-tone gradient from `from` (`fill` lighter by `light`) to `to` (darker by `dark`).
+  static display::Paint Shade(display::Point from, display::Point to, std::uint32_t fill, double light, double dark);
   /// A steel bolt head with a glint, centred on (x, y).
   static void Bolt(display::Graphics& g, double x, double y, double r = 1.8);
+  /// A nail head: like a bolt, but its glint keeps one small size.
+  static void Nail(display::Graphics& g, double x, double y, double r = 1.8);
+  /// A dark wheel or pulley of radius r with a bolt of radius `bolt` at its centre.
+  static void Hub(display::Graphics& g, double x, double y, double r, double bolt);
   /// The label style: bold, centred, white with a dark outline.
   static display::TextFormat Label(double size, std::uint32_t color = WHITE,
                                    display::TextFormat::Align align = display::TextFormat::Align::Center);

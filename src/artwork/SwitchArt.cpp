@@ -17,24 +17,16 @@ constexpr int WHEEL_STOP = 1, WHEEL_FIRST = 2, WHEEL_LAST = 13;
 
 void Rivets(display::Graphics& g, double x0, double x1, double y, double spacing)
 {
-  g.NoLine();
-  for (double x = x0; x <= x1 + 0.01; x += spacing) {
-    g.BeginFill(Style::STEEL_DARK);
-    g.DrawCircle(x, y, 1.8);
-    g.EndFill();
-    g.BeginFill(Style::WHITE, 0.6);
-    g.DrawCircle(x - 0.5, y - 0.5, 0.7);
-    g.EndFill();
-  }
+  for (double x = x0; x <= x1 + 0.01; x += spacing)
+    Style::Nail(g, x, y);
 }
 
 } // namespace
 
 display::ClipPtr MakeLever()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLever";
-  auto s = ScreenArt::NewShape("lever");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLever", s, "lever");
   auto& g = s->graphics;
   // Hub disc under the hinge.
   Style::GlossyCircle(g, -0.1, 3.7, 5.7, Style::STEEL);
@@ -49,30 +41,26 @@ display::ClipPtr MakeLever()
   g.BeginFill(Style::Lighter(Style::STEEL, 0.3));
   g.DrawCircle(0, 0, 1.8);
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakeLeverBase()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aLeverBase";
-  auto s = ScreenArt::NewShape("base");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aLeverBase", s, "base");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(display::Paint::Linear({0, 0}, {0, 12}, {{0, Style::Lighter(Style::STEEL, 0.3)}, {1, Style::STEEL_DARK}}));
   g.DrawPolygon({{-10, 0}, {10, 0}, {15, 12}, {-15, 12}});
   g.EndFill();
   Rivets(g, -9, 9, 7, 9);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePresser()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPresser";
-  auto s = ScreenArt::NewShape("plate");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPresser", s, "plate");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::OutlineOf(Style::YELLOW));
   g.BeginFill(display::Paint::Linear({0, -6}, {0, 6}, {{0, Style::Lighter(Style::YELLOW, 0.4)}, {1, Style::ORANGE}}));
@@ -90,15 +78,13 @@ display::ClipPtr MakePresser()
   for (double x = -15; x < 15; x += 6)
     g.DrawPolygon({{x, 5.9}, {x + 3, 1}, {x + 5.5, 1}, {x + 2.5, 5.9}});
   g.EndFill();
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePresserBase()
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPresserBase";
-  auto s = ScreenArt::NewShape("housing");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPresserBase", s, "housing");
   auto& g = s->graphics;
   g.LineStyle(1.5, Style::STEEL_DARK);
   g.BeginFill(Style::Darker(Style::STEEL, 0.35));
@@ -108,19 +94,16 @@ display::ClipPtr MakePresserBase()
   g.DrawRoundRect(-22, 12, 44, 6, 2);
   g.EndFill();
   Rivets(g, -16, 16, 15, 8);
-  clip->AddChild(s);
   return clip;
 }
 
 display::ClipPtr MakePlatform(double w, double h)
 {
-  auto clip = std::make_shared<display::Clip>();
-  clip->name = "aPlatform";
-  auto s = ScreenArt::NewShape("plank");
+  display::ShapePtr s;
+  auto clip = ScreenArt::ShapeClip("aPlatform", s, "plank");
   auto& g = s->graphics;
   g.LineStyle(2, Style::STEEL_DARK);
-  g.BeginFill(display::Paint::Linear({0, -h / 2}, {0, h / 2}, {{0, Style::Lighter(Style::STEEL, 0.35)}, {0.5, Style::STEEL},
-                                                               {1, Style::Darker(Style::STEEL, 0.2)}}));
+  g.BeginFill(Style::TopLit(-h / 2, h / 2, Style::STEEL, {0.35, 0.5, 0.2}));
   g.DrawRoundRect(-w / 2, -h / 2, w, h, 4);
   g.EndFill();
   g.NoLine();
@@ -128,7 +111,6 @@ display::ClipPtr MakePlatform(double w, double h)
   g.DrawRect(-w / 2 + 2, -h / 2 + 1.5, w - 4, 3);
   g.EndFill();
   Rivets(g, -w / 2 + 8, w / 2 - 8, h / 4, std::max(12.0, (w - 16) / std::max(1.0, std::floor((w - 16) / 18))));
-  clip->AddChild(s);
   return clip;
 }
 
@@ -182,7 +164,7 @@ display::ClipPtr MakeCabine()
   auto s = ScreenArt::NewShape("cabin");
   auto& g = s->graphics;
   g.LineStyle(2, Style::OutlineOf(Style::BLUE));
-  g.BeginFill(display::Paint::Linear({0, -22}, {0, 14}, {{0, Style::Lighter(Style::BLUE, 0.3)}, {1, Style::Darker(Style::BLUE, 0.1)}}));
+  g.BeginFill(Style::Shade({0, -22}, {0, 14}, Style::BLUE, 0.3, 0.1));
   g.DrawRoundRect(-50, -22, 100, 36, 6);
   g.EndFill();
   g.LineStyle(1.5, Style::OutlineOf(Style::BLUE));

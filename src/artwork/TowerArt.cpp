@@ -29,8 +29,7 @@ std::vector<display::Point> Outline(double dx = 0, double dy = 0, double x0 = -W
 void Slab(display::Graphics& g, std::uint32_t fill, std::uint32_t line, double dx = 0, double dy = 0, double alpha = 1)
 {
   g.LineStyle(2, line, alpha);
-  g.BeginFill(display::Paint::Linear({0, dy}, {0, dy + H},
-                                     {{0, Style::Lighter(fill, 0.3)}, {0.5, fill}, {1, Style::Darker(fill, 0.18)}}));
+  g.BeginFill(Style::TopLit(dy, dy + H, fill, {0.3, 0.5, 0.18}));
   g.DrawPolygon(Outline(dx, dy));
   g.EndFill();
   // The lit top edge.
@@ -206,10 +205,10 @@ display::ClipPtr MakeFadingLedge()
 
 void RegisterTowerSymbols(SymbolLibrary& library)
 {
-  library.Register("aLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeLedge()); });
-  library.Register("aSlideLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeSlideLedge()); });
-  library.Register("aCrackedLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeCrackedLedge()); });
-  library.Register("aFadingLedge", [] { return std::static_pointer_cast<display::DisplayObject>(MakeFadingLedge()); });
+  Register(library, "aLedge", MakeLedge);
+  Register(library, "aSlideLedge", MakeSlideLedge);
+  Register(library, "aCrackedLedge", MakeCrackedLedge);
+  Register(library, "aFadingLedge", MakeFadingLedge);
 }
 
 } // namespace artwork

@@ -143,7 +143,7 @@ void DrawSplash(display::Clip& clip)
 
 void RegisterWaterSymbols(SymbolLibrary& library)
 {
-  library.Register("aWater", [] { return std::static_pointer_cast<display::DisplayObject>(MakeWater(200, 100)); });
+  Register(library, "aWater", [] { return MakeWater(200, 100); });
   library.Register("aSplash", [] {
     auto clip = std::make_shared<display::Clip>(SPLASH_FRAMES);
     clip->name = "aSplash";

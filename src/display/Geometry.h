@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace display {
 
@@ -44,6 +45,19 @@ struct Rect {
   }
 };
 
+/// Smallest rect holding all of `p`, which must not be empty.
+inline Rect BoundsOf(std::span<const Point> p)
+{
+  double l = p[0].x, t = p[0].y, r = p[0].x, b = p[0].y;
+  for (const Point& q : p) {
+    l = std::min(l, q.x);
+    t = std::min(t, q.y);
+    r = std::max(r, q.x);
+    b = std::max(b, q.y);
+  }
+  return {l, t, r - l, b - t};
+}
+
 /// 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty (a, b the image of the x axis,
 /// c, d of the y axis).
 struct Matrix {
@@ -81,14 +95,7 @@ struct Matrix {
       return {Apply(Point{r.x, r.y}).x, Apply(Point{r.x, r.y}).y, 0, 0};
     const Point p[4] = {Apply(Point{r.x, r.y}), Apply(Point{r.Right(), r.y}),
                         Apply(Point{r.x, r.Bottom()}), Apply(Point{r.Right(), r.Bottom()})};
-    double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-    for (const Point& q : p) {
-      l = std::min(l, q.x);
-      t = std::min(t, q.y);
-      rr = std::max(rr, q.x);
-      bb = std::max(bb, q.y);
-    }
-    return {l, t, rr - l, bb - t};
+    return BoundsOf(p);
   }
   /// The larger of the two axis scale factors (for choosing a raster resolution).
   double MaxScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
