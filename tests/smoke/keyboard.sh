@@ -50,7 +50,8 @@ sleep 2.5
 keys o                           # the options
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return j   # the restart key becomes J
 keys Escape
-sleep 0.5
+# The options are written when they change: give a slow machine its time before the kill.
+for _ in $(seq 100); do grep -qs '"Restart": 74' "$out/data/Options.json" && break; sleep 0.1; done
 kill "$gpid"; wait "$gpid" || true
 gpid=
 grep -o '\[screen\] .*\|\[game\] .*' "$out/stderr.txt" > "$out/screens.txt" || true

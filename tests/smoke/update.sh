@@ -22,9 +22,11 @@ config() { # $1: the "latest" member for this game's version on the GOOGLE chann
 JSON
 }
 
-# Runs the game against the service with the keys given; leaves its log in $out/$name.log.
+# Runs the game against the service with the keys given, then waits for what should follow
+# (`menu`: the main menu shows; `quit`: the game ends; `-`: nothing, a pause); a slow machine
+# only waits longer. Leaves its log in $out/$name.log.
 run() {
-  local name=$1; shift
+  local name=$1 until=$2; shift 2
   "$server" --config "$out/config.json" --port 0 >"$out/server.txt" 2>&1 &
   spid=$!
   local port=
@@ -40,7 +42,11 @@ run() {
   for _ in $(seq 150); do grep -q '^\[dialog\]\|^\[screen\]' "$out/$name.log" && break; sleep 0.1; done
   sleep 0.5
   for k in "$@"; do xdotool key --window "$win" "$k"; sleep 0.4; done
-  sleep 1
+  case $until in
+    menu) for _ in $(seq 100); do grep -q '^\[screen\] main menu' "$out/$name.log" && break; sleep 0.1; done ;;
+    quit) for _ in $(seq 100); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done ;;
+    *) sleep 1.5 ;;
+  esac
   # A game that quit by itself is over; one still running is ended here.
   if kill -0 "$gpid" 2>/dev/null; then echo running >"$out/$name.state"; kill "$gpid"; else echo quit >"$out/$name.state"; fi
   wait "$gpid" 2>/dev/null || true
@@ -53,19 +59,19 @@ run() {
 fail() { echo "$1"; cat "$out/$2.log"; exit 1; }
 
 config '"latest": {"version": "2.0.0", "desc": "New levels.", "url": "https://example.org/quillet"}'
-run optional Right Right Return
+run optional menu Right Right Return
 grep -q '^\[dialog\] New version available:2.0.0' "$out/optional.log" || fail "optional: no offer" optional
 grep -q '\[screen\] main menu' "$out/optional.log" || fail "optional: Cancel did not reach the menu" optional
 
 config '"latest": {"version": "3.0.0", "url": "https://example.org/quillet", "required": "true"}'
-run required
+run required -
 grep -q '^\[dialog\] New version available:3.0.0' "$out/required.log" || fail "required: no offer" required
 grep -q '\[screen\] main menu' "$out/required.log" && fail "required: the game started without the update" required
 [[ $(cat "$out/required.state") == running ]] || fail "required: the game ended by itself" required
-run required-quit Right Right Return
+run required-quit quit Right Right Return
 [[ $(cat "$out/required-quit.state") == quit ]] || fail "required: Quit did not end the game" required-quit
 
 config '"latest": "soon"'
-run malformed
+run malformed menu
 grep -q '\[screen\] main menu' "$out/malformed.log" || fail "malformed: no menu" malformed
 echo "update: an optional offer asks and Cancel plays on; a required one asks and Quit ends; a malformed one is ignored"
