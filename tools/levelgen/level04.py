@@ -112,11 +112,8 @@ def on_slide(x, lift=18):
 silver = [(230, 340), (300, 312), (370, 338), (700, 185), (745, 245), (800, 290), (1125, 238), (1210, 260),
           (1285, 220), (1380, 180), (1620, 10), on_slide(2230), on_slide(2330), on_slide(2420), on_slide(2500),
           (2680 + FAR, 250), (2880 + FAR, 245)]
-for i, (x, y) in enumerate(silver):
-    m.point("goals", "silverStar%d" % (i + 1), x, y, "aSilverStar")
 gold = [(625, 200), (1472, -62), (1830, -35), (2801 + FAR, 215)]
-for i, (x, y) in enumerate(gold):
-    m.point("goals", "goldStar%d" % (i + 1), x, y, "aGoldStar")
+m.stars(silver, gold)
 
 m.point("player", "playerMC", 80, G - 14, "playerMC")
 # The gallery's view: the lift, the deck with its lever, the landing and the bridge.

@@ -114,11 +114,8 @@ for name, x, y in flags:
 silver = [(200, 50), (260, 50), (320, 50), (860, 40), (920, 40), (980, 40), (1040, 40), (1100, 40),
           (1420, 345), (1700, 340), (1880, 345), (2025, 345), (2155, 345), (2280, 345), (2320, 345),
           (2700, 50), (2800, 50), (2900, 50)]
-for i, (x, y) in enumerate(silver):
-    m.point("goals", "silverStar%d" % (i + 1), x, y, "aSilverStar")
 gold = [(420, -60), (1560, 215), (2155, 300), (2440, -40)]
-for i, (x, y) in enumerate(gold):
-    m.point("goals", "goldStar%d" % (i + 1), x, y, "aGoldStar")
+m.stars(silver, gold)
 m.point("player", "playerMC", 60, RIM - 14, "playerMC")
 m.rect("regions", "gallery", 1700, 0, 630, 420)
 m.save(os.path.join("assets", "levels", "level_05.tmj"))

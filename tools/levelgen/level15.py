@@ -171,11 +171,8 @@ m.point("goals", "exit", 3180, G - 14, cls="aExit")
 silver = [(150, 340), (200, 340), (280, 316), (485, 300), (535, 262), (585, 224), (690, 190), (960, 190),
           (1100, 262), (1420, 340), (1560, 340), (1880, 190), (2000, 190), (2330, 190), (2420, 190), (2500, 190),
           (2620, 190), (2992, 368), (3090, 340)]
-for i, (x, y) in enumerate(silver, 1):
-    m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
 gold = [(440, 214), (1500, 140), (2140, 226), (2765, 112)]
-for i, (x, y) in enumerate(gold, 1):
-    m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
+m.stars(silver, gold)
 
 m.point("player", "playerMC", 70, G - 14, cls="playerMC")
 m.rect("regions", "levelFrame", 0, 0, W, 420)

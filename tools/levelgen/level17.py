@@ -110,11 +110,8 @@ for name, x, y in (("checkPoint1", 1580, BANK - 14), ("checkPoint2", 2200, BANK 
 silver = [(240, 315), (300, 330), (425, 275), (620, 205), (700, 205), (780, 205), (1120, 340), (1200, 340),
           (1385, 245), (1640, 195), (1780, 140), (2020, 140), (2380, 232), (2460, 315), (2660, 340),
           (2975, 225), (3120, 345), (3400, 340)]
-for i, (x, y) in enumerate(silver):
-    m.point("goals", "silverStar%d" % (i + 1), x, y, "aSilverStar")
 gold = [(578, 165), (1450, 128), (2080, 100), (3188, 250)]
-for i, (x, y) in enumerate(gold):
-    m.point("goals", "goldStar%d" % (i + 1), x, y, "aGoldStar")
+m.stars(silver, gold)
 
 m.point("player", "playerMC", 80, G - 14, "playerMC")
 m.rect("regions", "gallery", 1600, 0, 630, 420)

@@ -100,11 +100,8 @@ m.point("goals", "exit", 2900, G - 14, cls="aExit")
 silver = [(150, 340), (200, 340), (250, 340), (437, 290), (518, 284), (646, 290), (760, 220), (820, 220),
           (950, 242), (1021, 296), (1180, 350), (1296, 333), (1445, 350), (1600, 340), (1850, 300), (2020, 282),
           (2300, 340), (2400, 340), (2500, 340), (2763, 340)]
-for i, (x, y) in enumerate(silver, 1):
-    m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
 gold = [(646, 140), (1241, 330), (1936, 258), (2322, 318)]
-for i, (x, y) in enumerate(gold, 1):
-    m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
+m.stars(silver, gold)
 
 m.point("player", "playerMC", 80, G - 14, cls="playerMC")
 m.rect("regions", "levelFrame", 0, 0, 3000, 420)

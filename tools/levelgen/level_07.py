@@ -135,11 +135,8 @@ m.point("goals", "exit", 3200, G - 14, cls="aExit")
 silver = [(200, 340), (260, 340), (470, 290), (560, 280), (650, 306), (960, 246), (1125, 232), (1180, 340),
           (1460, 340), (1650, 330), (1800, 330), (1950, 330), (2156, 296), (2188, 254), (2250, 204),
           (2420, 236), (2600, 276), (2790, 344), (2950, 344), (3100, 340)]
-for i, (x, y) in enumerate(silver, 1):
-    m.point("goals", f"silverStar{i}", x, y, cls="aSilverStar")
 gold = [(1030, 184), (1700, 258), (2255, 165), (2690, 205)]
-for i, (x, y) in enumerate(gold, 1):
-    m.point("goals", f"goldStar{i}", x, y, cls="aGoldStar")
+m.stars(silver, gold)
 
 m.point("player", "playerMC", 80, G - 14, cls="playerMC")
 m.rect("regions", "levelFrame", 0, 0, 3300, 420)

@@ -63,6 +63,12 @@ class Map:
             return self.point(layer, name, origin[0], origin[1], cls)
         return self.polygon(layer, name, points, origin=origin, cls=cls, **props)
 
+    def stars(self, silver, gold, layer="goals"):
+        """silverStar1.. and goldStar1.. at the positions given, numbered in that order."""
+        for kind, cls, positions in (("silverStar", "aSilverStar", silver), ("goldStar", "aGoldStar", gold)):
+            for n, (x, y) in enumerate(positions, 1):
+                self.point(layer, "%s%d" % (kind, n), x, y, cls)
+
     def save(self, path):
         self.rect("regions", "levelFrame", 0, self.top, self.width, self.height)
         layers = []

@@ -67,6 +67,12 @@ class Map:
     def point(self, layer, name, x, y, cls=""):
         return self._add(layer, {"name": name, "type": cls, "x": x, "y": y, "width": 0, "height": 0, "point": True})
 
+    def stars(self, silver, gold, layer="goals"):
+        """silverStar1.. and goldStar1.. at the positions given, numbered in that order."""
+        for kind, cls, positions in (("silverStar", "aSilverStar", silver), ("goldStar", "aGoldStar", gold)):
+            for n, (x, y) in enumerate(positions, 1):
+                self.point(layer, "%s%d" % (kind, n), x, y, cls)
+
     def save(self, path):
         layers = []
         for i, name in enumerate(self.order, 1):
