@@ -93,9 +93,9 @@ void Options::Bind(Action action, int key)
     auto& other = keys[static_cast<std::size_t>(a)];
     if (a == action || other != key)
       continue;
-    // The other action gets its own key back, or none when that is the key taken.
-    const int home = ACTION_CODES[static_cast<std::size_t>(a)];
-    other = home == key ? 0 : home;
+    // The other action loses the key; the loop below gives it its own back if that is free
+    // (a third action may hold it).
+    other = 0;
   }
   keys[static_cast<std::size_t>(action)] = key;
   // An action left without a key gets its own back as soon as nothing else holds it.

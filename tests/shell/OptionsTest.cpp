@@ -91,6 +91,16 @@ TEST_F(OptionsTest, AKeyDoesOneActionAndTheMapHoldsOnlyMovedKeys)
   EXPECT_EQ(o.keys[Options::PAUSE], 80);
   o.Bind(Options::UP, 80);
   EXPECT_EQ(Options::KeyName(74), "J");
+
+  // An action bumped off a key whose own key another action holds is left with none, not a
+  // second holder of that key (found by the fuzzer).
+  Options chain;
+  chain.Bind(Options::UP, 82);                // R jumps: restart has no key
+  chain.Bind(Options::RESTART, 38);           // the up arrow restarts
+  chain.Bind(Options::PAUSE, 82);             // R pauses: jump's own arrow is taken
+  EXPECT_EQ(chain.keys[Options::UP], 0);
+  EXPECT_EQ(chain.keys[Options::RESTART], 38);
+  EXPECT_EQ(chain.keys[Options::PAUSE], 82);
   EXPECT_EQ(Options::KeyName(0), "-");
 
   platform::Storage storage(dir.string());
