@@ -57,3 +57,21 @@ foreach(replay ${series_replays})
   set_tests_properties(same_game.series_${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
+
+# Every frame of every replay keeps the state hash it was recorded with.
+foreach(replay ${game_replays} ${series_replays})
+  get_filename_component(name ${replay} NAME_WE)
+  get_filename_component(dir ${replay} DIRECTORY)
+  get_filename_component(dir ${dir} NAME)
+  if(dir STREQUAL "series")
+    set(name series_${name})
+  endif()
+  add_test(NAME hashes.${name}
+           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay}
+                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
+                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/hashes_${name}.trace
+                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/hashes_${name}
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
+  set_tests_properties(hashes.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endforeach()
