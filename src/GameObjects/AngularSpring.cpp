@@ -1,4 +1,8 @@
 #include "GameObjects/AngularSpring.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "Types/Angle.h"
 #include "GameObjects/Player.h"
@@ -74,4 +78,18 @@ void AngularSpring::Update()
   // Box2D wants a non-negative limit: the sign goes into the motor's direction instead.
   joint->SetMaxMotorTorque(static_cast<float>(std::abs(signedTorque)));
   joint->SetMotorSpeed(static_cast<float>(signedTorque >= 0 ? MOTOR_SPEED : -MOTOR_SPEED));
+}
+
+engine::KindSpec AngularSpring::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind(
+      "AngularSpring", "a springboard hinged at its origin on the body below it", "#30a0a0",
+      {Int("invert", 1, -1, 1, "-1 mirrors it: hinged on the right"), Text("symbol", ""), Text("frame", "")});
+  kind.symbol = "aAngularSpring";
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<AngularSpring>(
+                           build.level, build.Clip(o), static_cast<int>(build.Number(o, "invert")))));
+  };
+  return kind;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "engine/GamePhysicsObject.h"
 
 #include <memory>
@@ -9,6 +10,8 @@ class SoundChannel;
 /// 1); the spring is a hinge motor at a torque limit set each frame from deflection and ball.
 class AngularSpring final : public GamePhysicsObject {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double MAX_ANGLE_DEG = 30;
   static constexpr double MOTOR_SPEED = 800; ///< rad/s, never reached
   static constexpr double PRESS_K = 80;      ///< N·m per unit deflection while pressed deeper

@@ -1,4 +1,8 @@
 #include "GameObjects/Helicopter.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
@@ -279,4 +283,16 @@ void Helicopter::Update()
     if (pih && hos && !oldHos)
       Turn(false);
   }
+}
+
+engine::KindSpec Helicopter::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("Helicopter", "the helicopter the ball boards and flies", "#d0d030",
+                                              {Text("symbol", ""), Text("frame", "")});
+  kind.symbol = "aHelicopter";
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<Helicopter>(build.level, build.Clip(o))));
+  };
+  return kind;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "engine/GamePhysicsObject.h"
 #include "platform/Scheduler.h"
 
@@ -19,6 +20,8 @@ class SoundChannel;
 /// changed once per frame.
 class Helicopter final : public GamePhysicsObject {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double AX = 0.45;
   static constexpr double MAX_VX = 4.5;
   static constexpr double AY = 0.7;

@@ -1,4 +1,8 @@
 #include "GameObjects/HideLand.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
@@ -35,4 +39,18 @@ void HideLand::Update()
   else if (!visible && alpha > 0)
     alpha -= FADE_STEP;
   clip->alpha = std::clamp(alpha, 0.0, 1.0);
+}
+
+engine::KindSpec HideLand::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind(
+      "HideLand", "a cover that fades while the ball is inside its body (body none: it never fades by itself)", "#b0b060",
+      engine::Join(engine::PieceProperties("static", "SENSOR"), {Ref("piece", {"Piece", "Art"}, false, "the cover piece, with its body if it has one; unset: itself")}));
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    if (&build.PieceOf(o) == &o)
+      build.MakeBody(o);
+    build.SetDriver(o, build.level.CreateObject(std::make_unique<HideLand>(build.level, build.Clip(build.PieceOf(o)), build.BodyOf(build.PieceOf(o)))));
+  };
+  return kind;
 }

@@ -1,4 +1,8 @@
 #include "GameObjects/Killer.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
@@ -15,4 +19,15 @@ void Killer::Update()
   Player* ball = levelIn->player;
   if (ball && ball->live && ball->HitTest(*this, true))
     ball->Kill();
+}
+
+engine::KindSpec Killer::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("Killer", "spikes or saws drawn from the outline: touching it kills", "#e03030",
+                                              engine::DrawProperties());
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<Killer>(build.level, build.Clip(o))));
+  };
+  return kind;
 }

@@ -1,4 +1,8 @@
 #include "GameObjects/KillerBody.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
@@ -11,4 +15,17 @@ void KillerBody::Update()
   Player* ball = levelIn->player;
   if (body && ball && ball->body && levelIn->contactListener.Touch(body, ball->body))
     ball->Kill();
+}
+
+engine::KindSpec KillerBody::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("KillerBody", "a piece whose body kills what it touches", "#e03030",
+                                              engine::Join(engine::PieceProperties("dynamic", "WOOD"), {Ref("piece", {"Piece"}, false, "the piece it drives; unset: itself")}));
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    if (&build.PieceOf(o) == &o)
+      build.MakeBody(o);
+    build.SetDriver(o, build.level.CreateObject(std::make_unique<KillerBody>(build.level, build.Clip(build.PieceOf(o)), build.BodyOf(build.PieceOf(o)))));
+  };
+  return kind;
 }

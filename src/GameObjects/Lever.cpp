@@ -1,4 +1,8 @@
 #include "GameObjects/Lever.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "Types/Angle.h"
 #include "Types/GeomType.h"
@@ -51,4 +55,21 @@ void Lever::Update()
       levelIn->PlaySound(SoundID::FX_LEVER);
     state = true;
   }
+}
+
+engine::KindSpec Lever::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind(
+      "Lever", "a toppling lever hinged on the body below its origin", "#3080d0",
+      {Bool("state", false, "true leans it to the right at the start"),
+       Float("angularDamping", 0, 0, 1000, "brakes its swing"), Text("symbol", ""), Text("frame", "")});
+  kind.symbol = "aLever";
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    auto* lever = build.level.CreateObject(std::make_unique<Lever>(build.level, build.Clip(o), build.Bool(o, "state")));
+    if (const double damping = build.Number(o, "angularDamping"); damping != 0 && lever->body)
+      lever->body->SetAngularDamping(static_cast<float>(damping));
+    build.SetObject(o, lever);
+  };
+  return kind;
 }

@@ -1,4 +1,8 @@
 #include "GameObjects/LinearSpring.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "Types/BodyData.h"
@@ -89,4 +93,16 @@ void LinearSpring::Update()
 
   if (spring)
     spring->scaleY = 1 - f;
+}
+
+engine::KindSpec LinearSpring::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("LinearSpring", "a spring plate that throws straight up, on the body below it",
+                                              "#30a0a0", {Text("symbol", ""), Text("frame", "")});
+  kind.symbol = "aLinearSpring";
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<LinearSpring>(build.level, build.Clip(o))));
+  };
+  return kind;
 }

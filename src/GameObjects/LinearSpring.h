@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "engine/GamePhysicsObject.h"
 
 #include <memory>
@@ -9,6 +10,8 @@ class SoundChannel;
 /// beneath; the spring is a motor at a force limit set each frame from the depth (of 45 px).
 class LinearSpring final : public GamePhysicsObject {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double TRAVEL = 45;       ///< pixels of full compression
   static constexpr double PROBE_DEPTH = 55;  ///< pixels below the origin where the base is looked for
   static constexpr double COIL_DEPTH = 50;   ///< pixels below the origin where the coil stands

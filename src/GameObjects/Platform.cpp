@@ -1,4 +1,8 @@
 #include "GameObjects/Platform.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "Types/Angle.h"
 #include "GameObjects/Button.h"
@@ -137,4 +141,37 @@ void Platform::Update()
     SetVelocity(0);
     RotateWheels(false);
   }
+}
+
+engine::KindSpec Platform::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind(
+      "Platform", "a kinematic piece that moves along x or y or turns between two limits", "#d08030",
+      engine::Join(engine::PieceProperties("kinematic", "WOOD"),
+                   {Ref("piece", {"Piece"}, false, "the piece it moves; unset: itself, with its own body"),
+                    Choice("movetype", "MoveType", "ENGINE", "ENGINE shuttles while on; STATE goes to its state's limit"),
+                    Choice("direction", "Direction", "HORISONTAL", "the axis: x, y or the rotation"),
+                    Float("low", 0, -1e6, 1e6, "the low limit: level px, or degrees"),
+                    Float("high", 0, -1e6, 1e6, "the high limit: level px, or degrees"),
+                    Float("speed", 0, 0, 1e5, "px or degrees per second"),
+                    Int("way", 1, -1, 1, "ENGINE: 1 sets off toward high, -1 toward low; STATE: -1 swaps the limits"),
+                    Ref("button", {"Lever", "Presser"}, false, "the switch that drives it"),
+                    Bool("state", true, "its own state, without a switch")}));
+  kind.properties[kind.properties.size() - 2].earlier = true;
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    if (&build.PieceOf(o) == &o)
+      build.MakeBody(o);
+    const std::string move = build.Text(o, "movetype"), axis = build.Text(o, "direction");
+    const int movetype = move == "STATE" ? MoveType::STATE : MoveType::ENGINE;
+    const int direction = axis == "VERTICAL" ? Direction::VERTICAL : axis == "ANGULAR" ? Direction::ANGULAR : Direction::HORISONTAL;
+    auto* button = dynamic_cast<Button*>(build.RefObject(o, "button"));
+    auto* platform = build.level.CreateObject(std::make_unique<Platform>(
+        build.level, build.Clip(build.PieceOf(o)), build.BodyOf(build.PieceOf(o)), movetype, direction,
+        std::array<double, 2>{build.Number(o, "low"), build.Number(o, "high")}, build.Number(o, "speed"),
+        static_cast<int>(build.Number(o, "way")), button));
+    platform->state = build.Bool(o, "state");
+    build.SetDriver(o, platform);
+  };
+  return kind;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "engine/GamePhysicsObject.h"
 
 #include <array>
@@ -10,6 +11,8 @@ class Button;
 /// degrees), slowing near each end; driven by `button`'s state, else its own. Speeds px/s (°/s).
 class Platform final : public GamePhysicsObject {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double MIN_SPEED_K = 0.2;
   static constexpr double RAMP = 50;         ///< pixels
   static constexpr double ANGULAR_RAMP = 5;  ///< degrees

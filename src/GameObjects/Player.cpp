@@ -187,8 +187,7 @@ void Player::Kill()
   }
   if (clip)
     clip->GotoAndPlay(look == Look::Climber ? "kill2" : "kill");
-  // Level 20's opponent dies without the player's death cry.
-  if (!clip || clip->name != "blackMC")
+  if (cries)
     levelIn->PlaySound(SoundID::FX_PLAYER_DIE);
 }
 

@@ -38,6 +38,8 @@ public:
 
   /// Builds the ball's body on `clip` (the artwork's origin is the centre) through the level.
   Player(Level& level, display::ClipPtr clip, Look look = Look::Ball);
+  /// Whether its death plays the death cry (an opponent's does not).
+  bool cries = true;
 
   /// Clip follows body, then Condition(), then Control().
   void Update() override;

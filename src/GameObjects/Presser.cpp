@@ -1,4 +1,8 @@
 #include "GameObjects/Presser.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
@@ -63,4 +67,16 @@ void Presser::Update()
   const Player* ball = levelIn->player;
   if (ball && ball->body && body && levelIn->contactListener.Touch(ball->body, body))
     ball->body->SetAngularVelocity(ball->body->GetAngularVelocity() * static_cast<float>(SPIN_BRAKE));
+}
+
+engine::KindSpec Presser::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("Presser", "a pressure plate on the body below it", "#3080d0",
+                                              {Bool("state", false, "true starts it pressed"), Text("symbol", ""), Text("frame", "")});
+  kind.symbol = "aPresser";
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<Presser>(build.level, build.Clip(o), build.Bool(o, "state"))));
+  };
+  return kind;
 }

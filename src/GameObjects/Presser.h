@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "GameObjects/Button.h"
 
 /// A pressure plate (36 × 12 px, centred) on a 10 px slider whose motor holds its own weight
 /// but not the ball's: down past 5.7 px it is true, back within 0.3 px of the top false.
 class Presser final : public Button {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double TRAVEL = 10;          ///< pixels
   static constexpr double MOTOR_SPEED = 7.5;    ///< m/s upward
   static constexpr double MOTOR_FORCE = 7.5;    ///< N

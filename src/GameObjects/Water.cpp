@@ -1,4 +1,8 @@
 #include "GameObjects/Water.h"
+#include <memory>
+#include "engine/MapBuild.h"
+#include "engine/LevelFile.h"
+#include "engine/KindRegistry.h"
 
 #include "engine/GamePhysicsObject.h"
 #include "GameObjects/Player.h"
@@ -81,4 +85,15 @@ void Water::Update()
       }
     }
   }
+}
+
+engine::KindSpec Water::Kind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind("Water", "a pool: bodies in it float, the ball swims", "#4080ff",
+                                              engine::DrawProperties());
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    build.SetObject(o, build.level.CreateObject(std::make_unique<Water>(build.level, build.Clip(o))));
+  };
+  return kind;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/KindRegistry.h"
 #include "engine/GameObject.h"
 
 namespace engine { class BuoyancyController; }
@@ -7,6 +8,8 @@ namespace engine { class BuoyancyController; }
 /// overlaps it float in its buoyancy controller and splash coming in; the ball swims in it.
 class Water final : public GameObject {
 public:
+  /// Its map kind: properties, defaults and how the map builds it.
+  static engine::KindSpec Kind();
   static constexpr double FLUID_DENSITY = 2.5;
   static constexpr double LINEAR_DRAG = 5;
   static constexpr double ANGULAR_DRAG = 2;

@@ -11,16 +11,10 @@ class Presser;
 class Level_6 final : public Level {
 public:
   static constexpr int NUMBER = 6;
-  /// The hatch slides out at OUT_SPEED while the plate is down and back at BACK_SPEED.
-  static constexpr double OUT_SPEED = 75;
+  /// The hatch slides out at its map speed while the plate is down and back at BACK_SPEED.
   static constexpr double BACK_SPEED = 17.5;
-  /// Rope heights above the lift and the pan at the start, pixels.
-  static constexpr double LIFT_ROPE = 165;
-  static constexpr double PAN_ROPE = 285;
   /// The wheels turn while the lift moves faster than this, m/s.
   static constexpr double WHEEL_SPEED = 0.01;
-  /// Linear damping of the lift and the pan: the hoist's brake.
-  static constexpr double HOIST_DAMPING = 3;
 
   Level_6();
   void Update() override;
@@ -28,6 +22,8 @@ public:
   Presser* presser1Object = nullptr;
   Platform* plat1Object = nullptr;
   b2Body* plat4Body = nullptr;
+  /// The hatch's speed out, from the map.
+  double outSpeed = 0;
 
 protected:
   void init() override;

@@ -17,6 +17,7 @@
 #include "engine/ObjectRegistry.h"
 #include "engine/PolygonShapes.h"
 #include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
 #include "engine/Tween.h"
 #include "display/Clip.h"
 #include "render/BitmapClip.h"
@@ -75,6 +76,31 @@ Level::Level(int number, display::ClipPtr graphic)
 {
   if (this->graphic)
     addedListener = this->graphic->On(display::EventType::AddedToStage, [this](const display::Event&) { Build(); });
+  if (const engine::LevelSymbol* symbol = Symbol())
+    ReadRules(symbol->File());
+}
+
+void Level::ReadRules(const engine::LevelFile& file)
+{
+  const auto flag = [&](const char* key, bool& field) {
+    if (const engine::LevelProperty* p = file.Property(key))
+      field = p->text == "true";
+  };
+  const auto value = [&](const char* key, auto& field) {
+    if (const engine::LevelProperty* p = file.Property(key))
+      field = static_cast<std::remove_reference_t<decltype(field)>>(p->number);
+  };
+  flag("followX", camera.followX);
+  flag("followY", camera.followY);
+  value("maxY", camera.maxY);
+  flag("regionsSetX", camera.regionsSetX);
+  value("firstRegion", camera.firstRegion);
+  value("background", scenery.background);
+  flag("noFront", scenery.noFront);
+  flag("net", scenery.net);
+  flag("music", scenery.music);
+  if (const engine::LevelProperty* p = file.Property("player"); p && !p->text.empty())
+    playerObject = p->text;
 }
 
 Level::~Level()
@@ -184,7 +210,13 @@ void Level::init()
   placeStars("silverStar", engine::ObjectRegistry::Star::Silver);
   placeStars("goldStar", engine::ObjectRegistry::Star::Gold);
 
-  // 9. Outcome timers.
+  // 9. Everything else the map holds, in its build order.
+  if (engine::LevelSymbol* symbol = Symbol()) {
+    mapBuild = std::make_unique<engine::MapBuild>(*this, symbol->File());
+    mapBuild->Run();
+  }
+
+  // 10. Outcome timers.
   winTimer.SetHandler([this] {
     if (status != LevelStatus::LOSE)
       status = LevelStatus::WIN;
@@ -756,6 +788,24 @@ display::ClipPtr Level::Piece(std::string_view name) const
   if (!clip)
     throw engine::LevelError("level " + std::to_string(number) + ": the child '" + std::string(name) + "' is not a clip");
   return clip;
+}
+
+b2Body* Level::BodyNamed(std::string_view name) const
+{
+  const engine::LevelObject* o = mapBuild ? mapBuild->file.Find(name) : nullptr;
+  return o ? mapBuild->BodyOf(*o) : nullptr;
+}
+
+GameObject* Level::ObjectNamed(std::string_view name) const
+{
+  const engine::LevelObject* o = mapBuild ? mapBuild->file.Find(name) : nullptr;
+  return o ? mapBuild->ObjectOf(*o) : nullptr;
+}
+
+b2Joint* Level::JointNamed(std::string_view name) const
+{
+  const engine::LevelObject* o = mapBuild ? mapBuild->file.Find(name) : nullptr;
+  return o ? mapBuild->JointOf(*o) : nullptr;
 }
 
 engine::LevelSymbol* Level::Symbol() const { return dynamic_cast<engine::LevelSymbol*>(graphic.get()); }

@@ -23,7 +23,7 @@ class Avatar;
 class GameObject;
 class Player;
 class SoundChannel;
-namespace engine { class BuoyancyController; class LevelSymbol; }
+namespace engine { class BuoyancyController; class LevelFile; class LevelSymbol; class MapBuild; struct LevelObject; }
 
 /// One argument of CreateJoint: a point or axis (world metres), a number, or a joint.
 class JointArg {
@@ -104,6 +104,25 @@ public:
     bool hasCheckPoints = true; ///< false where the level is one run, restarted whole (the race)
   };
   virtual IdleRules Idle() const { return {}; }
+
+  /// Whether the map object `object` is built in this attempt. A level class says no to what
+  /// its rules leave out of an attempt (an opponent already beaten); the default builds all.
+  virtual bool Builds(const engine::LevelObject& object) const { return true; }
+  /// Runs right after map object `object` is built, for what a level's rules must add at
+  /// exactly that point of the build; the default does nothing.
+  virtual void ObjectBuilt(const engine::LevelObject& object) {}
+
+  // ---- what the map built ----
+
+  /// The body made for map object `name` (its own, or its game object's); none if none.
+  b2Body* BodyNamed(std::string_view name) const;
+  /// The game object made from map object `name`, or none.
+  GameObject* ObjectNamed(std::string_view name) const;
+  template <class T> T* ObjectNamed(std::string_view name) const { return dynamic_cast<T*>(ObjectNamed(name)); }
+  /// The joint made from map object `name`, or none.
+  b2Joint* JointNamed(std::string_view name) const;
+  /// What building the map made; none before init() or for artwork not from a map.
+  const engine::MapBuild* MapBuilt() const { return mapBuild.get(); }
 
   // ---- construction calls ----
 
@@ -273,6 +292,9 @@ protected:
 
 private:
   class Destruction;
+  /// The rules the map states for the whole level (the map kind "Level"): camera, backdrop,
+  /// music and what the player steers. The level class may change them after.
+  void ReadRules(const engine::LevelFile& file);
   void AddObject(std::unique_ptr<GameObject> object);
   void CreateFrame();
   BodyData* NewBodyData();
@@ -284,5 +306,6 @@ private:
   std::vector<std::unique_ptr<GameObject>> ownedObjects;
   std::vector<std::unique_ptr<engine::BuoyancyController>> controllers;
   std::unique_ptr<Destruction> destruction;
+  std::unique_ptr<engine::MapBuild> mapBuild;
   std::vector<b2Joint*> gearJoints;
 };

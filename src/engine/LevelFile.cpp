@@ -108,7 +108,9 @@ LevelProperty ReadProperty(const std::string& type, const json& value)
   return p;
 }
 
-void ReadProperties(const json& j, LevelObject& object, const std::string& where)
+using PropertyTable = std::map<std::string, LevelProperty, std::less<>>;
+
+void ReadProperties(const json& j, PropertyTable& properties, const std::string& where)
 {
   const auto it = j.find("properties");
   if (it == j.end() || it->is_null())
@@ -122,7 +124,7 @@ void ReadProperties(const json& j, LevelObject& object, const std::string& where
       const json value = entry.contains("value") ? entry["value"] : json();
       const std::string name = entry["name"].get<std::string>();
       try {
-        object.properties[name] = ReadProperty(Text(entry, "type"), value);
+        properties[name] = ReadProperty(Text(entry, "type"), value);
       } catch (const LevelError& e) {
         throw LevelError(where + ": property '" + name + "': " + e.what());
       }
@@ -132,7 +134,7 @@ void ReadProperties(const json& j, LevelObject& object, const std::string& where
     const json types = j.contains("propertytypes") ? j["propertytypes"] : json::object();
     for (const auto& [key, value] : it->items()) {
       try {
-        object.properties[key] = ReadProperty(types.contains(key) ? Text(types, key.c_str()) : std::string(), value);
+        properties[key] = ReadProperty(types.contains(key) ? Text(types, key.c_str()) : std::string(), value);
       } catch (const LevelError& e) {
         throw LevelError(where + ": property '" + key + "': " + e.what());
       }
@@ -148,6 +150,7 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
     throw LevelError(source + ": an object is not a JSON object");
   LevelObject o;
   o.name = Text(j, "name");
+  o.id = static_cast<int>(Number(j, "id", 0, source));
   const std::string where = Describe(source, o.name.empty() ? "#" + std::to_string(j.value("id", 0)) : o.name);
   // Tiled 1.9 renamed `type` to `class`; files of either age must load.
   o.className = Text(j, "class");
@@ -196,7 +199,7 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
     if (o.width > 0 && o.height > 0)
       o.pieces = {o.outline};
   }
-  ReadProperties(j, o, where);
+  ReadProperties(j, o.properties, where);
   return o;
 }
 
@@ -219,8 +222,11 @@ void ReadLayers(const json& layers, display::Point offset, LevelFile& file, int 
         throw LevelError(where + ": 'objects' is not a list");
       if (file.objects.size() + layer["objects"].size() > MAX_OBJECTS)
         throw LevelError(where + ": the map holds more than " + std::to_string(MAX_OBJECTS) + " objects");
-      for (const json& object : layer["objects"])
+      file.layers.push_back({Text(layer, "name")});
+      for (const json& object : layer["objects"]) {
         file.objects.push_back(ReadObject(object, at, file.source));
+        file.objects.back().layer = static_cast<int>(file.layers.size()) - 1;
+      }
     }
   }
 }
@@ -252,6 +258,7 @@ std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const s
     file->height = Number(doc, "height", 0, source) * Number(doc, "tileheight", 1, source);
     CheckReach(file->width, "width", source);
     CheckReach(file->height, "height", source);
+    ReadProperties(doc, file->properties, source);
     ReadLayers(doc["layers"], {0, 0}, *file, 0);
   } catch (const json::exception& e) {
     throw LevelError(source + ": malformed map (" + e.what() + ")");
@@ -274,6 +281,15 @@ std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const s
       throw LevelError(Describe(source, o.name) + ": with it the map's pieces cover more than " +
                        std::to_string(static_cast<long long>(MAX_TOTAL_AREA)) + " px²");
   }
+  file->buildOrder.resize(file->objects.size());
+  for (std::size_t i = 0; i < file->buildOrder.size(); ++i)
+    file->buildOrder[i] = i;
+  const auto buildNumber = [&](std::size_t i) {
+    const LevelProperty* p = file->objects[i].Property("build");
+    return p ? p->number : 0.0;
+  };
+  std::stable_sort(file->buildOrder.begin(), file->buildOrder.end(),
+                   [&](std::size_t a, std::size_t b) { return buildNumber(a) < buildNumber(b); });
   for (const char* required : {"levelFrame", "playerMC"})
     if (!file->Find(required))
       throw LevelError(source + ": no object named '" + required + "'");
@@ -330,6 +346,20 @@ std::string LevelFile::HashText() const
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
   return text;
+}
+
+const LevelObject* LevelFile::FindId(int id) const
+{
+  for (const LevelObject& o : objects)
+    if (o.id == id)
+      return &o;
+  return nullptr;
+}
+
+const LevelProperty* LevelFile::Property(std::string_view key) const
+{
+  const auto it = properties.find(key);
+  return it == properties.end() ? nullptr : &it->second;
 }
 
 const LevelObject* LevelFile::Find(std::string_view name) const

@@ -22,6 +22,10 @@ struct LevelProperty {
 /// `rotation` in degrees clockwise about the origin.
 struct LevelObject {
   enum class Shape { Point, Rectangle, Ellipse, Polygon };
+  /// Tiled's id, unique in its map: what object-reference properties hold.
+  int id = 0;
+  /// Index of its object layer in LevelFile::layers.
+  int layer = 0;
   std::string name;
   std::string className; ///< the symbol that draws it (Tiled's class, or type before 1.9)
   Shape shape = Shape::Point;
@@ -55,6 +59,15 @@ public:
   static void ClearCache();
 
   const LevelObject* Find(std::string_view name) const;
+  /// The object with Tiled id `id`, or none.
+  const LevelObject* FindId(int id) const;
+  /// A map-wide property, or none.
+  const LevelProperty* Property(std::string_view key) const;
+
+  /// One object layer, in file order (group layers flattened).
+  struct Layer {
+    std::string name;
+  };
 
   std::string source;
   /// FNV-1a 64 of the file's bytes: which map a replay was recorded on.
@@ -63,6 +76,11 @@ public:
   std::string HashText() const;
   double width = 0, height = 0; ///< map size in pixels
   std::vector<LevelObject> objects;
+  std::vector<Layer> layers;
+  std::map<std::string, LevelProperty, std::less<>> properties;
+  /// Indices into `objects` in build order: map order, except that objects with a `build`
+  /// number come in ascending order of it after those without (drawing keeps map order).
+  std::vector<std::size_t> buildOrder;
 };
 
 } // namespace engine

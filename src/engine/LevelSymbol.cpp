@@ -6,6 +6,7 @@
 #include "artwork/SwitchArt.h"
 #include "artwork/SymbolLibrary.h"
 #include "artwork/WaterArt.h"
+#include "engine/KindRegistry.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
 
@@ -90,19 +91,30 @@ constexpr SizedSymbol SIZED[] = {
     {"aPlatform", &artwork::MakePlatform, true},
 };
 
-const SizedSymbol* SizedOf(const LevelObject& o)
+// The symbol that draws `o`: its own `symbol` (empty: its outline), else its kind's, else a
+// class that names a symbol itself (maps made before kinds); "" for one drawn from its outline.
+std::string SymbolOf(const LevelObject& o)
+{
+  if (const LevelProperty* p = o.Property("symbol"))
+    return p->text;
+  if (const KindSpec* kind = KindRegistry::Find(o.className))
+    return kind->symbol;
+  return o.className;
+}
+
+const SizedSymbol* SizedOf(const LevelObject& o, const std::string& symbol)
 {
   if (o.shape != LevelObject::Shape::Rectangle || !(o.width > 0) || !(o.height > 0))
     return nullptr;
   for (const SizedSymbol& s : SIZED)
-    if (o.className == s.name)
+    if (symbol == s.name)
       return &s;
   return nullptr;
 }
 
-display::ClipPtr FromLibrary(const artwork::SymbolLibrary& library, const LevelObject& o)
+display::ClipPtr FromLibrary(const artwork::SymbolLibrary& library, const std::string& symbol)
 {
-  display::DisplayPtr made = library.Create(o.className);
+  display::DisplayPtr made = library.Create(symbol);
   if (auto clip = std::dynamic_pointer_cast<display::Clip>(made))
     return clip;
   auto clip = std::make_shared<display::Clip>();
@@ -118,7 +130,12 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
   for (const LevelObject& o : file->objects) {
     display::ClipPtr child;
     display::Point origin = o.origin;
-    if (const SizedSymbol* sized = SizedOf(o)) {
+    const std::string symbol = SymbolOf(o);
+    const KindSpec* kind = KindRegistry::Find(o.className);
+    if (kind && !kind->drawn) {
+      child = std::make_shared<display::Clip>();
+      child->visible = false;
+    } else if (const SizedSymbol* sized = SizedOf(o, symbol)) {
       child = sized->make(o.width, o.height);
       if (sized->centred) {
         const double r = DegToRad(o.rotation);
@@ -126,12 +143,14 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
         origin = {o.origin.x + hx * std::cos(r) - hy * std::sin(r), o.origin.y + hx * std::sin(r) + hy * std::cos(r)};
         offsets[o.name] = {-hx, -hy};
       }
-    } else if (library && !o.className.empty() && library->Has(o.className)) {
+    } else if (library && !symbol.empty() && library->Has(symbol)) {
       try {
-        child = FromLibrary(*library, o);
+        child = FromLibrary(*library, symbol);
       } catch (const std::exception& e) {
-        throw LevelError(file->source + ": object '" + o.name + "' of class '" + o.className + "': " + e.what());
+        throw LevelError(file->source + ": object '" + o.name + "' of symbol '" + symbol + "': " + e.what());
       }
+    } else if (library && !symbol.empty() && o.Property("symbol")) {
+      throw LevelError(file->source + ": object '" + o.name + "': no symbol '" + symbol + "' in the game");
     } else {
       child = Drawn(o);
     }

@@ -334,6 +334,7 @@ TEST_F(PlayerTest, TheOpponentBallDiesSilently)
     clip->y = BALL_Y;
     l.graphic->AddChild(clip);
     black = l.CreateObject(std::make_unique<Player>(l, clip));
+    black->cries = false;
   });
   black->Kill();
   EXPECT_FALSE(black->live);

@@ -57,9 +57,9 @@ TEST_F(Level6Test, TheHatchGoesOutFastAndComesBackSlowly)
     int direction;  // -1 out toward 186, +1 back toward 276
   };
   const Step steps[] = {
-      {"pressed: out", true, 12, Level_6::OUT_SPEED, -1},
+      {"pressed: out", true, 12, 75.0, -1},
       {"released: back", false, 40, Level_6::BACK_SPEED, 1},
-      {"pressed on the way back: out again", true, 12, Level_6::OUT_SPEED, -1},
+      {"pressed on the way back: out again", true, 12, 75.0, -1},
   };
   for (int i = 0; i < 60; ++i)
     Frame(false); // the lift settles on its stop first

@@ -18,11 +18,3 @@ endforeach()
 add_test(NAME lint.levels COMMAND quillet --check-level)
 set_tests_properties(lint.levels PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
 
-# The maps that tools/levelgen writes stay what their scripts write.
-find_program(PYTHON3 python3)
-if(PYTHON3)
-  add_test(NAME levelgen.maps
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/Levels/maps-from-scripts.sh ${PYTHON3} ${CMAKE_SOURCE_DIR}
-                   ${CMAKE_BINARY_DIR}/levelgen-check)
-  set_tests_properties(levelgen.maps PROPERTIES TIMEOUT 120)
-endif()

@@ -1,0 +1,392 @@
+#include "engine/KindRegistry.h"
+
+#include "engine/LevelFile.h"
+#include "platform/SharedState.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+struct Table {
+  std::map<std::string, KindSpec, std::less<>> kinds;
+  std::map<std::string, ChoiceSpec, std::less<>> choices;
+  bool engineKinds = false;
+};
+
+Table& RawTable()
+{
+  static Table table;
+  return table;
+}
+
+Table& TheTable()
+{
+  Table& table = RawTable();
+  if (!table.engineKinds) {
+    table.engineKinds = true;
+    RegisterEngineKinds();
+  }
+  return table;
+}
+
+const char* TypeName(PropertyKind kind)
+{
+  switch (kind) {
+  case PropertyKind::Bool: return "bool";
+  case PropertyKind::Int: return "int";
+  case PropertyKind::Float: return "float";
+  case PropertyKind::Color: return "color";
+  case PropertyKind::Object: return "object";
+  case PropertyKind::String:
+  case PropertyKind::Choice: return "string";
+  }
+  return "string";
+}
+
+std::string Where(const LevelFile& file, const LevelObject& o)
+{
+  return file.source + ": object '" + (o.name.empty() ? "#" + std::to_string(o.id) : o.name) + "'";
+}
+
+std::string Number(double v)
+{
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// One property of an object against its declaration; "" when it is fine.
+std::string CheckValue(const PropertySpec& spec, const LevelProperty& p)
+{
+  const std::string expected = TypeName(spec.kind);
+  const bool typeFits = p.type == expected || (spec.kind == PropertyKind::Float && p.type == "int");
+  if (!typeFits)
+    return "is a " + p.type + ", not a " + (spec.kind == PropertyKind::Choice ? "choice of " + spec.choice : expected);
+  if (spec.kind == PropertyKind::Int && p.number != std::floor(p.number))
+    return "is " + p.text + ", not a whole number";
+  if ((spec.kind == PropertyKind::Int || spec.kind == PropertyKind::Float) && (p.number < spec.low || p.number > spec.high))
+    return "is " + p.text + ", outside " + Number(spec.low) + " to " + Number(spec.high);
+  if (spec.kind == PropertyKind::Choice) {
+    const ChoiceSpec* choice = KindRegistry::Choice(spec.choice);
+    if (choice && std::find(choice->values.begin(), choice->values.end(), p.text) == choice->values.end())
+      return "is '" + p.text + "', none of the " + spec.choice + " choices";
+  }
+  return {};
+}
+
+nlohmann::ordered_json MemberValue(const PropertySpec& spec)
+{
+  switch (spec.kind) {
+  case PropertyKind::Bool: return spec.initial == "true";
+  case PropertyKind::Int: return spec.initial.empty() ? 0 : std::stoi(spec.initial);
+  case PropertyKind::Float: return spec.initial.empty() ? 0.0 : std::stod(spec.initial);
+  case PropertyKind::Object: return 0;
+  case PropertyKind::Color:
+  case PropertyKind::String:
+  case PropertyKind::Choice: return spec.initial;
+  }
+  return spec.initial;
+}
+
+nlohmann::ordered_json Member(const PropertySpec& spec, const char* choiceKey)
+{
+  nlohmann::ordered_json m;
+  m["name"] = spec.name;
+  if (spec.kind == PropertyKind::Choice)
+    m[choiceKey] = spec.choice;
+  m["type"] = TypeName(spec.kind);
+  m["value"] = MemberValue(spec);
+  return m;
+}
+
+// Every kind takes a build number.
+const PropertySpec& BuildSpec()
+{
+  static const PropertySpec spec = [] {
+    PropertySpec p = props::Spec("build", PropertyKind::Int, "0", 0, 100000);
+    p.help = "objects with a number are built after the others, in its order";
+    return p;
+  }();
+  return spec;
+}
+
+} // namespace
+
+const PropertySpec* KindSpec::Property(std::string_view key) const
+{
+  for (const PropertySpec& p : properties)
+    if (p.name == key)
+      return &p;
+  return nullptr;
+}
+
+void KindRegistry::Register(KindSpec kind)
+{
+  std::string name = kind.name;
+  TheTable().kinds[name] = std::move(kind);
+}
+
+void KindRegistry::RegisterChoice(ChoiceSpec choice)
+{
+  std::string name = choice.name;
+  TheTable().choices[name] = std::move(choice);
+}
+
+const KindSpec* KindRegistry::Find(std::string_view name)
+{
+  const auto& kinds = TheTable().kinds;
+  const auto it = kinds.find(name);
+  return it == kinds.end() ? nullptr : &it->second;
+}
+
+const ChoiceSpec* KindRegistry::Choice(std::string_view name)
+{
+  const auto& choices = TheTable().choices;
+  const auto it = choices.find(name);
+  return it == choices.end() ? nullptr : &it->second;
+}
+
+std::vector<const KindSpec*> KindRegistry::Kinds()
+{
+  std::vector<const KindSpec*> all;
+  for (const auto& [name, kind] : TheTable().kinds)
+    all.push_back(&kind);
+  return all;
+}
+
+std::vector<const ChoiceSpec*> KindRegistry::Choices()
+{
+  std::vector<const ChoiceSpec*> all;
+  for (const auto& [name, choice] : TheTable().choices)
+    all.push_back(&choice);
+  return all;
+}
+
+std::vector<std::string> KindRegistry::Check(const LevelFile& file)
+{
+  std::vector<std::string> faults;
+  std::map<int, std::size_t> position; // Tiled id -> place in build order
+  for (std::size_t i = 0; i < file.buildOrder.size(); ++i)
+    position[file.objects[file.buildOrder[i]].id] = i;
+
+  if (const KindSpec* rules = Find("Level"))
+    for (const auto& [key, p] : file.properties) {
+      const PropertySpec* spec = rules->Property(key);
+      if (!spec)
+        faults.push_back(file.source + ": the map has no property '" + key + "'");
+      else if (const std::string fault = CheckValue(*spec, p); !fault.empty())
+        faults.push_back(file.source + ": the map's '" + key + "' " + fault);
+    }
+  for (const LevelObject& o : file.objects) {
+    const std::string where = Where(file, o);
+    if (o.className == "Level") {
+      faults.push_back(where + ": class 'Level' is the map's own, not an object's");
+      continue;
+    }
+    if (o.className.empty()) {
+      faults.push_back(where + ": has no class");
+      continue;
+    }
+    const KindSpec* kind = Find(o.className);
+    if (!kind) {
+      faults.push_back(where + ": class '" + o.className + "' is none of the game's kinds");
+      continue;
+    }
+    for (const auto& [key, p] : o.properties) {
+      if (key == "build") {
+        if (const std::string fault = CheckValue(BuildSpec(), p); !fault.empty())
+          faults.push_back(where + ": 'build' " + fault);
+        continue;
+      }
+      const PropertySpec* spec = kind->Property(key);
+      if (!spec) {
+        faults.push_back(where + ": " + o.className + " has no property '" + key + "'");
+        continue;
+      }
+      if (const std::string fault = CheckValue(*spec, p); !fault.empty())
+        faults.push_back(where + ": '" + key + "' " + fault);
+    }
+    for (const PropertySpec& spec : kind->properties) {
+      if (spec.kind != PropertyKind::Object)
+        continue;
+      const LevelProperty* p = o.Property(spec.name);
+      if (!p || p->type != "object" || p->number == 0) {
+        if (spec.required)
+          faults.push_back(where + ": '" + spec.name + "' must point at an object");
+        continue;
+      }
+      const LevelObject* target = file.FindId(static_cast<int>(p->number));
+      if (!target) {
+        faults.push_back(where + ": '" + spec.name + "' points at object " + p->text + ", which the map lacks");
+        continue;
+      }
+      if (!spec.targets.empty() &&
+          std::find(spec.targets.begin(), spec.targets.end(), target->className) == spec.targets.end()) {
+        std::string allowed;
+        for (const std::string& t : spec.targets)
+          allowed += (allowed.empty() ? "" : ", ") + t;
+        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name + "', a " +
+                         (target->className.empty() ? "classless object" : target->className) + ", not a " + allowed);
+        continue;
+      }
+      if (spec.earlier && position[target->id] > position[o.id])
+        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name +
+                         "', which is built after it: move it before this object");
+    }
+  }
+  return faults;
+}
+
+std::string KindRegistry::TiledProject()
+{
+  nlohmann::ordered_json project;
+  project["automappingRulesFile"] = "";
+  project["commands"] = nlohmann::ordered_json::array();
+  project["extensionsPath"] = "extensions";
+  project["folders"] = {"."};
+  project["objectTypesFile"] = "objecttypes.json";
+  nlohmann::ordered_json types = nlohmann::ordered_json::array();
+  int id = 1;
+  for (const ChoiceSpec* choice : Choices()) {
+    nlohmann::ordered_json t;
+    t["id"] = id++;
+    t["name"] = choice->name;
+    t["storageType"] = "string";
+    t["type"] = "enum";
+    t["values"] = choice->values;
+    t["valuesAsFlags"] = false;
+    types.push_back(t);
+  }
+  for (const KindSpec* kind : Kinds()) {
+    nlohmann::ordered_json t;
+    t["color"] = "#ff" + kind->colour.substr(1);
+    t["drawFill"] = true;
+    t["id"] = id++;
+    nlohmann::ordered_json members = nlohmann::ordered_json::array();
+    members.push_back(Member(BuildSpec(), "propertyType"));
+    for (const PropertySpec& p : kind->properties)
+      members.push_back(Member(p, "propertyType"));
+    t["members"] = members;
+    t["name"] = kind->name;
+    t["type"] = "class";
+    t["useAs"] = {kind->name == "Level" ? "map" : "object"};
+    types.push_back(t);
+  }
+  project["propertyTypes"] = types;
+  return project.dump(4) + "\n";
+}
+
+std::string KindRegistry::TiledObjectTypes()
+{
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const KindSpec* kind : Kinds()) {
+    if (kind->name == "Level")
+      continue;
+    nlohmann::ordered_json t;
+    t["color"] = kind->colour;
+    t["name"] = kind->name;
+    nlohmann::ordered_json properties = nlohmann::ordered_json::array();
+    properties.push_back(Member(BuildSpec(), "propertytype"));
+    for (const PropertySpec& p : kind->properties)
+      properties.push_back(Member(p, "propertytype"));
+    t["properties"] = properties;
+    all.push_back(t);
+  }
+  return all.dump(4) + "\n";
+}
+
+void KindRegistry::Clear() { RawTable() = Table{}; }
+
+namespace props {
+
+PropertySpec Spec(std::string name, PropertyKind kind, std::string initial, double low, double high)
+{
+  PropertySpec p;
+  p.name = std::move(name);
+  p.kind = kind;
+  p.initial = std::move(initial);
+  p.low = low;
+  p.high = high;
+  return p;
+}
+
+KindSpec Kind(std::string name, std::string help, std::string colour, std::vector<PropertySpec> properties)
+{
+  KindSpec k;
+  k.name = std::move(name);
+  k.help = std::move(help);
+  k.colour = std::move(colour);
+  k.properties = std::move(properties);
+  return k;
+}
+
+PropertySpec Bool(std::string name, bool initial, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::Bool, initial ? "true" : "false");
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Float(std::string name, double initial, double low, double high, std::string help)
+{
+  std::string text = std::to_string(initial);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.')
+    text.pop_back();
+  PropertySpec p = Spec(std::move(name), PropertyKind::Float, text, low, high);
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Int(std::string name, int initial, double low, double high, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::Int, std::to_string(initial), low, high);
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Choice(std::string name, std::string choice, std::string initial, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::Choice, std::move(initial));
+  p.choice = std::move(choice);
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Text(std::string name, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::String);
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Colour(std::string name, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::Color);
+  p.help = std::move(help);
+  return p;
+}
+
+PropertySpec Ref(std::string name, std::vector<std::string> targets, bool required, std::string help)
+{
+  PropertySpec p = Spec(std::move(name), PropertyKind::Object);
+  p.targets = std::move(targets);
+  p.required = required;
+  p.help = std::move(help);
+  return p;
+}
+
+} // namespace props
+
+} // namespace engine
+
+namespace {
+const platform::SharedState::Entry resetKinds{platform::SharedState::Layer::Engine, &engine::KindRegistry::Clear};
+}
