@@ -8,6 +8,7 @@
 #include "display/BitmapData.h"
 #include "display/Stage.h"
 #include "Levels/LevelCheck.h"
+#include "Levels/LevelRegistry.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
 #include "engine/FrameStep.h"
@@ -426,8 +427,25 @@ int main(int argc, char** argv)
     platform::Scheduler::SetMain(&scheduler);
     return RenderCommand(cl);
   }
+  if (!cl.checkMap.empty()) {
+    const std::vector<std::string> problems = CheckMap(cl.checkMap);
+    for (const std::string& p : problems)
+      std::cout << p << '\n';
+    if (problems.empty())
+      std::cout << cl.checkMap << ": fine\n";
+    return problems.empty() ? 0 : 1;
+  }
   if (cl.checkLevel) {
     return CheckLevels(*cl.checkLevel, std::cout) == 0 ? 0 : 1;
+  }
+  if (!cl.map.empty()) {
+    try {
+      LevelRegistry::PlayMap(cl.map);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillet: the map cannot be played:\n%s\n", e.what());
+      return 2;
+    }
+    cl.level = LevelRegistry::MapNumber() ? LevelRegistry::MapNumber() : 1;
   }
   if (cl.checkAssets)
     return SoundAssets::Check(std::cout) == 0 ? 0 : 1;

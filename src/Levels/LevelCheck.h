@@ -10,6 +10,10 @@
 /// level ends otherwise), two map objects of one name. None for a sound level.
 std::vector<std::string> CheckLevel(int number);
 
+/// CheckLevel for the map at `path`, played as --map plays it: its kinds and properties
+/// first, then its build.
+std::vector<std::string> CheckMap(const std::string& path);
+
 /// Checks level `number`, or every level for 0, writing "level N: ..." lines to `out`, and
 /// "level N: fine" for a sound one. Returns the number of faults.
 int CheckLevels(int number, std::ostream& out);

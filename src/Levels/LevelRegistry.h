@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 class Level;
 
@@ -24,6 +26,22 @@ public:
 
   /// Empties the registry and keeps the game's own levels out of it (tests).
   static void ResetForTests();
+
+  /// The level number of a class name ("Level_6" -> 6) registered here; 0 for none.
+  static int NumberOf(std::string_view className);
+
+  /// From now on Create() makes the map at `path` whatever number it is asked for: its class
+  /// is the map's `levelClass` (a plain Level for none), with the map in place of that level's
+  /// own. The map is read again for every attempt when its file changed; a map that no longer
+  /// loads or fails the lint keeps the last good one, and MapError() says why. An empty path
+  /// ends it. Throws engine::LevelError when the first reading already fails.
+  static void PlayMap(const std::string& path);
+  /// The map being played, or "".
+  static const std::string& MapPath();
+  /// Why the map file's latest version was not taken; "" when it was.
+  static const std::string& MapError();
+  /// The number the played map's class runs as (its levelClass's number, or 0).
+  static int MapNumber();
 };
 
 /// Registers every level class of the game (Levels/AllLevels.cpp).

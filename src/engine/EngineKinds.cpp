@@ -169,7 +169,7 @@ void FixtureStep(MapBuild& build, const LevelObject& o)
     if (build.Bool(o, "sensor"))
       build.level.SetSensor(made, true);
   }
-  build.level.RasterisePiece(piece.get(), "level" + std::to_string(build.level.number) + "/" + o.name);
+  build.level.RasterisePiece(piece.get(), build.level.PieceKey(o.name));
 }
 
 void FilterStep(MapBuild& build, const LevelObject& o)
@@ -187,7 +187,7 @@ void FilterStep(MapBuild& build, const LevelObject& o)
 void DecorStep(MapBuild& build, const LevelObject& o)
 {
   build.ShowFrame(o);
-  build.level.RasterisePiece(build.Clip(o).get(), "level" + std::to_string(build.level.number) + "/" + o.name);
+  build.level.RasterisePiece(build.Clip(o).get(), build.level.PieceKey(o.name));
 }
 
 void FrameStep(MapBuild& build, const LevelObject& o) { build.ShowFrame(o); }

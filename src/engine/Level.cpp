@@ -299,7 +299,7 @@ b2Body* Level::CreateBody(const display::ClipPtr& clip, b2BodyType bodyType, boo
   if (clip && bodyType == b2_staticBody) {
     // Pieces of a level file look the same in every attempt, so their raster can be reused.
     const bool fromFile = Symbol() != nullptr && !clip->name.empty() && clip->Parent() == graphic.get();
-    RasterisePiece(clip.get(), fromFile ? "level" + std::to_string(number) + "/" + clip->name : std::string());
+    RasterisePiece(clip.get(), fromFile ? PieceKey(clip->name) : std::string());
   }
   if (makeObject)
     CreateObject(std::make_unique<GamePhysicsObject>(*this, clip, body));
@@ -788,6 +788,12 @@ display::ClipPtr Level::Piece(std::string_view name) const
   if (!clip)
     throw engine::LevelError("level " + std::to_string(number) + ": the child '" + std::string(name) + "' is not a clip");
   return clip;
+}
+
+std::string Level::PieceKey(std::string_view name) const
+{
+  const engine::LevelSymbol* symbol = Symbol();
+  return symbol ? "level" + std::to_string(number) + "/" + symbol->File().HashText() + "/" + std::string(name) : std::string();
 }
 
 b2Body* Level::BodyNamed(std::string_view name) const

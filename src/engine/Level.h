@@ -242,6 +242,9 @@ public:
   /// Turns a static piece into one bitmap (Program::BitmapClip); a piece too large to
   /// rasterise throws engine::LevelError naming the level file and the piece.
   void RasterisePiece(display::Clip* clip, const std::string& cacheKey);
+  /// The raster cache key of map piece `name`: its map's content and the name, so that an
+  /// edited map never shows an old picture. Empty for artwork not from a map.
+  std::string PieceKey(std::string_view name) const;
   /// `graphic` as a level symbol, or none when the artwork was built otherwise (tests).
   engine::LevelSymbol* Symbol() const;
 

@@ -35,6 +35,7 @@ constexpr double MAX_TOTAL_AREA = 32'000'000; // px²
 struct Cache {
   std::mutex lock;
   std::map<std::string, std::shared_ptr<const LevelFile>> files;
+  std::map<int, std::shared_ptr<const LevelFile>> provided;
 };
 Cache& TheCache()
 {
@@ -339,6 +340,23 @@ void LevelFile::ClearCache()
 {
   std::lock_guard<std::mutex> lock(TheCache().lock);
   TheCache().files.clear();
+  TheCache().provided.clear();
+}
+
+void LevelFile::Provide(int number, std::shared_ptr<const LevelFile> file)
+{
+  std::lock_guard<std::mutex> lock(TheCache().lock);
+  if (file)
+    TheCache().provided[number] = std::move(file);
+  else
+    TheCache().provided.erase(number);
+}
+
+std::shared_ptr<const LevelFile> LevelFile::Provided(int number)
+{
+  std::lock_guard<std::mutex> lock(TheCache().lock);
+  const auto it = TheCache().provided.find(number);
+  return it == TheCache().provided.end() ? nullptr : it->second;
 }
 
 std::string LevelFile::HashText() const

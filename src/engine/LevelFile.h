@@ -57,6 +57,11 @@ public:
   /// Where level `number`'s map lives: assets/levels/level_NN.tmj.
   static std::string PathOf(int number);
   static void ClearCache();
+  /// Makes level `number` use `file` instead of its own map (a map played from anywhere);
+  /// none goes back to its own. Cleared by ClearCache.
+  static void Provide(int number, std::shared_ptr<const LevelFile> file);
+  /// The file provided for level `number`, or none.
+  static std::shared_ptr<const LevelFile> Provided(int number);
 
   const LevelObject* Find(std::string_view name) const;
   /// The object with Tiled id `id`, or none.

@@ -166,7 +166,8 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
 
 std::shared_ptr<LevelSymbol> LevelSymbol::Load(int number, const artwork::SymbolLibrary* library)
 {
-  auto symbol = std::make_shared<LevelSymbol>(LevelFile::Load(LevelFile::PathOf(number)), library);
+  std::shared_ptr<const LevelFile> file = LevelFile::Provided(number);
+  auto symbol = std::make_shared<LevelSymbol>(file ? file : LevelFile::Load(LevelFile::PathOf(number)), library);
   symbol->name = "aLevel_" + std::to_string(number);
   return symbol;
 }

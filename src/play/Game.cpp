@@ -227,6 +227,7 @@ void Game::SetLevel(int n)
     failure = e.what();
   }
   SetBackground();
+  ShowMapNotice();
   if (!failure.empty()) {
     LevelFailed(failure.c_str());
     return;
@@ -236,6 +237,32 @@ void Game::SetLevel(int n)
   levelPending = true;
   if (OnStage())
     AttachLevel();
+}
+
+void Game::ShowMapNotice()
+{
+  const std::string& error = LevelRegistry::MapError();
+  if (error.empty()) {
+    if (mapNotice && mapNotice->Parent() == this)
+      RemoveChild(mapNotice.get());
+    mapNotice.reset();
+    return;
+  }
+  display::TextFormat format;
+  format.size = 13;
+  format.color = 0xFFE27A;
+  format.outlineWidth = 2.5;
+  format.outlineColor = 0x3A1F0B;
+  const std::string text = "The saved map was not taken; playing the last good one.\n" + error.substr(0, 600);
+  if (!mapNotice)
+    mapNotice = std::make_shared<display::TextField>(text, format, 600, 120);
+  else
+    mapNotice->SetText(text);
+  mapNotice->name = "mapNotice";
+  mapNotice->x = 15;
+  mapNotice->y = 60;
+  if (mapNotice->Parent() != this)
+    AddChild(mapNotice);
 }
 
 void Game::AttachLevel()
@@ -305,7 +332,9 @@ void Game::Update()
         ShowWinBanner();
       if (level->status == LevelStatus::WIN) {
         SaveScore();
-        ++levelId;
+        // A map played on its own starts over after a win.
+        if (LevelRegistry::MapPath().empty())
+          ++levelId;
         Progress::SaveLevel(levelId);
         if (levelId <= LEVELS) {
           ResetLevelInfo();

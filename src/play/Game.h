@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace display { class Stage; }
+namespace display { class Stage; class TextField; }
 class Background;
 class Level;
 
@@ -99,6 +99,8 @@ private:
   void HideWinBanner();
   void Break();
   void AttachLevel();
+  /// Shows, over the level, why a map played from its file was not taken at its last save.
+  void ShowMapNotice();
   void LevelFailed(const char* what);
   void ToggleSound(int onFrame, int offFrame, bool click);
   void SetPauseState(bool paused);
@@ -116,6 +118,8 @@ private:
   std::uint64_t levelGeneration = 0;
   display::Container* pauseShow = nullptr;
   display::ClipPtr winBanner;
+  /// Why the played map's latest save was not taken (a map played with --map); none when it was.
+  std::shared_ptr<display::TextField> mapNotice;
   display::Clip* soundButton = nullptr;
   display::Stage* frameStage = nullptr;
   unsigned frameListener = 0;

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "Types/LevelCount.h"
 #include "shell/UsageText.h" // made by the build from src/shell/Usage.txt
 
 #include <charconv>
@@ -45,9 +46,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.checkAssets = true;
     else if (a == "--check-level") {
       c.checkLevel = 0;
-      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
-        c.checkLevel = static_cast<int>(Number(a, args[++i], 1, 20));
-    }
+      if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
+        const std::string& next = args[++i];
+        if (next.find_first_not_of("0123456789") == std::string::npos)
+          c.checkLevel = static_cast<int>(Number(a, next, 1, LEVEL_COUNT));
+        else
+          c.checkMap = next;
+      }
+    } else if (a == "--map")
+      c.map = value();
     else if (a == "--size") {
       const std::string& v = value();
       const auto x = v.find('x');
@@ -61,7 +68,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
         throw Error("--size takes WIDTHxHEIGHT, each from 64 to 16384, such as 1260x840, not '" + v + "'");
       }
     } else if (a == "--level")
-      c.level = static_cast<int>(Number(a, value(), 1, 20));
+      c.level = static_cast<int>(Number(a, value(), 1, LEVEL_COUNT));
     else if (a == "--frames")
       c.frames = Number(a, value(), 1, 1LL << 40);
     else if (a == "--replay")
@@ -92,6 +99,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
   }
   if (!c.render.empty() && c.out.empty())
     throw Error("--render needs --out FILE.png");
+  if (!c.map.empty() && c.level)
+    throw Error("--map plays its own level: leave out --level");
   if (!c.replay.empty() && !c.record.empty())
     throw Error("--replay and --record cannot be used together");
   return c;
@@ -99,6 +108,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
 
 bool CommandLine::KeepsProgress() const
 {
+  if (!map.empty())
+    return false;
   if (!replay.empty())
     return !keys.empty() && !dataDir.empty();
   return !headless || !dataDir.empty();

@@ -30,6 +30,10 @@ struct CommandLine {
   bool checkAssets = false;
   /// --check-level [N]: lint level N, or every level (0).
   std::optional<int> checkLevel;
+  /// --check-level FILE.tmj: lint that map.
+  std::string checkMap;
+  /// --map FILE.tmj: play that map.
+  std::string map;
   bool softwareRender = false;    ///< --software: draw on the CPU into the window
 
   static CommandLine Parse(const std::vector<std::string>& args);
