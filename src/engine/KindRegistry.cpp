@@ -248,7 +248,22 @@ std::string KindRegistry::TiledProject()
 {
   nlohmann::ordered_json project;
   project["automappingRulesFile"] = "";
-  project["commands"] = nlohmann::ordered_json::array();
+  nlohmann::ordered_json commands = nlohmann::ordered_json::array();
+  const std::pair<const char*, const char*> actions[] = {{"Play in Quillet", "--map %mapfile"},
+                                                         {"Check for Quillet", "--check-level %mapfile"}};
+  for (const auto& [name, arguments] : actions) {
+    nlohmann::ordered_json c;
+    c["arguments"] = arguments;
+    c["command"] = "quillet";
+    c["enabled"] = true;
+    c["name"] = name;
+    c["saveBeforeExecute"] = true;
+    c["shortcut"] = std::string(name) == "Play in Quillet" ? "F5" : "";
+    c["showOutput"] = true;
+    c["workingDirectory"] = "%mapdir";
+    commands.push_back(c);
+  }
+  project["commands"] = commands;
   project["extensionsPath"] = "extensions";
   project["folders"] = {"."};
   project["objectTypesFile"] = "objecttypes.json";

@@ -423,7 +423,7 @@ b2Fixture* Level::CreateFixture(b2Body* body, const Material& material, int geom
 
 b2Joint* Level::CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args)
 {
-  // An unknown number makes no joint: the switch below has no case for it.
+  // An unknown number is refused: the switch below has no case for it.
   return CreateJoint(static_cast<JointKind>(kind), bodyA, bodyB, collide, args);
 }
 
@@ -433,10 +433,14 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   const auto num = [&](std::size_t i) { return i < args.size() ? args[i].number : 0.0; };
   const auto has = [&](std::size_t i, JointArg::Kind k) { return i < args.size() && args[i].kind == k; };
   using K = JointArg::Kind;
+  const auto refuse = [&](const std::string& why) -> b2Joint* {
+    throw engine::LevelError("level " + std::to_string(number) + ": a joint of kind " + std::to_string(static_cast<int>(kind)) +
+                             " cannot be made: " + why);
+  };
 
   if (kind == JointKind::Gear) {
     if (!has(0, K::Joint) || !has(1, K::Joint) || !args[0].joint || !args[1].joint)
-      return nullptr;
+      return refuse("it takes two joints and a ratio");
     b2GearJointDef def;
     def.joint1 = args[0].joint;
     def.joint2 = args[1].joint;
@@ -445,20 +449,23 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
     def.ratio = static_cast<float>(has(2, K::Number) ? num(2) : 1.0);
     def.collideConnected = collide;
     const b2JointType t1 = def.joint1->GetType(), t2 = def.joint2->GetType();
-    if ((t1 != e_revoluteJoint && t1 != e_prismaticJoint) || (t2 != e_revoluteJoint && t2 != e_prismaticJoint) ||
-        def.bodyA == def.bodyB)
-      return nullptr;
+    if ((t1 != e_revoluteJoint && t1 != e_prismaticJoint) || (t2 != e_revoluteJoint && t2 != e_prismaticJoint))
+      return refuse("it couples only revolute and prismatic joints");
+    if (def.bodyA == def.bodyB)
+      return refuse("both joints move the same body");
     b2Joint* joint = world->CreateJoint(&def);
     gearJoints.push_back(joint);
     return joint;
   }
-  // Box2D aborts on a joint between a body and itself: a level-data fault, not worth a crash.
-  if (!bodyA || !bodyB || bodyA == bodyB)
-    return nullptr;
+  // Box2D aborts on a joint between a body and itself.
+  if (!bodyA || !bodyB)
+    return refuse("a body is missing");
+  if (bodyA == bodyB)
+    return refuse("it joins a body to itself");
   switch (kind) {
   case JointKind::Revolute: {
     if (!has(0, K::Vector))
-      return nullptr;
+      return refuse("it takes an anchor");
     b2RevoluteJointDef def;
     def.Initialize(bodyA, bodyB, vec(0));
     def.collideConnected = collide;
@@ -466,10 +473,10 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   }
   case JointKind::Prismatic: {
     if (!has(0, K::Vector) || !has(1, K::Vector))
-      return nullptr;
+      return refuse("it takes an anchor and an axis");
     b2Vec2 axis = vec(1);
     if (axis.Normalize() < b2_epsilon)
-      return nullptr;
+      return refuse("its axis has no length");
     b2PrismaticJointDef def;
     def.Initialize(bodyA, bodyB, vec(0), axis);
     def.collideConnected = collide;
@@ -477,7 +484,7 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   }
   case JointKind::Distance: {
     if (!has(0, K::Vector) || !has(1, K::Vector))
-      return nullptr;
+      return refuse("it takes two anchors");
     b2DistanceJointDef def;
     def.Initialize(bodyA, bodyB, vec(0), vec(1)); // a rigid rod: min = max = length
     def.collideConnected = collide;
@@ -485,14 +492,16 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   }
   case JointKind::Pulley: {
     if (!has(0, K::Number) || !has(1, K::Number))
-      return nullptr;
+      return refuse("it takes two heights and a ratio");
     const b2Vec2 anchorA = bodyA->GetPosition(), anchorB = bodyB->GetPosition();
     const b2Vec2 groundA(anchorA.x, static_cast<float>(bodyA->GetWorldCenter().y - num(0) / PHYS_SCALE));
     const b2Vec2 groundB(anchorB.x, static_cast<float>(bodyB->GetWorldCenter().y - num(1) / PHYS_SCALE));
     const double ratio = has(2, K::Number) ? num(2) : 1.0;
     // Box2D asserts on a zero rope length or a vanishing ratio.
-    if (!(ratio > b2_epsilon) || b2Distance(anchorA, groundA) < b2_epsilon || b2Distance(anchorB, groundB) < b2_epsilon)
-      return nullptr;
+    if (!(ratio > b2_epsilon))
+      return refuse("its ratio is not above 0");
+    if (b2Distance(anchorA, groundA) < b2_epsilon || b2Distance(anchorB, groundB) < b2_epsilon)
+      return refuse("a rope has no length");
     b2PulleyJointDef def;
     def.Initialize(bodyA, bodyB, groundA, groundB, anchorA, anchorB, static_cast<float>(ratio));
     def.collideConnected = collide;
@@ -500,7 +509,7 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   }
   case JointKind::Weld: {
     if (!has(0, K::Vector))
-      return nullptr;
+      return refuse("it takes an anchor");
     b2WeldJointDef def;
     def.Initialize(bodyA, bodyB, vec(0));
     def.collideConnected = collide;
@@ -508,14 +517,14 @@ b2Joint* Level::CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool c
   }
   case JointKind::Friction: {
     if (!has(0, K::Vector))
-      return nullptr;
+      return refuse("it takes an anchor");
     b2FrictionJointDef def;
     def.Initialize(bodyA, bodyB, vec(0));
     def.collideConnected = collide;
     return world->CreateJoint(&def);
   }
   default:
-    return nullptr;
+    return refuse("there is no such kind (1, 2, 3, 4, 6, 8, 9)");
   }
 }
 

@@ -142,8 +142,9 @@ public:
   b2Fixture* CreateFixture(b2Body* body, const Material& material, int geomKind, const engine::Geometry& geometry);
   /// Joint kinds: 1 revolute [anchor], 2 prismatic [anchor, axis], 3 distance
   /// [anchorA, anchorB], 4 pulley [heightA px, heightB px, ratio], 6 gear [joint1, joint2,
-  /// ratio], 8 weld [anchor], 9 friction [anchor]. Points in world metres. Returns none for
-  /// another kind or missing arguments.
+  /// ratio], 8 weld [anchor], 9 friction [anchor]. Points in world metres. Throws
+  /// engine::LevelError naming what is wrong for another kind, missing or wrong arguments, a
+  /// missing body or a body joined to itself (which Box2D would abort on).
   b2Joint* CreateJoint(JointKind kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args);
   /// The same, with the kind as level data gives it.
   b2Joint* CreateJoint(int kind, b2Body* bodyA, b2Body* bodyB, bool collide, const std::vector<JointArg>& args);

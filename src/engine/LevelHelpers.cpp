@@ -16,7 +16,7 @@ b2DistanceJoint* AsDistance(b2Joint* joint)
   return joint && joint->GetType() == e_distanceJoint ? static_cast<b2DistanceJoint*>(joint) : nullptr;
 }
 
-// A body's origin as a joint anchor; a missing body gives none, and CreateJoint then refuses.
+// A body's origin as a joint anchor; for a missing body any point does, as CreateJoint refuses it.
 b2Vec2 OriginOf(const b2Body* body) { return body ? body->GetPosition() : b2Vec2(0.0f, 0.0f); }
 
 void WakeBoth(b2Joint* joint)

@@ -28,8 +28,17 @@ void MapBuild::Run()
     const KindSpec* kind = KindOf(o);
     if (!level.Builds(o))
       continue;
-    if (kind && kind->build)
-      kind->build(*this, o);
+    if (kind && kind->build) {
+      try {
+        kind->build(*this, o);
+      } catch (const LevelError& e) {
+        // A fault found below the map (a joint refused) still names the file and the object.
+        const std::string what = e.what();
+        if (what.compare(0, file.source.size(), file.source) == 0)
+          throw;
+        Fail(o, what);
+      }
+    }
     level.ObjectBuilt(o);
   }
 }

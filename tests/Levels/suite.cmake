@@ -18,3 +18,6 @@ endforeach()
 add_test(NAME lint.levels COMMAND quillet --check-level)
 set_tests_properties(lint.levels PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
 
+
+# The editor's project files say what the game's kinds say.
+add_test(NAME tiled.project COMMAND tiled-project --check ${CMAKE_SOURCE_DIR}/assets/levels)

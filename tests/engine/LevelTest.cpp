@@ -301,12 +301,33 @@ TEST_F(LevelConstruction, JointKindsBuildTheirJoints)
     EXPECT_TRUE(j->GetCollideConnected());
     level.DestroyJoint(j);
   }
-  EXPECT_EQ(level.CreateJoint(5, a, b, false, {at}), nullptr);
-  EXPECT_EQ(level.CreateJoint(7, a, b, false, {at}), nullptr);
-  EXPECT_EQ(level.CreateJoint(1, a, b, false, {}), nullptr);
-  // Box2D would abort on a joint from a body to itself.
-  EXPECT_EQ(level.CreateJoint(1, a, a, false, {at}), nullptr);
-  EXPECT_EQ(level.CreateJoint(8, b, b, false, {at}), nullptr);
+  // A wrong kind or argument list is a fault of the level, said as one; Box2D would abort on a
+  // joint from a body to itself.
+  const struct {
+    int kind;
+    b2Body* bodyA;
+    b2Body* bodyB;
+    std::vector<JointArg> args;
+    const char* why;
+  } refused[] = {
+      {5, a, b, {at}, "no such kind"},
+      {7, a, b, {at}, "no such kind"},
+      {1, a, b, {}, "takes an anchor"},
+      {2, a, b, {at}, "takes an anchor and an axis"},
+      {2, a, b, {at, b2Vec2(0, 0)}, "axis has no length"},
+      {3, a, b, {at, 1.0}, "takes two anchors"},
+      {4, a, b, {165, 285, 0}, "ratio is not above 0"},
+      {1, a, a, {at}, "joins a body to itself"},
+      {8, b, nullptr, {at}, "a body is missing"},
+  };
+  for (const auto& c : refused) {
+    try {
+      level.CreateJoint(c.kind, c.bodyA, c.bodyB, false, c.args);
+      ADD_FAILURE() << c.why << ": made a joint";
+    } catch (const engine::LevelError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(LevelConstruction, GearJointsGoBeforeTheJointsTheyCouple)
