@@ -1,16 +1,10 @@
 #include "Levels/Level_12.h"
 
 #include "GameObjects/Lever.h"
-#include "GameObjects/LinearSpring.h"
 #include "GameObjects/Platform.h"
 #include "GameObjects/Presser.h"
-#include "GameObjects/Water.h"
 #include "Levels/LevelArt.h"
 #include "Types/BodyData.h"
-#include "Types/Direction.h"
-#include "Types/GeomType.h"
-#include "Types/Materials.h"
-#include "Types/MoveType.h"
 #include "display/Clip.h"
 #include "engine/GamePhysicsObject.h"
 
@@ -19,11 +13,6 @@
 namespace {
 
 constexpr double PI = 3.141592653589793;
-
-b2Vec2 Metres(double x, double y)
-{
-  return b2Vec2(static_cast<float>(x / Level::PHYS_SCALE), static_cast<float>(y / Level::PHYS_SCALE));
-}
 
 bool Solid(const b2Contact* contact)
 {
@@ -39,49 +28,21 @@ bool IsBox(const b2Body* body)
 
 } // namespace
 
-Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER))
-{
-  camera.followY = false;
-}
+Level_12::Level_12() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
 
 void Level_12::init()
 {
   Level::init();
-  LevelArt::StaticPiece(*this, "land1", Materials::GROUND);
-  for (const char* name : {"box1", "box2", "box3", "box4", "box5"})
-    CreateBody(Piece(name), b2_dynamicBody, true, Materials::STEEL, GeomType::POLYGON, Outline(name));
-  // The rail's end blocks never move: nothing drives them.
-  for (const char* name : {"cabine1WheelOut1", "cabine1WheelOut2"})
-    CreateBody(Piece(name), b2_kinematicBody, false, Materials::STEEL, GeomType::POLYGON, Outline(name));
-  b2Body* cabin = CreateBody(Piece("cabine1"), b2_kinematicBody, false, Materials::STEEL, GeomType::POLYGON, Outline("cabine1"));
-  display::ClipPtr magnet = Piece("magnet1");
-  magnet1Body = CreateBody(magnet, b2_dynamicBody, true, Material(MAGNET_DENSITY, MAGNET_FRICTION, 0), GeomType::POLYGON,
-                           Outline("magnet1"));
-  magnet->GotoAndStop(MAGNET_REST_FRAME);
-  magnet1Clip = magnet;
-
-  // The rope from the cabin's sheave to the magnet's ring, and the slide that keeps the magnet
-  // under the cabin.
-  magnet1Joint = static_cast<b2DistanceJoint*>(CreateJoint(JointKind::Distance, cabin, magnet1Body, true,
-                                                           {Metres(594, 70), Metres(594, 114)}));
-  magnet1PrismaticJoint = CreateJoint(JointKind::Prismatic, cabin, magnet1Body, true,
-                                      {magnet1Body->GetPosition(), b2Vec2(0, 1)});
-
-  water1Object = CreateObject(std::make_unique<Water>(*this, Piece("water1")));
-  jumper1Object = CreateObject(std::make_unique<LinearSpring>(*this, Piece("jumper1")));
-  presser1Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser1"), false));
-  presser2Object = CreateObject(std::make_unique<Presser>(*this, Piece("presser2"), false));
-  lever1Object = CreateObject(std::make_unique<Lever>(*this, Piece("lever1"), false));
-  cabine1Object = CreateObject(std::make_unique<Platform>(*this, Piece("cabine1"), cabin, MoveType::ENGINE, Direction::HORISONTAL,
-                                                          std::array<double, 2>{CRANE_LOW, CRANE_HIGH}, CRANE_SPEED, 1,
-                                                          presser1Object));
+  magnet1Body = BodyNamed("magnet1");
+  magnet1Clip = Piece("magnet1");
+  magnet1Joint = dynamic_cast<b2DistanceJoint*>(JointNamed("magnet1Rope"));
+  lever1Object = ObjectNamed<Lever>("lever1");
+  presser2Object = ObjectNamed<Presser>("presser2");
   // The cabin's own wheels run on the rail with the two the platform finds by itself.
-  for (const char* name : {"wheelIn3", "wheelIn4"})
-    if (auto wheel = std::dynamic_pointer_cast<display::Clip>(cabine1Object->clip->SharedChildByName(name)))
-      cabine1Object->wheels.push_back(wheel);
-  if (lever1Object->body)
-    lever1Object->body->SetAngularDamping(LEVER_DAMPING);
-  LevelArt::RasteriseDecor(*this);
+  if (auto* cabin = ObjectNamed<Platform>("cabine1"))
+    for (const char* name : {"wheelIn3", "wheelIn4"})
+      if (auto wheel = std::dynamic_pointer_cast<display::Clip>(cabin->clip->SharedChildByName(name)))
+        cabin->wheels.push_back(wheel);
 }
 
 double Level_12::RopeLength() const

@@ -3,7 +3,6 @@
 #include "GameObjects/LinearSpring.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/Level_11.h"
 #include "Types/Materials.h"
 #include "engine/Level.h"
 
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,7 +21,28 @@ namespace {
 using testsupport::Bodies;
 using testsupport::ExpectPiece;
 
-Level_11& Of(LevelRunner& runner) { return dynamic_cast<Level_11&>(runner.level()); }
+// The level's springs, killer and ropes, by the names of their map objects.
+struct Built {
+  explicit Built(const Level& level)
+  {
+    for (int i = 0; i < 4; ++i)
+      linearSprings[i] = level.ObjectNamed<LinearSpring>("lJumper" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i)
+      angularSprings[i] = level.ObjectNamed<AngularSpring>("aJumper" + std::to_string(i + 1));
+    killer1 = level.ObjectNamed<KillerBody>("killer1");
+    ball1Body = level.BodyNamed("ball1");
+    ball2Body = level.BodyNamed("ball2");
+    ball1Rope = dynamic_cast<b2DistanceJoint*>(level.JointNamed("ball1Rope"));
+    ball2Rope = dynamic_cast<b2DistanceJoint*>(level.JointNamed("ball2Rope"));
+  }
+  std::array<LinearSpring*, 4> linearSprings{};
+  std::array<AngularSpring*, 3> angularSprings{};
+  KillerBody* killer1 = nullptr;
+  b2Body* ball1Body = nullptr;
+  b2Body* ball2Body = nullptr;
+  b2DistanceJoint* ball1Rope = nullptr;
+  b2DistanceJoint* ball2Rope = nullptr;
+};
 
 b2Vec2 Metres(double x, double y) { return b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)); }
 
@@ -53,7 +74,7 @@ TEST(Level11, BuildsEveryPieceAsItsTableSays)
     EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The springs in their order, the second board mirrored.
-  const Level_11& level = Of(runner);
+  const Built level(runner.level());
   const auto& objs = runner.level().gameObjects;
   const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
   for (int i = 0; i < 4; ++i) {
@@ -76,7 +97,7 @@ TEST(Level11, BuildsEveryPieceAsItsTableSays)
 TEST(Level11, TheBallsHangOnSpringyRopesFromThePergola)
 {
   LevelRunner runner(11);
-  const Level_11& level = Of(runner);
+  const Built level(runner.level());
   struct Rope {
     b2DistanceJoint* joint;
     b2Body* ball;
@@ -93,7 +114,7 @@ TEST(Level11, TheBallsHangOnSpringyRopesFromThePergola)
     EXPECT_GT(r.joint->GetStiffness(), 0) << "a rope of 50 Hz is a spring";
     EXPECT_FLOAT_EQ(r.joint->GetDamping(), 0);
     // The stiffness of a 50 Hz spring on the ball's mass.
-    const double w = 2 * 3.141592653589793 * Level_11::ROPE_HZ;
+    const double w = 2 * 3.141592653589793 * 50.0;
     EXPECT_NEAR(r.joint->GetStiffness(), r.ball->GetMass() * w * w, r.ball->GetMass() * w * w * 1e-3);
   }
 }
@@ -103,7 +124,7 @@ TEST(Level11, TheBallsSwingOnForMinutesAndStayOnTheirRopes)
   // Undamped springs: a rope that gained energy would fling its ball, one that lost it would
   // leave the bed's crossing without its timing.
   LevelRunner runner(11);
-  const Level_11& level = Of(runner);
+  const Built level(runner.level());
   double early = 0, late = 0, stretch = 0;
   for (int i = 0; i < 30 * 120; ++i) {
     runner.Step();
@@ -126,7 +147,7 @@ TEST(Level11, TheBallsSwingOnForMinutesAndStayOnTheirRopes)
 TEST(Level11, FourBodiesShareGroupMinusOne)
 {
   LevelRunner runner(11);
-  const Level_11& level = Of(runner);
+  const Built level(runner.level());
   auto bodies = Bodies(runner.level());
   struct Case {
     const char* name;

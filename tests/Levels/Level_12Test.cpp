@@ -4,7 +4,9 @@
 #include "GameObjects/Presser.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_12.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "display/Clip.h"
 #include "engine/Level.h"
 
@@ -85,19 +87,26 @@ TEST(Level12, BuildsEveryPieceAsItsTableSays)
   EXPECT_NEAR(level.magnet1Joint->GetAnchorA().y * 30, 70, 0.01);
   EXPECT_NEAR(level.magnet1Joint->GetAnchorB().y * 30, 114, 0.01);
   // The slide: straight down from the magnet's origin.
-  ASSERT_NE(level.magnet1PrismaticJoint, nullptr);
-  ASSERT_EQ(level.magnet1PrismaticJoint->GetType(), e_prismaticJoint);
-  const auto* slide = static_cast<const b2PrismaticJoint*>(level.magnet1PrismaticJoint);
+  const b2Joint* slideJoint = level.JointNamed("magnet1Slide");
+  ASSERT_NE(slideJoint, nullptr);
+  ASSERT_EQ(slideJoint->GetType(), e_prismaticJoint);
+  const auto* slide = static_cast<const b2PrismaticJoint*>(slideJoint);
   EXPECT_TRUE(slide->GetCollideConnected());
   EXPECT_NEAR(slide->GetLocalAxisA().x, 0, 1e-6);
   EXPECT_NEAR(slide->GetLocalAxisA().y, 1, 1e-6);
   EXPECT_LT(b2Distance(slide->GetAnchorB(), bodies["magnet1"]->GetPosition()), 1e-4);
   // The magnet at rest, the crane's platform with its four own wheels and the two rail pulleys.
-  EXPECT_EQ(level.magnet1Clip->CurrentFrame(), Level_12::MAGNET_REST_FRAME);
-  EXPECT_EQ(level.cabine1Object->wheels.size(), 6u);
-  EXPECT_EQ(level.cabine1Object->button, level.presser1Object);
-  EXPECT_DOUBLE_EQ(level.cabine1Object->limits[0], 392);
-  EXPECT_DOUBLE_EQ(level.cabine1Object->limits[1], 1189);
+  EXPECT_EQ(level.magnet1Clip->CurrentFrame(), 61);
+  const Platform* crane = level.ObjectNamed<Platform>("cabine1");
+  ASSERT_NE(crane, nullptr);
+  EXPECT_EQ(crane->wheels.size(), 6u);
+  EXPECT_EQ(crane->button, level.ObjectNamed<Presser>("presser1"));
+  EXPECT_EQ(crane->movetype, MoveType::ENGINE);
+  EXPECT_EQ(crane->direction, Direction::HORISONTAL);
+  EXPECT_DOUBLE_EQ(crane->limits[0], 392);
+  EXPECT_DOUBLE_EQ(crane->limits[1], 1189);
+  EXPECT_DOUBLE_EQ(crane->speed, 70);
+  EXPECT_EQ(crane->way, 1);
   EXPECT_FLOAT_EQ(level.lever1Object->body->GetAngularDamping(), 2);
   EXPECT_FALSE(level.lever1Object->state);
   EXPECT_FALSE(level.camera.followY);
@@ -171,7 +180,7 @@ TEST(Level12, SwitchingTheLeverOffDropsTheBox)
   EXPECT_GT(box->GetPosition().y * 30, lifted + 100) << "it fell back into the hold";
   EXPECT_EQ(level.magnet1Clip->CurrentLabel(), "off");
   Steps(runner, 30);
-  EXPECT_EQ(level.magnet1Clip->CurrentFrame(), Level_12::MAGNET_REST_FRAME) << "dark again and still";
+  EXPECT_EQ(level.magnet1Clip->CurrentFrame(), 61) << "dark again and still";
 }
 
 TEST(Level12, TheRopeStopsAtTenMetresAndWindsBackToItsShortest)
@@ -205,15 +214,19 @@ TEST(Level12, TheCraneRunsOnlyWhilePresser1IsHeld)
 {
   LevelRunner runner(12);
   Level_12& level = Of(runner);
-  const double start = level.cabine1Object->Position();
+  Platform* crane = level.ObjectNamed<Platform>("cabine1");
+  const Presser* presser1 = level.ObjectNamed<Presser>("presser1");
+  ASSERT_NE(crane, nullptr);
+  ASSERT_NE(presser1, nullptr);
+  const double start = crane->Position();
   Steps(runner, 60);
-  EXPECT_NEAR(level.cabine1Object->Position(), start, 0.01);
-  Put(level.player->body, level.presser1Object->body->GetPosition().x * 30, 350);
+  EXPECT_NEAR(crane->Position(), start, 0.01);
+  Put(level.player->body, presser1->body->GetPosition().x * 30, 350);
   Steps(runner, 90);
-  EXPECT_TRUE(level.presser1Object->state);
-  EXPECT_GT(level.cabine1Object->Position(), start + 100) << "it set off rightward";
-  EXPECT_NEAR(level.magnet1Body->GetPosition().x * 30, level.cabine1Object->Position(), 1) << "the magnet rides under it";
-  for (const auto& wheel : level.cabine1Object->wheels)
+  EXPECT_TRUE(presser1->state);
+  EXPECT_GT(crane->Position(), start + 100) << "it set off rightward";
+  EXPECT_NEAR(level.magnet1Body->GetPosition().x * 30, crane->Position(), 1) << "the magnet rides under it";
+  for (const auto& wheel : crane->wheels)
     EXPECT_EQ(wheel->CurrentLabel(), "rotate") << wheel->name;
 }
 

@@ -2,8 +2,10 @@
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_13.h"
+#include "Types/Direction.h"
 #include "Types/LevelStatus.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "Types/SoundID.h"
 #include "display/Clip.h"
 #include "engine/Level.h"
@@ -59,15 +61,21 @@ TEST(Level13, BuildsEveryPieceAsItsTableSays)
   ASSERT_NO_FATAL_FAILURE(
       testsupport::ExpectPieces(bodies, pieces, [](const std::string& piece) { return piece == "exit"; }));
   const Level_13& level = Of(runner);
-  // The flag welded to the plank at its own origin; the plank free on its pivot.
-  ASSERT_NE(level.exitWeldJoint, nullptr);
-  EXPECT_EQ(level.exitWeldJoint->GetType(), e_weldJoint);
-  EXPECT_EQ(level.exitWeldJoint->GetBodyA(), bodies["exitPlat"]);
-  EXPECT_EQ(level.exitWeldJoint->GetBodyB(), bodies["exit"]);
-  ASSERT_NE(level.exitPivotJoint, nullptr);
-  ASSERT_EQ(level.exitPivotJoint->GetType(), e_revoluteJoint);
-  auto* pivot = static_cast<b2RevoluteJoint*>(level.exitPivotJoint);
+  // The flag welded to the plank at its own origin; the plank free on its pivot at its own.
+  b2Joint* weld = level.JointNamed("exitWeld");
+  ASSERT_NE(weld, nullptr);
+  EXPECT_EQ(weld->GetType(), e_weldJoint);
+  EXPECT_EQ(weld->GetBodyA(), bodies["exitPlat"]);
+  EXPECT_EQ(weld->GetBodyB(), bodies["exit"]);
+  EXPECT_LT(b2Distance(weld->GetAnchorA(), bodies["exit"]->GetPosition()), 1e-4);
+  EXPECT_TRUE(bodies["exit"]->GetFixtureList()->IsSensor());
+  EXPECT_EQ(level.exitObject->clip, level.Piece("exit")) << "the level's exit is the flag on the plank";
+  b2Joint* pivotJoint = level.JointNamed("exitPivot");
+  ASSERT_NE(pivotJoint, nullptr);
+  ASSERT_EQ(pivotJoint->GetType(), e_revoluteJoint);
+  auto* pivot = static_cast<b2RevoluteJoint*>(pivotJoint);
   EXPECT_EQ(pivot->GetBodyB(), runner.level().ground);
+  EXPECT_LT(b2Distance(pivot->GetAnchorA(), bodies["exitPlat"]->GetPosition()), 1e-4);
   EXPECT_FALSE(pivot->IsMotorEnabled());
   EXPECT_FALSE(pivot->IsLimitEnabled());
   // The platforms: limits, speeds and the way each sets off.
@@ -77,16 +85,18 @@ TEST(Level13, BuildsEveryPieceAsItsTableSays)
     int way;
     int direction;
   };
-  for (const Plat& p : std::vector<Plat>{{level.plat1Object, 55, 165, 60, 1, 1},
-                                         {level.plat2Object, 55, 165, 60, -1, 1},
-                                         {level.plat3Object, 55, 165, 60, 1, 1},
-                                         {level.press1Object, 103, 209, 27, 1, 0},
-                                         {level.press2Object, 229, 335, 27, -1, 0}}) {
+  const auto plat = [&](const char* name) { return level.ObjectNamed<Platform>(name); };
+  for (const Plat& p : std::vector<Plat>{{plat("plat1"), 55, 165, 60, 1, Direction::VERTICAL},
+                                         {plat("plat2"), 55, 165, 60, -1, Direction::VERTICAL},
+                                         {plat("plat3"), 55, 165, 60, 1, Direction::VERTICAL},
+                                         {level.press1Object, 103, 209, 27, 1, Direction::HORISONTAL},
+                                         {level.press2Object, 229, 335, 27, -1, Direction::HORISONTAL}}) {
     ASSERT_NE(p.p, nullptr);
     EXPECT_DOUBLE_EQ(p.p->limits[0], p.low);
     EXPECT_DOUBLE_EQ(p.p->limits[1], p.high);
     EXPECT_DOUBLE_EQ(p.p->speed, p.speed);
     EXPECT_EQ(p.p->way, p.way);
+    EXPECT_EQ(p.p->movetype, MoveType::ENGINE);
     EXPECT_EQ(p.p->direction, p.direction);
     EXPECT_EQ(p.p->button, nullptr);
   }

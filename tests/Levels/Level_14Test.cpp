@@ -5,7 +5,9 @@
 #include "GameObjects/Presser.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_14.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "sound/SoundChannel.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -34,6 +37,24 @@ using testsupport::ExpectPiece;
 constexpr int KEY_RIGHT = 39;
 
 Level_14& Of(LevelRunner& runner) { return dynamic_cast<Level_14&>(runner.level()); }
+
+// The level's machines, by the names of their map objects.
+struct Machines {
+  explicit Machines(const Level& level)
+      : presser1(level.ObjectNamed<Presser>("presser1")), lift1(level.ObjectNamed<Platform>("lift1")),
+        tunel1(level.ObjectNamed<HideLand>("tunel1")), seesawJoint(level.JointNamed("seesawPin")),
+        plankBody(level.BodyNamed("plat1"))
+  {
+    for (int i = 0; i < 9; ++i)
+      jumps[i] = level.ObjectNamed<LinearSpring>("jump" + std::to_string(i + 1));
+  }
+  Presser* presser1;
+  Platform* lift1;
+  HideLand* tunel1;
+  b2Joint* seesawJoint;
+  b2Body* plankBody;
+  std::array<LinearSpring*, 9> jumps{};
+};
 
 TEST(Level14, BuildsEveryPieceAsItsTableSays)
 {
@@ -71,11 +92,12 @@ TEST(Level14, BuildsEveryPieceAsItsTableSays)
     EXPECT_EQ(Level::DataOf(bodies[c.piece])->object != nullptr, c.object) << c.piece;
   }
   // The seesaw's pin: at the plank's origin, free.
-  const Level_14& level = Of(runner);
+  const Machines level(runner.level());
   ASSERT_NE(level.seesawJoint, nullptr);
   EXPECT_EQ(level.seesawJoint->GetType(), e_revoluteJoint);
   EXPECT_EQ(level.seesawJoint->GetBodyA(), bodies["plat1"]);
   EXPECT_EQ(level.seesawJoint->GetBodyB(), bodies["triangle1"]);
+  EXPECT_LT(b2Distance(level.seesawJoint->GetAnchorA(), bodies["plat1"]->GetPosition()), 1e-4);
   const auto* pin = static_cast<const b2RevoluteJoint*>(level.seesawJoint);
   EXPECT_FALSE(pin->IsMotorEnabled());
   EXPECT_FALSE(pin->IsLimitEnabled());
@@ -83,9 +105,19 @@ TEST(Level14, BuildsEveryPieceAsItsTableSays)
   // Objects in the listed order: the plate, the lift, the cover, the nine springs.
   const auto& objs = runner.level().gameObjects;
   const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  ASSERT_NE(level.presser1, nullptr);
   EXPECT_LT(at(level.presser1), at(level.lift1));
   EXPECT_LT(at(level.lift1), at(level.tunel1));
   EXPECT_FALSE(level.presser1->state);
+  // The lift: STATE, VERTICAL, [-8, 298], 75 px/s, way -1, switched by the plate.
+  ASSERT_NE(level.lift1, nullptr);
+  EXPECT_EQ(level.lift1->movetype, MoveType::STATE);
+  EXPECT_EQ(level.lift1->direction, Direction::VERTICAL);
+  EXPECT_DOUBLE_EQ(level.lift1->limits[0], -8);
+  EXPECT_DOUBLE_EQ(level.lift1->limits[1], 298);
+  EXPECT_DOUBLE_EQ(level.lift1->speed, 75);
+  EXPECT_EQ(level.lift1->way, -1);
+  EXPECT_EQ(level.lift1->button, level.presser1);
   for (int i = 0; i < 9; ++i) {
     ASSERT_NE(level.jumps[i], nullptr);
     EXPECT_EQ(level.jumps[i]->clip->name, "jump" + std::to_string(i + 1));
@@ -98,9 +130,10 @@ TEST(Level14, BuildsEveryPieceAsItsTableSays)
 TEST(Level14, TheLiftRidesUpWhileItsPlateIsHeldAndComesBack)
 {
   LevelRunner runner(14);
-  Level_14& level = Of(runner);
+  Level& level = runner.level();
+  const Machines machines(level);
   // The ball on the plate, which rides on the deck.
-  const b2Vec2 plate = level.presser1->body->GetPosition();
+  const b2Vec2 plate = machines.presser1->body->GetPosition();
   struct Step {
     bool held;
     int frames;
@@ -115,25 +148,26 @@ TEST(Level14, TheLiftRidesUpWhileItsPlateIsHeldAndComesBack)
     for (int i = 0; i < s.frames; ++i) {
       if (s.held) {
         // The ball rides the plate, as a ball sitting on it does.
-        const b2Vec2 now = level.presser1->body->GetPosition();
+        const b2Vec2 now = machines.presser1->body->GetPosition();
         Put(level.player->body, now.x * 30, now.y * 30 - 20);
       } else if (i == 0) {
         Put(level.player->body, 1790, 346);
       }
       runner.Step();
     }
-    EXPECT_NEAR(level.lift1->Position(), s.y, 1) << s.frames;
-    EXPECT_EQ(level.presser1->state, s.state) << s.frames;
+    EXPECT_NEAR(machines.lift1->Position(), s.y, 1) << s.frames;
+    EXPECT_EQ(machines.presser1->state, s.state) << s.frames;
     // The plate keeps to the deck the whole way.
-    EXPECT_NEAR(level.presser1->body->GetPosition().x, plate.x, 0.05);
+    EXPECT_NEAR(machines.presser1->body->GetPosition().x, plate.x, 0.05);
   }
 }
 
 TEST(Level14, ABallOnThePlateIsCarriedUpToTheLoft)
 {
   LevelRunner runner(14);
-  Level_14& level = Of(runner);
-  const b2Vec2 plate = level.presser1->body->GetPosition();
+  Level& level = runner.level();
+  const Machines machines(level);
+  const b2Vec2 plate = machines.presser1->body->GetPosition();
   Put(level.player->body, plate.x * 30 + 8, plate.y * 30 - 22);
   runner.Press(KEY_RIGHT);
   for (int i = 0; i < 240 && level.player->clip->x < 2100; ++i)
@@ -142,22 +176,23 @@ TEST(Level14, ABallOnThePlateIsCarriedUpToTheLoft)
   EXPECT_LT(level.player->clip->y, -20) << "at the loft's height";
   for (int i = 0; i < 210; ++i)
     runner.Step();
-  EXPECT_NEAR(level.lift1->Position(), Level_14::LIFT_LOW, 1) << "the lift went back down";
+  EXPECT_NEAR(machines.lift1->Position(), 298, 1) << "the lift went back down";
 }
 
 TEST(Level14, TheSeesawTipsUnderTheBall)
 {
   // At rest the far end lies on the far bank; a ball on the raised near end brings it down.
   LevelRunner runner(14);
-  Level_14& level = Of(runner);
+  Level& level = runner.level();
+  b2Body* plank = level.BodyNamed("plat1");
   for (int i = 0; i < 30; ++i)
     runner.Step();
-  const double rest = level.plankBody->GetAngle();
+  const double rest = plank->GetAngle();
   EXPECT_GT(rest, 0.2);
   Put(level.player->body, 1320, 230);
   for (int i = 0; i < 45; ++i)
     runner.Step();
-  EXPECT_LT(level.plankBody->GetAngle(), rest - 0.4);
+  EXPECT_LT(plank->GetAngle(), rest - 0.4);
 }
 
 // The grunt: a ball held against the pig's snout touches him every frame.
@@ -221,12 +256,14 @@ TEST(Level14, TheHaystackFadesOnlyWhileTheBallIsInItsPassage)
                                          {3300, 346, false}}) // past it
   {
     LevelRunner runner(14);
-    Level_14& level = Of(runner);
+    Level& level = runner.level();
+    const HideLand* haystack = level.ObjectNamed<HideLand>("tunel1");
+    ASSERT_NE(haystack, nullptr);
     for (int i = 0; i < 20; ++i) {
       Put(level.player->body, c.x, c.y);
       runner.Step();
     }
-    EXPECT_EQ(level.tunel1->clip->alpha < 0.5, c.fades) << c.x;
+    EXPECT_EQ(haystack->clip->alpha < 0.5, c.fades) << c.x;
   }
 }
 
