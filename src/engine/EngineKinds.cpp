@@ -19,7 +19,7 @@ namespace {
 const std::vector<std::string>& BodyKinds()
 {
   static const std::vector<std::string> kinds{"Piece", "Platform", "KillerBody", "HideLand", "Lever", "Presser",
-                                              "LinearSpring", "AngularSpring", "Player", "Helicopter"};
+                                              "LinearSpring", "AngularSpring", "Player", "Helicopter", "Exit"};
   return kinds;
 }
 

@@ -232,8 +232,10 @@ std::vector<std::string> KindRegistry::Check(const LevelFile& file)
         std::string allowed;
         for (const std::string& t : spec.targets)
           allowed += (allowed.empty() ? "" : ", ") + t;
-        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name + "', a " +
-                         (target->className.empty() ? "classless object" : target->className) + ", not a " + allowed);
+        const std::string& kind = target->className;
+        const bool vowel = !kind.empty() && std::string_view("AEIOU").find(kind[0]) != std::string_view::npos;
+        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name + "', " +
+                         (kind.empty() ? "an object without a class" : (vowel ? "an " : "a ") + kind) + ", not one of " + allowed);
         continue;
       }
       if (spec.earlier && position[target->id] > position[o.id])

@@ -292,7 +292,7 @@ TEST_F(MapBuild, TheLintNamesEveryBadPropertyAtOnce)
        "'bodyA' points at object 99, which the map lacks"},
       {"reference to the wrong kind",
        [](MapMaker& m) { m.Point("pin", "RevoluteJoint", 0, 0, {{"bodyA", "object", m.Find("silverStar1")["id"]}}); },
-       "'bodyA' points at 'silverStar1', a SilverStar, not a Piece"},
+       "'bodyA' points at 'silverStar1', a SilverStar, not one of Piece"},
       {"switch built after its platform",
        [](MapMaker& m) {
          const int plate = m.Point("presser1", "Presser", 300, 360, {{"build", "int", 2}});
