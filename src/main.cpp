@@ -9,6 +9,7 @@
 #include "display/Stage.h"
 #include "Levels/LevelCheck.h"
 #include "Levels/LevelRegistry.h"
+#include "Types/LevelCount.h"
 #include "engine/Level.h"
 #include "engine/LevelSymbol.h"
 #include "engine/FrameStep.h"
@@ -160,6 +161,9 @@ int RunGame(const CommandLine& cl)
   if (!cl.replay.empty()) {
     try {
       replay = Replay::Load(cl.replay);
+      if (replay->level > LEVEL_COUNT)
+        return Fail(cl.replay + ": a replay of level " + std::to_string(replay->level) + ", and the game has levels 1 to " +
+                    std::to_string(LEVEL_COUNT));
       if (const std::string warning = engine::ReplayMapWarning(*replay); !warning.empty())
         platform::Log::Format("replay", "%s: %s", cl.replay.c_str(), warning.c_str());
     } catch (const Replay::Error& e) {

@@ -81,8 +81,12 @@ void Refresh(bool first)
   }
   map.error.clear();
   map.file = file;
+  if (map.number)
+    engine::LevelFile::Provide(map.number, nullptr);
   const engine::LevelProperty* cls = file->Property("levelClass");
   map.number = cls ? LevelRegistry::NumberOf(cls->text) : 0;
+  if (map.number)
+    engine::LevelFile::Provide(map.number, map.file);
   if (cls && !cls->text.empty() && map.number == 0) {
     map.error = map.path + ": no level class '" + cls->text + "'; it plays as a plain level";
     platform::Log::Write("level", map.error);

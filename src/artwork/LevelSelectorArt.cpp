@@ -1,5 +1,6 @@
 #include "artwork/LevelSelectorArt.h"
 
+#include "Types/LevelCount.h"
 #include "artwork/AllSymbols.h"
 #include "artwork/MenuButton.h"
 #include "artwork/ScreenArt.h"
@@ -15,7 +16,7 @@ namespace artwork {
 namespace {
 
 constexpr int COLUMNS = 5;
-constexpr int LEVELS = 20;
+constexpr int LEVELS = LEVEL_COUNT;
 constexpr double TILE = 60;
 constexpr double PITCH_X = 84;
 constexpr double PITCH_Y = 70;

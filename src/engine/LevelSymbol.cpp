@@ -1,5 +1,6 @@
 #include "engine/LevelSymbol.h"
 
+#include "Types/LevelCount.h"
 #include "Types/Angle.h"
 #include "artwork/HazardArt.h"
 #include "artwork/MaterialLook.h"
@@ -205,7 +206,7 @@ Circle LevelSymbol::CircleOf(std::string_view name) const
 
 void RegisterLevelSymbols(artwork::SymbolLibrary& library)
 {
-  for (int n = 1; n <= 20; ++n)
+  for (int n = 1; n <= LEVEL_COUNT; ++n)
     library.Register("aLevel_" + std::to_string(n), [&library, n] { return LevelSymbol::Load(n, &library); });
 }
 

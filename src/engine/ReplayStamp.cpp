@@ -6,11 +6,22 @@
 
 namespace engine {
 
+namespace {
+
+// The map level `number` plays now: one provided in its place, else its own.
+std::shared_ptr<const LevelFile> MapOf(int number)
+{
+  std::shared_ptr<const LevelFile> file = LevelFile::Provided(number);
+  return file ? file : LevelFile::Load(LevelFile::PathOf(number));
+}
+
+} // namespace
+
 void StampReplay(Replay& replay)
 {
   replay.gameVersion = QUILLET_VERSION;
   try {
-    replay.mapHash = LevelFile::Load(LevelFile::PathOf(replay.level))->HashText();
+    replay.mapHash = MapOf(replay.level)->HashText();
   } catch (const LevelError&) {
     replay.mapHash.clear();
   }
@@ -23,7 +34,7 @@ std::string ReplayMapWarning(const Replay& replay)
   const std::string level = std::to_string(replay.level);
   std::string now;
   try {
-    now = LevelFile::Load(LevelFile::PathOf(replay.level))->HashText();
+    now = MapOf(replay.level)->HashText();
   } catch (const LevelError& e) {
     return "this replay of level " + level + " was recorded on map " + replay.mapHash +
            ", and the level's map cannot be read now: " + e.what();

@@ -44,7 +44,7 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
       if (version != VERSION)
         Fail(name, lineNo, "replay format " + std::to_string(version) + " is not supported (this game reads " +
                              std::to_string(VERSION) + ")");
-      if (level < 1 || level > 20)
+      if (level < 1 || level > MAX_LEVEL)
         Fail(name, lineNo, "unknown level " + std::to_string(level));
       replay.level = level;
       header = true;

@@ -19,6 +19,8 @@
 class Replay {
 public:
   static constexpr int VERSION = 1;
+  /// The highest level number the format takes; the game holds a replay to its own levels.
+  static constexpr int MAX_LEVEL = 99;
 
   struct Event {
     std::int64_t frame = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "display/Clip.h"
+#include "Types/LevelCount.h"
 #include "display/Container.h"
 #include "engine/LevelHost.h"
 
@@ -21,7 +22,7 @@ class Level;
 class Game : public display::Container, public LevelHost {
 public:
   using ScreenFactory = std::function<display::DisplayPtr()>;
-  static constexpr int LEVELS = 20;
+  static constexpr int LEVELS = LEVEL_COUNT;
 
   /// The play screen while one exists (Program::GAME names it too).
   static Game* current;

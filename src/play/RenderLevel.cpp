@@ -1,5 +1,6 @@
 #include "play/RenderLevel.h"
 
+#include "Types/LevelCount.h"
 #include "Levels/LevelRunner.h"
 #include "artwork/Style.h"
 #include "display/Stage.h"
@@ -47,8 +48,8 @@ LevelPicture ParseLevelPicture(std::string_view text)
   const std::size_t at = text.find('@');
   const std::string_view number = text.substr(0, at);
   const auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), what.level);
-  if (err != std::errc() || end != number.data() + number.size() || what.level < 1 || what.level > 20)
-    throw std::runtime_error("'" + whole + "' names no level 1 to 20 (expected level:N[@X,Y])");
+  if (err != std::errc() || end != number.data() + number.size() || what.level < 1 || what.level > LEVEL_COUNT)
+    throw std::runtime_error("'" + whole + "' names no level 1 to " + std::to_string(LEVEL_COUNT) + " (expected level:N[@X,Y])");
   if (at != std::string_view::npos) {
     const std::string_view view = text.substr(at + 1);
     const std::size_t comma = view.find(',');

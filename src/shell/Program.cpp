@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "Types/LevelCount.h"
 #include "platform/SharedState.h"
 #include "platform/Log.h"
 
@@ -76,7 +77,7 @@ Program::~Program()
     INPUT = nullptr;
 }
 
-void Program::LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores)
+void Program::LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, LEVEL_COUNT>& scores)
 {
   level = 1;
   if (record.Has("currentLevel")) {

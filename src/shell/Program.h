@@ -4,6 +4,7 @@
 namespace display { class Clip; class Container; }
 namespace platform { class Storage; class StorageRecord; }
 
+#include "Types/LevelCount.h"
 #include "Types/ViewSize.h"
 
 #include <array>
@@ -32,7 +33,7 @@ public:
   static constexpr const char* NAME = "quillet";
   static constexpr int WIDTH = VIEW_WIDTH;
   static constexpr int HEIGHT = VIEW_HEIGHT;
-  static constexpr int TOTAL_LEVELS = 20;
+  static constexpr int TOTAL_LEVELS = LEVEL_COUNT;
   static constexpr double FRAME_TIME = 0.0333333333333333;
 
   /// Highest level the player may start, 1..21 (21: all completed).
@@ -57,7 +58,7 @@ public:
 
   /// Repairs and applies a saved-progress record: the level clamped to 1..21, each best score
   /// outside 0..5000 (or missing) read as 0. Writes nothing.
-  static void LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores);
+  static void LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, LEVEL_COUNT>& scores);
   /// The application went to the background or lost focus: a running game pauses.
   static void Deactivated();
 

@@ -29,7 +29,7 @@ TEST(ReplayTest, BadLinesNameTheFileAndLine)
     {"", "x.replay:1: no header line"},
     {"hello\n", "x.replay:1: expected the header"},
     {"quillet-replay 2 level 1\n", "x.replay:1: replay format 2 is not supported"},
-    {"quillet-replay 1 level 21\n", "x.replay:1: unknown level 21"},
+    {"quillet-replay 1 level 100\n", "x.replay:1: unknown level 100"},
     {"quillet-replay 1 level 1\n5 down 39\n3 up 39\n", "x.replay:3: frame 3 comes before"},
     {"quillet-replay 1 level 1\n5 press 39\n", "x.replay:2: expected '<frame> down|up <key code>'"},
     {"quillet-replay 1 level 1\n# c\n5 down 300\n", "x.replay:3: key code 300 is outside"},

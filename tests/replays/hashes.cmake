@@ -2,9 +2,17 @@
 # hashes kept beside it (tests/replays/hashes): a change that should leave the game as it was
 # must leave every frame as it was. A level changed on purpose re-records its file with
 # scripts/record-hashes.sh in the same commit.
-# -DQUILLET=.. -DREPLAY=.. -DHASHES=.. -DTRACE=.. -DDATA=..
+# With -DMAP=FILE the level's map is first copied to a scratch folder and played from there
+# with --map: the same game up to the frame that decides it.
+# -DQUILLET=.. -DREPLAY=.. -DHASHES=.. -DTRACE=.. -DDATA=.. [-DMAP=..]
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${QUILLET} --headless --replay ${REPLAY} --trace ${TRACE} --data-dir ${DATA}
+set(map_args)
+if(MAP)
+  file(MAKE_DIRECTORY ${DATA}/scratch)
+  file(COPY_FILE ${MAP} ${DATA}/scratch/mine.tmj)
+  set(map_args --map ${DATA}/scratch/mine.tmj)
+endif()
+execute_process(COMMAND ${QUILLET} --headless --replay ${REPLAY} --trace ${TRACE} --data-dir ${DATA} ${map_args}
                 OUTPUT_VARIABLE game RESULT_VARIABLE rc ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quillet failed on ${REPLAY}: ${game}")
@@ -13,9 +21,15 @@ file(STRINGS ${TRACE} lines REGEX "\"hash\":\"[0-9a-f]+\"")
 file(STRINGS ${HASHES} expected)
 list(LENGTH lines played)
 list(LENGTH expected kept)
+# The frame that decides the last attempt starts the next level in the game, the same map again
+# when it plays on its own.
+set(limit ${kept})
+if(MAP)
+  math(EXPR limit "${kept} - 1")
+endif()
 set(frame 0)
 foreach(line ${lines})
-  if(frame GREATER_EQUAL kept)
+  if(frame GREATER_EQUAL limit)
     break()
   endif()
   string(REGEX MATCH "\"hash\":\"([0-9a-f]+)\"" _ "${line}")
@@ -25,6 +39,6 @@ foreach(line ${lines})
   endif()
   math(EXPR frame "${frame} + 1")
 endforeach()
-if(NOT played EQUAL kept)
+if(NOT MAP AND NOT played EQUAL kept)
   message(FATAL_ERROR "${REPLAY}: ${played} frames played, ${kept} kept")
 endif()

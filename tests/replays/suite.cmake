@@ -75,3 +75,17 @@ foreach(replay ${game_replays} ${series_replays})
   set_tests_properties(hashes.${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
+
+# A level's map copied anywhere and played with --map is the same game as the built-in level.
+foreach(replay ${game_replays})
+  get_filename_component(name ${replay} NAME_WE)
+  add_test(NAME map.${name}
+           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay}
+                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
+                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/map_${name}.trace
+                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/map_${name}
+                   -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/${name}.tmj
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
+  set_tests_properties(map.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endforeach()

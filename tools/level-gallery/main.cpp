@@ -4,6 +4,7 @@
 // The view is centred on the map's rectangle named `gallery`; a map without one is shown at
 // the middle of the bottom of its frame. All levels when no number is given.
 #include "play/RenderLevel.h"
+#include "Types/LevelCount.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
 #include "shell/Program.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int LEVELS = 20;
+constexpr int LEVELS = LEVEL_COUNT;
 constexpr double WHOLE_SCALE = 0.5;     // the whole level at half size ...
 constexpr double WHOLE_MAX_WIDTH = 2000; // ... and never wider than this
 

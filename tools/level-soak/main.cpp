@@ -7,6 +7,7 @@
 
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
+#include "Types/LevelCount.h"
 #include "Types/LevelStatus.h"
 #include "engine/Level.h"
 
@@ -129,7 +130,7 @@ bool Soak(int number, std::int64_t frames, std::mt19937& rng, Tally& t)
 
 int main(int argc, char** argv)
 {
-  int first = 1, last = 20;
+  int first = 1, last = LEVEL_COUNT;
   std::int64_t frames = 3000;
   unsigned seed = 1;
   for (int i = 1; i < argc; ++i) {
@@ -150,8 +151,8 @@ int main(int argc, char** argv)
       return 2;
     }
   }
-  if (first < 1 || last > 20 || first > last || frames < 1) {
-    std::fprintf(stderr, "level-soak: levels within 1-20 and at least one frame\n");
+  if (first < 1 || last > LEVEL_COUNT || first > last || frames < 1) {
+    std::fprintf(stderr, "level-soak: levels within 1-%d and at least one frame\n", LEVEL_COUNT);
     return 2;
   }
   bool ok = true;
