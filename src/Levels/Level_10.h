@@ -1,11 +1,7 @@
 #pragma once
 #include "engine/Level.h"
 
-class HideLand;
-class Killer;
-class Lever;
 class Platform;
-class Presser;
 
 /// Level 10 (artwork `aLevel_10`): the sphinx and the pyramid, over the desert backdrop. The
 /// lever (`lever1`) lowers the sphinx's tail (`tail1`) over the spike pit (`killer1`); the
@@ -16,9 +12,6 @@ class Presser;
 class Level_10 final : public Level {
 public:
   static constexpr int NUMBER = 10;
-  static constexpr double BALL_DENSITY = 1.5;
-  static constexpr double BALL_FRICTION = 0.4;
-  static constexpr double BALL_RESTITUTION = 0.2;
   /// The beard turns this fast once touched (rad/s: 30°/s) until it reaches BEARD_STOP degrees.
   static constexpr double BEARD_SPEED = 0.5235987755982988;
   static constexpr double BEARD_STOP = 8;
@@ -26,13 +19,7 @@ public:
   Level_10();
   void Update() override;
 
-  Lever* lever1 = nullptr;
-  Presser* presser1 = nullptr;
   Platform* hand1Object = nullptr;
-  Platform* tail1Object = nullptr;
-  Platform* door1Object = nullptr;
-  Killer* killer1 = nullptr;
-  HideLand* tunel1 = nullptr;
   b2Body* beard1Body = nullptr;
   bool beard1Touched = false;
 

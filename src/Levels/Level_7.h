@@ -18,8 +18,6 @@ public:
   static constexpr double WATER_STEP = 0.75; ///< px a frame
   /// The weld between the door halves breaks past this reaction force (N).
   static constexpr double DOOR_STRENGTH = 14;
-  /// The weld sits this far right of door1's origin (level px).
-  static constexpr double DOOR_SEAM = 49.25;
 
   Level_7();
   void Update() override;
@@ -33,7 +31,8 @@ protected:
   void init() override;
 
 private:
-  /// Collision categories: the land, the only thing the broken halves meet, and the halves.
+  /// Collision categories: the land, the only thing the broken halves meet (the map gives
+  /// land1 this bit besides 1), and the halves.
   static constexpr int SHAFT = 0x8000;
   static constexpr int WRECKAGE = 0x4000;
   b2Body* door1 = nullptr;

@@ -13,8 +13,6 @@ class Platform;
 class Level_8 final : public Level {
 public:
   static constexpr int NUMBER = 8;
-  /// The leaves' swing, degrees per second.
-  static constexpr double GATE_SPEED = 20;
   /// Whether each of the three gold stars was taken in this series of attempts.
   static bool s1, s2, s3;
   /// Clears the class-level state above at the end of a series of attempts.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double RIVET = 1.6; // radius of the rivets on the jump's steel
 
-// One jump's numbers; tools/levelgen/level09.py builds the same deck for the body.
+// One jump's numbers; the outline of its piece in level_09.tmj is the same deck: change both together.
 struct JumpShape {
   const char* name;
   double top;      // the flat top, px

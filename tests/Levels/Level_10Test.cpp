@@ -1,12 +1,16 @@
 #include "sound/SoundManager.h"
 #include "support/RecordingBackend.h"
+#include "GameObjects/HideLand.h"
+#include "GameObjects/Killer.h"
 #include "GameObjects/Lever.h"
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "GameObjects/Presser.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_10.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 
@@ -18,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,17 +102,51 @@ TEST_F(Level10, BuildsEveryPieceAsItsTableSays)
   for (const char* piece : {"land1", "sphinx1", "hand1", "beard1", "tail1"})
     for (const b2Fixture* f = bodies[piece]->GetFixtureList(); f; f = f->GetNext())
       EXPECT_EQ(f->GetFilterData().groupIndex, -1) << piece;
-  // The passage is a sensor; the objects come in the listed order.
+  // The objects come in the listed order, the platforms with their arguments; the passage's
+  // cover fades on its own sensor body.
   const Level_10& level = Of(runner);
+  auto* lever = level.ObjectNamed<Lever>("lever1");
+  auto* plate = level.ObjectNamed<Presser>("presser1");
+  ASSERT_NE(lever, nullptr);
+  ASSERT_NE(plate, nullptr);
+  struct Turn {
+    const char* piece;
+    int direction;
+    double low, high, speed;
+    int way;
+    const Button* button;
+  };
+  const std::vector<Turn> turns{{"hand1", Direction::ANGULAR, 0, 45, 12, 1, nullptr},
+                                {"tail1", Direction::ANGULAR, 0, 38, 25, -1, lever},
+                                {"door1", Direction::VERTICAL, -86, -46, 30, -1, plate}};
+  std::vector<const GameObject*> order{lever, plate};
+  for (const Turn& t : turns) {
+    auto* platform = level.ObjectNamed<Platform>(t.piece);
+    ASSERT_NE(platform, nullptr) << t.piece;
+    EXPECT_EQ(platform->body, bodies[t.piece]) << t.piece;
+    EXPECT_EQ(platform->movetype, MoveType::STATE) << t.piece;
+    EXPECT_EQ(platform->direction, t.direction) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->limits[0], t.low) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->limits[1], t.high) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->speed, t.speed) << t.piece;
+    EXPECT_EQ(platform->way, t.way) << t.piece;
+    EXPECT_EQ(platform->button, t.button) << t.piece;
+    order.push_back(platform);
+  }
+  auto* cover = level.ObjectNamed<HideLand>("tunel1");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->body, bodies["tunel1"]);
+  for (const b2Fixture* f = cover->body->GetFixtureList(); f; f = f->GetNext())
+    EXPECT_TRUE(f->IsSensor());
+  order.push_back(level.ObjectNamed<Killer>("killer1"));
+  order.push_back(cover);
   const auto& objs = runner.level().gameObjects;
   const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
-  const std::vector<const GameObject*> order{level.lever1, level.presser1, level.hand1Object, level.tail1Object,
-                                             level.door1Object, reinterpret_cast<const GameObject*>(level.killer1),
-                                             reinterpret_cast<const GameObject*>(level.tunel1)};
   for (std::size_t i = 1; i < order.size(); ++i)
     EXPECT_LT(at(order[i - 1]), at(order[i])) << i;
-  EXPECT_FALSE(level.lever1->state);
-  EXPECT_FALSE(level.presser1->state);
+  EXPECT_FALSE(lever->state);
+  EXPECT_FALSE(plate->state);
+  EXPECT_FALSE(level.hand1Object->state) << "the paw stays raised until the beard is touched";
   EXPECT_FALSE(level.beard1Touched);
 }
 
@@ -172,20 +211,25 @@ TEST_F(Level10, TheTailFollowsTheLeverAndTheDoorThePlate)
   LevelRunner runner(10);
   Level_10& level = Of(runner);
   auto bodies = Bodies(level);
+  auto* lever = level.ObjectNamed<Lever>("lever1");
+  auto* presser = level.ObjectNamed<Presser>("presser1");
+  auto* tail = level.ObjectNamed<Platform>("tail1");
+  auto* door = level.ObjectNamed<Platform>("door1");
+  ASSERT_TRUE(lever && presser && tail && door);
   Run(runner, 30);
-  EXPECT_NEAR(level.tail1Object->Position(), 38, 0.5) << "raised while the lever is off";
-  EXPECT_NEAR(level.door1Object->Position(), -46, 0.5) << "shut while the plate is up";
+  EXPECT_NEAR(tail->Position(), 38, 0.5) << "raised while the lever is off";
+  EXPECT_NEAR(door->Position(), -46, 0.5) << "shut while the plate is up";
   // The lever thrown on: the tail lies down over the pit.
-  level.lever1->body->SetTransform(level.lever1->body->GetPosition(), static_cast<float>(-30 * PI / 180));
+  lever->body->SetTransform(lever->body->GetPosition(), static_cast<float>(-30 * PI / 180));
   Run(runner, 120);
-  EXPECT_TRUE(level.lever1->state);
-  EXPECT_NEAR(level.tail1Object->Position(), 0, 0.5);
+  EXPECT_TRUE(lever->state);
+  EXPECT_NEAR(tail->Position(), 0, 0.5);
   // The stone ball on the plate holds it down and the door rises 40 px.
-  const b2Vec2 plate = level.presser1->body->GetPosition();
+  const b2Vec2 plate = presser->body->GetPosition();
   Put(bodies["ball1"], plate.x * 30, plate.y * 30 - 17);
   Run(runner, 200);
-  EXPECT_TRUE(level.presser1->state);
-  EXPECT_NEAR(level.door1Object->Position(), -86, 0.5);
+  EXPECT_TRUE(presser->state);
+  EXPECT_NEAR(door->Position(), -86, 0.5);
 }
 
 } // namespace

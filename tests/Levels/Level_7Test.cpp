@@ -1,10 +1,17 @@
+#include "GameObjects/AngularSpring.h"
+#include "GameObjects/Killer.h"
 #include "GameObjects/Lever.h"
+#include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "GameObjects/Presser.h"
 #include "GameObjects/Water.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_7.h"
+#include "Types/Direction.h"
+#include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "Types/SoundID.h"
+#include "engine/GamePhysicsObject.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -12,12 +19,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
 using testsupport::Bodies;
+using testsupport::ExpectPiece;
 using testsupport::Put;
 
 // A runner that counts the sounds its level plays.
@@ -39,6 +50,98 @@ public:
 private:
   std::map<std::string, int> played;
 };
+
+TEST(Level7, BuildsEveryPieceAsItsTableSays)
+{
+  CountingRunner runner;
+  Level_7& level = runner.level();
+  auto bodies = Bodies(level);
+  struct Row {
+    const char* piece;
+    b2BodyType type;
+    std::array<double, 3> material;
+    bool object; // a GamePhysicsObject of its own makes its artwork follow the body
+  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
+  const auto& sensor = Materials::params[Materials::SENSOR];
+  const auto followed = [&](b2Body* body) {
+    return std::any_of(level.gameObjects.begin(), level.gameObjects.end(), [&](GameObject* o) {
+      return typeid(*o) == typeid(GamePhysicsObject) && static_cast<GamePhysicsObject*>(o)->body == body;
+    });
+  };
+  for (const Row& r : std::vector<Row>{{"land1", b2_staticBody, ground, false},
+                                       {"land2", b2_staticBody, ground, false},
+                                       {"land3", b2_staticBody, ground, false},
+                                       {"ball1", b2_dynamicBody, {0.8, 0.4, 0}, true},
+                                       {"plat1", b2_kinematicBody, wood, false},
+                                       {"plat2", b2_kinematicBody, wood, false},
+                                       {"bridge1", b2_kinematicBody, wood, true},
+                                       {"door1", b2_dynamicBody, wood, true},
+                                       {"door2", b2_dynamicBody, wood, true},
+                                       {"tunel1", b2_staticBody, sensor, false}}) {
+    testsupport::PieceBuild want = testsupport::Built(r.type, r.material);
+    want.sensor = r.piece == std::string("tunel1");
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, r.piece, want));
+    EXPECT_EQ(followed(bodies[r.piece]), r.object) << r.piece;
+  }
+
+  // The weld holds the halves 49.25 px right of door1's origin, and they still collide.
+  ASSERT_NE(level.doorJoint, nullptr);
+  EXPECT_EQ(level.doorJoint->GetType(), e_weldJoint);
+  EXPECT_EQ(level.doorJoint->GetBodyA(), bodies["door1"]);
+  EXPECT_EQ(level.doorJoint->GetBodyB(), bodies["door2"]);
+  EXPECT_TRUE(level.doorJoint->GetCollideConnected());
+  const b2Vec2 seam = static_cast<b2WeldJoint*>(level.doorJoint)->GetLocalAnchorA();
+  EXPECT_NEAR(seam.x * 30, 49.25, 1e-3);
+  EXPECT_NEAR(seam.y * 30, 0, 1e-3);
+
+  // The objects after the base's, in the listed order, the platforms with their arguments.
+  struct Track {
+    const char* piece;
+    int movetype;
+    double low, high, speed;
+    int way;
+    bool switched;
+  };
+  const std::vector<Track> tracks{{"plat1", MoveType::ENGINE, 1575, 2035, 100, -1, false},
+                                  {"plat2", MoveType::ENGINE, 1575, 2035, 100, 1, false},
+                                  {"bridge1", MoveType::STATE, 2820, 2897, 75, -1, true}};
+  std::vector<GameObject*> own;
+  for (GameObject* o : level.gameObjects)
+    if (dynamic_cast<Killer*>(o) || dynamic_cast<Water*>(o) || dynamic_cast<Lever*>(o) || dynamic_cast<Presser*>(o) ||
+        dynamic_cast<Platform*>(o) || dynamic_cast<AngularSpring*>(o))
+      own.push_back(o);
+  ASSERT_EQ(own.size(), 8u);
+  EXPECT_NE(dynamic_cast<Killer*>(own[0]), nullptr);
+  EXPECT_EQ(own[1], level.water1Object);
+  EXPECT_EQ(own[2], level.lever1Object);
+  EXPECT_FALSE(level.lever1Object->state);
+  auto* presser = dynamic_cast<Presser*>(own[3]);
+  ASSERT_NE(presser, nullptr);
+  EXPECT_FALSE(presser->state);
+  for (std::size_t i = 0; i < tracks.size(); ++i) {
+    const Track& t = tracks[i];
+    auto* platform = dynamic_cast<Platform*>(own[4 + i]);
+    ASSERT_NE(platform, nullptr) << t.piece;
+    EXPECT_EQ(platform->body, bodies[t.piece]) << t.piece;
+    EXPECT_EQ(platform->movetype, t.movetype) << t.piece;
+    EXPECT_EQ(platform->direction, Direction::HORISONTAL) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->limits[0], t.low) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->limits[1], t.high) << t.piece;
+    EXPECT_DOUBLE_EQ(platform->speed, t.speed) << t.piece;
+    EXPECT_EQ(platform->way, t.way) << t.piece;
+    EXPECT_EQ(platform->button, t.switched ? static_cast<Button*>(presser) : nullptr) << t.piece;
+  }
+  auto* jumper = dynamic_cast<AngularSpring*>(own[7]);
+  ASSERT_NE(jumper, nullptr);
+  EXPECT_EQ(jumper->invert, 1);
+
+  // One group that never collides within itself: the spring, the bridge, the plate and the land.
+  for (b2Body* body : {jumper->body, bodies["bridge1"], presser->body, bodies["land3"], bodies["land1"]})
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      EXPECT_EQ(f->GetFilterData().groupIndex, -1);
+}
 
 // Lays the lever over to the left (on) or the right (off), past its switching angle.
 void Tip(Level_7& level, bool on)

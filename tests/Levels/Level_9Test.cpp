@@ -1,9 +1,13 @@
+#include "GameObjects/HideLand.h"
+#include "GameObjects/Killer.h"
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "GameObjects/Presser.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_9.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +89,32 @@ TEST(Level9, BuildsEveryPieceAsItsTableSays)
     ++wheels;
   }
   EXPECT_EQ(wheels, 2);
+
+  // The objects after the base's, in the listed order: the plate, the lift on it, the spikes
+  // and the tunnel's cover on its own body.
+  const Level& level = runner.level();
+  std::vector<GameObject*> own;
+  for (GameObject* o : level.gameObjects)
+    if (dynamic_cast<Presser*>(o) || dynamic_cast<Platform*>(o) || dynamic_cast<Killer*>(o) || dynamic_cast<HideLand*>(o))
+      own.push_back(o);
+  ASSERT_EQ(own.size(), 4u);
+  auto* plate = dynamic_cast<Presser*>(own[0]);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_FALSE(plate->state);
+  auto* lift = dynamic_cast<Platform*>(own[1]);
+  ASSERT_NE(lift, nullptr);
+  EXPECT_EQ(lift->body, bodies["lift1"]);
+  EXPECT_EQ(lift->movetype, MoveType::STATE);
+  EXPECT_EQ(lift->direction, Direction::VERTICAL);
+  EXPECT_DOUBLE_EQ(lift->limits[0], -79.2);
+  EXPECT_DOUBLE_EQ(lift->limits[1], 330.8);
+  EXPECT_DOUBLE_EQ(lift->speed, 75);
+  EXPECT_EQ(lift->way, 1);
+  EXPECT_EQ(lift->button, plate);
+  EXPECT_NE(dynamic_cast<Killer*>(own[2]), nullptr);
+  auto* cover = dynamic_cast<HideLand*>(own[3]);
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->body, bodies["tunel1"]);
 }
 
 // The lift waits high at the tower's top; held down, the plate brings it to the dock, and
@@ -95,20 +126,22 @@ TEST(Level9, ThePlateCallsTheLiftDownAndLettingGoSendsItUp)
     bool pressed;
     double end;
   };
+  constexpr double UP = -79.2, DOWN = 330.8;
   LevelRunner runner(Level_9::NUMBER);
   Level_9& level = Of(runner);
   level.player->body->SetGravityScale(0); // the ball stays out of the way at the start
   b2Body* lift = Bodies(level)["lift1"];
+  auto* plate = level.ObjectNamed<Presser>("presser1");
+  ASSERT_NE(plate, nullptr);
   const auto liftY = [&] { return lift->GetPosition().y * 30.0; };
-  EXPECT_NEAR(liftY(), Level_9::LIFT_UP, 0.5) << "it starts at the top";
-  for (const Step& step : {Step{"held down", true, Level_9::LIFT_DOWN}, Step{"let go", false, Level_9::LIFT_UP},
-                           Step{"held again", true, Level_9::LIFT_DOWN}}) {
+  EXPECT_NEAR(liftY(), UP, 0.5) << "it starts at the top";
+  for (const Step& step : {Step{"held down", true, DOWN}, Step{"let go", false, UP}, Step{"held again", true, DOWN}}) {
     for (int i = 0; i < 30 * 12; ++i) {
       if (step.pressed) // far more than the plate's motor holds up: a weight on it
-        level.presser1Object->body->ApplyForceToCenter(b2Vec2(0.0f, 40.0f), true);
+        plate->body->ApplyForceToCenter(b2Vec2(0.0f, 40.0f), true);
       runner.Step();
     }
-    EXPECT_EQ(level.presser1Object->state, step.pressed) << step.what;
+    EXPECT_EQ(plate->state, step.pressed) << step.what;
     EXPECT_NEAR(liftY(), step.end, 0.5) << step.what;
   }
 }
