@@ -296,3 +296,32 @@ engine::KindSpec Helicopter::Kind()
   };
   return kind;
 }
+
+engine::KindSpec Helicopter::PadKind()
+{
+  using namespace engine::props;
+  engine::KindSpec kind = engine::props::Kind(
+      "HelicopterPad", "where the helicopter sets down and lets the ball out: a sensor on the land under it", "#d0d030",
+      {Ref("body", {"Piece"}, true, "the land it lies on"), Ref("helicopter", {"Helicopter"}, true, "who lands on it")});
+  kind.properties[0].earlier = kind.properties[1].earlier = true;
+  kind.drawn = false;
+  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
+    b2Body* land = build.RefBody(o, "body", false);
+    auto* helicopter = dynamic_cast<Helicopter*>(build.RefObject(o, "helicopter"));
+    if (!land || !helicopter)
+      build.Fail(o, "it needs the land under it and its helicopter, both built before it");
+    // The outline moves from the pad's own frame into the land's.
+    const display::ClipPtr region = build.Clip(o);
+    const b2Vec2 at = land->GetPosition();
+    for (engine::Polygon pad : build.level.Outline(o.name)) {
+      for (display::Point& p : pad)
+        p = {region->x + p.x - at.x * Level::PHYS_SCALE, region->y + p.y - at.y * Level::PHYS_SCALE};
+      b2Fixture* fixture = build.level.CreateFixture(land, Materials::SENSOR, GeomType::POLYGON, pad);
+      if (!fixture)
+        build.Fail(o, "its outline has no area");
+      fixture->SetSensor(true);
+      helicopter->airStops.push_back(fixture);
+    }
+  };
+  return kind;
+}

@@ -22,6 +22,8 @@ class Helicopter final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
   static engine::KindSpec Kind();
+  /// The map kind of its landing pads, which it fills `airStops` with.
+  static engine::KindSpec PadKind();
   static constexpr double AX = 0.45;
   static constexpr double MAX_VX = 4.5;
   static constexpr double AY = 0.7;
@@ -59,7 +61,7 @@ public:
   /// The skids sensor on the hull.
   b2Fixture* foot = nullptr;
   b2Body* door = nullptr;
-  /// The landing pads (sensor fixtures of the terrain); the level fills it.
+  /// The landing pads (sensor fixtures of the terrain), as the map's pads add them.
   std::vector<b2Fixture*> airStops;
   /// The ball's centre lies in the cabin / the skids touch a pad, as of the last update.
   bool pih = false;

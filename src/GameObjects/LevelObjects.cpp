@@ -83,7 +83,8 @@ void RegisterLevelObjects()
   engine::KindRegistry::RegisterChoice({"MoveType", {"ENGINE", "STATE"}});
   engine::KindRegistry::RegisterChoice({"Direction", {"HORISONTAL", "VERTICAL", "ANGULAR"}});
   for (engine::KindSpec kind : {Platform::Kind(), Lever::Kind(), Presser::Kind(), LinearSpring::Kind(), AngularSpring::Kind(),
-                                Water::Kind(), Killer::Kind(), KillerBody::Kind(), HideLand::Kind(), Helicopter::Kind()})
+                                Water::Kind(), Killer::Kind(), KillerBody::Kind(), HideLand::Kind(), Helicopter::Kind(),
+                                Helicopter::PadKind()})
     engine::KindRegistry::Register(std::move(kind));
   ObjectRegistry::SetExitFactory([](Level& level, display::ClipPtr clip) -> std::unique_ptr<GameObject> {
     return std::make_unique<Exit>(level, std::move(clip));

@@ -3,18 +3,13 @@
 #include "GameObjects/Exit.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelArt.h"
-#include "Types/GeomType.h"
-#include "Types/Materials.h"
 #include "Types/SoundID.h"
 #include "Types/ViewSize.h"
 #include "artwork/CountdownArt.h"
 
 int Level_19::launched = 0;
 
-Level_19::Level_19() : Level(NUMBER, LevelArt::Create(NUMBER))
-{
-  scenery.background = 3;
-}
+Level_19::Level_19() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
 
 Level_19::~Level_19() = default;
 
@@ -27,14 +22,7 @@ void Level_19::init()
 {
   Level::init();
   ++launched;
-  for (const char* name : {"land1", "land2", "land3"})
-    CreateBody(Piece(name), b2_staticBody, false, Materials::GROUND, GeomType::POLYGON, Outline(name));
-
-  const display::ClipPtr killer = Piece("killer1");
-  killer->GotoAndStop("live");
-  killer1Body = CreateBody(killer, b2_dynamicBody, true, Material(3, 0.4, 0.2), GeomType::CIRCLE,
-                           engine::Circle{KILLER_DIAMETER, {0, 0}});
-  SetCollide({rightFrameBody, killer1Body}, -1);
+  killer1Body = BodyNamed("killer1");
 
   // The countdown stands in the middle of the view the attempt starts with.
   const display::ClipPtr go = Piece("go");
@@ -48,7 +36,6 @@ void Level_19::init()
   if (launched != 1)
     go->GotoAndPlay("go");
   goTimer.Start();
-  LevelArt::RasteriseDecor(*this);
 }
 
 void Level_19::Update()

@@ -7,12 +7,12 @@
 /// Level 19 (artwork `aLevel_19`): the race at dusk. A spiked iron ball (`killer1`) waits on
 /// the slope behind the start; the countdown (`go`) holds everything still, then the ball
 /// rolls after the player down the valley to the flag and on through the right wall. Reach
-/// the flag first and the ball bursts; let it get there first and the flag burns.
+/// the flag first and the ball bursts; let it get there first and the flag burns. Its map is
+/// the level (the killer, its filter through the right wall, the dusk backdrop); the class
+/// keeps the countdown, the series' count of attempts and the race's rules.
 class Level_19 final : public Level {
 public:
   static constexpr int NUMBER = 19;
-  /// The rolling killer is a circle this many pixels across.
-  static constexpr double KILLER_DIAMETER = 68;
   /// The hold of the first attempt of a series: the whole countdown, 100 frames.
   static constexpr double FIRST_HOLD_MS = 3333;
   /// The hold of a later attempt: only "GO!".

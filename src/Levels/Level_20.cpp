@@ -4,24 +4,16 @@
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelArt.h"
-#include "Types/Direction.h"
-#include "Types/GeomType.h"
-#include "Types/Materials.h"
-#include "Types/MoveType.h"
 #include "Types/PlayerCondition.h"
 #include "Types/SoundID.h"
-#include "engine/GamePhysicsObject.h"
+#include "engine/LevelFile.h"
 #include "sound/SoundManager.h"
 
 #include <string>
 
 bool Level_20::killBlack = false;
 
-Level_20::Level_20() : Level(NUMBER, LevelArt::Create(NUMBER)), kickTimer(KICK_MS), waitTimer(WAIT_MS)
-{
-  camera.followY = false;
-  scenery.music = false;
-}
+Level_20::Level_20() : Level(NUMBER, LevelArt::Create(NUMBER)), kickTimer(KICK_MS), waitTimer(WAIT_MS) {}
 
 Level_20::~Level_20()
 {
@@ -38,55 +30,24 @@ void Level_20::ClearSeriesFlags()
 void Level_20::init()
 {
   Level::init();
-  const auto body = [&](const char* name, b2BodyType type, bool object, const Material& material) {
-    return CreateBody(Piece(name), type, object, material, GeomType::POLYGON, Outline(name));
-  };
-  land1Body = body("land1", b2_staticBody, false, Materials::GROUND);
-  body("land2", b2_staticBody, false, Materials::GROUND);
-  std::array<b2Body*, 4> doorBodies{};
+  land1Body = BodyNamed("land1");
+  cage1Body = BodyNamed("cage1");
+  magnet1Body = BodyNamed("magnet1");
+  nail1Body = BodyNamed("nail1");
+  killer1Body = BodyNamed("killer1");
+  killer2Body = BodyNamed("killer2");
+  cage1Joint = JointNamed("cage1Weld");
   for (int i = 0; i < 4; ++i)
-    doorBodies[i] = body(("door" + std::to_string(i + 1)).c_str(), b2_kinematicBody, false, Materials::GROUND);
-  Piece("cage1")->GotoAndStop("ok");
-  cage1Body = body("cage1", b2_dynamicBody, true, Material(0.25, 0.4, 0));
-
-  using Limits = std::array<double, 2>;
-  const auto door = [&](int i, int direction, Limits limits, double speed, int way) {
-    doors[i] = CreateObject(std::make_unique<Platform>(*this, Piece("door" + std::to_string(i + 1)), doorBodies[i],
-                                                       MoveType::STATE, direction, limits, speed, way));
-  };
-  door(0, Direction::HORISONTAL, {243, 316}, 25, -1);
-  door(1, Direction::HORISONTAL, {316, 389}, 25, 1);
-  door(2, Direction::ANGULAR, {0, 90}, 30, 1);
-  door(3, Direction::ANGULAR, {-90, 0}, 30, -1);
-
-  killer1Body = body("killer1", b2_dynamicBody, true, Materials::STEEL);
-  killer2Body = body("killer2", b2_dynamicBody, true, Materials::STEEL);
+    doors[i] = ObjectNamed<Platform>("door" + std::to_string(i + 1));
+  for (int i = 0; i < 10; ++i)
+    rope.push_back(BodyNamed("rope" + std::to_string(i)));
+  hideLand1 = ObjectNamed<HideLand>("tunel1");
+  hideLand2 = ObjectNamed<HideLand>("tunel2");
+  pink = ObjectNamed<Player>("pinkMC");
   healthShow = Piece("healthShow");
   healthRed = healthShow->ChildByName("red");
   healthBlack = healthShow->ChildByName("black");
   nail1Clip = Piece("nail1");
-  nail1Body = CreateBody(nail1Clip, b2_kinematicBody, true, Material(2, 0.4, 0.2), GeomType::CIRCLE,
-                         engine::Circle{10, {0, 0}});
-  for (int i = 0; i < 10; ++i)
-    rope.push_back(body(("rope" + std::to_string(i)).c_str(), b2_dynamicBody, true, Material(2, 0.4, 0)));
-  Piece("magnet1")->GotoAndStop(61);
-  magnet1Body = body("magnet1", b2_dynamicBody, true, Material(0.25, 0.4, 0));
-
-  for (auto [saw, speed] : {std::pair{killer1Body, SAW_SPEED}, std::pair{killer2Body, -SAW_SPEED}}) {
-    auto* joint = static_cast<b2RevoluteJoint*>(CreateJoint(JointKind::Revolute, land1Body, saw, false, {saw->GetPosition()}));
-    joint->SetMaxMotorTorque(static_cast<float>(SAW_TORQUE));
-    joint->SetMotorSpeed(static_cast<float>(speed));
-    joint->EnableMotor(true);
-  }
-  CreateChain(nail1Body, rope, magnet1Body);
-  cage1Joint = CreateJoint(JointKind::Weld, magnet1Body, cage1Body, true, {cage1Body->GetPosition()});
-
-  hideLand1 = CreateObject(std::make_unique<HideLand>(*this, Piece("tunel1")));
-  hideLand2 = CreateObject(std::make_unique<HideLand>(*this, Piece("tunel2")));
-  pink = CreateObject(std::make_unique<Player>(*this, Piece("pinkMC")));
-  for (Platform* d : doors)
-    d->state = false;
-  hideLand1->visible = hideLand2->visible = true;
 
   if (killBlack) {
     healthShow->visible = false;
@@ -95,7 +56,7 @@ void Level_20::init()
     StopMusic();
     helpChannel = PlaySound(SoundID::LOOP_HELP);
   } else {
-    black = CreateObject(std::make_unique<Player>(*this, Piece("blackMC")));
+    black = ObjectNamed<Player>("blackMC");
     avatar->control = false;
     display::ClipPtr fight = Piece("fight");
     fight->visible = false;
@@ -110,7 +71,12 @@ void Level_20::init()
     waitTimer.Start();
     PlaySound(SoundID::LOOP_BATTLE);
   }
-  LevelArt::RasteriseDecor(*this);
+}
+
+bool Level_20::Builds(const engine::LevelObject& object) const
+{
+  // Once beaten, the opponent stays out of every later attempt of the series.
+  return !(killBlack && object.name == "blackMC");
 }
 
 void Level_20::StopMusic()

@@ -17,7 +17,8 @@ class SoundChannel;
 /// tunnel gates), the nail lowers the cage with the captive (`pinkMC`) on its chain and lets
 /// it fall; the saws in the floor now kill. Touching the freed ball wins the game; losing it
 /// loses the attempt. There is no exit flag, the view never scrolls up or down, and the level
-/// plays its own music.
+/// plays its own music. Its map is the level (the hall, the doors, the saws and their motors,
+/// the chain, the balls); the class keeps the fight, the rescue and the series' `killBlack`.
 class Level_20 final : public Level {
 public:
   static constexpr int NUMBER = 20;
@@ -35,9 +36,6 @@ public:
   /// so the next blow needs a new charge and a new jump.
   static constexpr double KNOCK_VX = 7;
   static constexpr double KNOCK_VY = 5;
-  /// The saws' motors.
-  static constexpr double SAW_SPEED = 5;
-  static constexpr double SAW_TORQUE = 100;
 
   /// Whether the opponent was beaten in this series of attempts.
   static bool killBlack;
@@ -48,6 +46,8 @@ public:
   ~Level_20() override;
   /// The level ends with the kiss, not at an exit flag; the saws are harmless while one waits.
   IdleRules Idle() const override { return {.hasExit = false}; }
+  /// The opponent is built only while it has not been beaten in this series.
+  bool Builds(const engine::LevelObject& object) const override;
   void Update() override;
 
   b2Body* land1Body = nullptr;

@@ -1,11 +1,14 @@
 #include "GameObjects/Helicopter.h"
 #include "GameObjects/Killer.h"
 #include "GameObjects/Lever.h"
+#include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_18.h"
+#include "Types/Direction.h"
 #include "Types/LevelStatus.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +57,7 @@ protected:
   LevelRunner runner{18};
 };
 
-TEST_F(Level18, BuildsItsPiecesWithTheirTypesAndMaterials)
+TEST_F(Level18, BuildsEveryPieceAsItsTableSays)
 {
   struct Row { const char* clip; b2BodyType type; int material; };
   const Row rows[] = {{"land1", b2_staticBody, Materials::GROUND},   {"land2", b2_staticBody, Materials::GROUND},
@@ -81,6 +84,33 @@ TEST_F(Level18, BuildsItsPiecesWithTheirTypesAndMaterials)
       EXPECT_EQ(f->GetFilterData().groupIndex, -1) << name;
   EXPECT_NE(level().killer1Object, nullptr);
   EXPECT_NE(level().killer2Object, nullptr);
+  EXPECT_FALSE(level().camera.followY);
+
+  // The lever starts off; both gates turn on its state.
+  Lever* lever = nullptr;
+  std::map<std::string, Platform*> gates;
+  for (GameObject* o : level().gameObjects) {
+    if (auto* l = dynamic_cast<Lever*>(o))
+      lever = l;
+    if (auto* p = dynamic_cast<Platform*>(o))
+      gates[p->clip->name] = p;
+  }
+  ASSERT_NE(lever, nullptr);
+  EXPECT_FALSE(lever->state);
+  struct Gate { const char* clip; double low, high, speed; int way; };
+  for (const Gate& g : {Gate{"gate1", -70, 0, 20, -1}, Gate{"gate2", 0, 70, 20, 1}}) {
+    SCOPED_TRACE(g.clip);
+    ASSERT_TRUE(gates.count(g.clip));
+    const Platform& gate = *gates.at(g.clip);
+    EXPECT_EQ(gate.body, bodies.at(g.clip));
+    EXPECT_EQ(gate.movetype, MoveType::STATE);
+    EXPECT_EQ(gate.direction, Direction::ANGULAR);
+    EXPECT_DOUBLE_EQ(gate.limits[0], g.low);
+    EXPECT_DOUBLE_EQ(gate.limits[1], g.high);
+    EXPECT_DOUBLE_EQ(gate.speed, g.speed);
+    EXPECT_EQ(gate.way, g.way);
+    EXPECT_EQ(gate.button, lever);
+  }
 }
 
 TEST_F(Level18, ThePadsAreFourCorneredSensorsOfLand1AndLand3InThatOrder)

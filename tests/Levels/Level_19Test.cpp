@@ -2,10 +2,12 @@
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_19.h"
+#include "Types/Materials.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "engine/LevelHost.h"
 #include "platform/KeyCodes.h"
+#include "support/LevelBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,25 @@ protected:
 
   std::unique_ptr<LevelRunner> runner;
 };
+
+TEST_F(Level19, BuildsEveryPieceAsItsTableSays)
+{
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto bodies = testsupport::Bodies(level());
+  ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPieces(bodies, {{"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+                                                             {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+                                                             {"land3", b2_staticBody, ground[0], ground[1], ground[2], false},
+                                                             {"killer1", b2_dynamicBody, 3, 0.4, 0.2, true}}));
+  ASSERT_NO_FATAL_FAILURE(
+      testsupport::ExpectPiece(bodies, "killer1", {.type = b2_dynamicBody, .sensor = false, .circle = 68}));
+  EXPECT_EQ(level().killer1Body, bodies.at("killer1"));
+  EXPECT_EQ(level().Piece("killer1")->CurrentLabel(), "live");
+  // The rolling ball and the right wall share a group that never collides.
+  for (const b2Body* body : {level().rightFrameBody, level().killer1Body})
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      EXPECT_EQ(f->GetFilterData().groupIndex, -1);
+  EXPECT_EQ(level().scenery.background, 3);
+}
 
 TEST_F(Level19, HoldsEverythingStillForTheWholeCountdownFirstAndOnlyForGoLater)
 {
