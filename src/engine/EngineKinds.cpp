@@ -220,6 +220,7 @@ std::vector<PropertySpec> PieceProperties(const std::string& body, const std::st
                Bool("object", false, "the artwork follows the body"),
                Bool("sensor", false, "reports touches, never collides"),
                Ref("outline", {}, false, "the body's outline is this object's (same origin) instead of its own"),
+               Ref("placedBy", {}, false, "the body stands at this piece's origin, the outline where it is drawn"),
                Float("diameter", 0, 0, 10000, "a circle of this diameter, px, in place of the outline"),
                Float("linearDamping", 0, 0, 1000, ""),
                Float("angularDamping", 0, 0, 1000, ""),

@@ -190,7 +190,23 @@ b2Body* MapBuild::MakeBody(const LevelObject& o)
     geometry.polygons = level.Outline(shape->name);
   else
     kind = GeometryOf(o, geometry);
-  b2Body* body = level.CreateBody(Clip(o), bodyType, Bool(o, "object"), MaterialOf(o), kind, geometry);
+  b2Body* body = nullptr;
+  if (const LevelObject* owner = Ref(o, "placedBy")) {
+    // Stands where that piece stands; the outline keeps its place, moved into that frame.
+    const display::ClipPtr own = Clip(o), at = Clip(*owner);
+    const double dx = own->x - at->x, dy = own->y - at->y;
+    for (Polygon& polygon : geometry.polygons)
+      for (display::Point& p : polygon) {
+        p.x += dx;
+        p.y += dy;
+      }
+    geometry.circle.centre.x += dx;
+    geometry.circle.centre.y += dy;
+    body = level.CreateBody2({at->x, at->y}, at->rotation, bodyType, MaterialOf(o), kind, geometry);
+    Level::DataOf(body)->clip = own;
+  } else {
+    body = level.CreateBody(Clip(o), bodyType, Bool(o, "object"), MaterialOf(o), kind, geometry);
+  }
   if (const double damping = Number(o, "linearDamping"); damping != 0)
     body->SetLinearDamping(static_cast<float>(damping));
   if (const double damping = Number(o, "angularDamping"); damping != 0)

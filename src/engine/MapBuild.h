@@ -72,8 +72,8 @@ public:
   b2Vec2 Metres(const LevelObject& o, std::size_t i) const;
 
   /// The body of a piece as its properties say (`body`, `material`, `object`, `outline`,
-  /// `diameter`, damping, `sensor` and the other flags); recorded as BodyOf(o). None for
-  /// `body` "none".
+  /// `diameter`, damping, `sensor` and the other flags; `placedBy`: the body stands where that
+  /// piece stands); recorded as BodyOf(o). None for `body` "none".
   b2Body* MakeBody(const LevelObject& o);
   /// The piece an object drives: the one its `piece` property points at, or itself.
   const LevelObject& PieceOf(const LevelObject& o) const;

@@ -1,8 +1,13 @@
 // The tower climb: its ledges of four kinds, the ball that jumps by itself, the ledges that
 // go at the first touch and the cracked ones that never hold.
+#include "GameObjects/Killer.h"
+#include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_16.h"
+#include "Types/Direction.h"
+#include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "sound/SoundManager.h"
@@ -15,15 +20,70 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using testsupport::Bodies;
+using testsupport::Built;
+using testsupport::ExpectPiece;
 using testsupport::Put;
 
 using Sounds = testsupport::RecordedSounds;
 
 } // namespace
+
+TEST(Level16, BuildsEveryPieceAsItsTableSays)
+{
+  const auto& ground = Materials::params[Materials::GROUND];
+  LevelRunner runner(16);
+  Level& level = runner.level();
+  auto bodies = Bodies(level);
+  std::vector<std::pair<std::string, b2BodyType>> pieces{{"land1", b2_staticBody}, {"land2", b2_staticBody}};
+  using Kind = std::tuple<const char*, int, b2BodyType>;
+  for (const auto& [prefix, count, type] : {Kind{"static", 11, b2_staticBody}, Kind{"move", 4, b2_kinematicBody},
+                                            Kind{"crack", 5, b2_kinematicBody}, Kind{"dis", 7, b2_kinematicBody}})
+    for (int n = 1; n <= count; ++n)
+      pieces.emplace_back(prefix + std::to_string(n), type);
+  for (const auto& [piece, type] : pieces) {
+    ASSERT_NO_FATAL_FAILURE(ExpectPiece(bodies, piece, Built(type, ground)));
+    // No artwork follows a ledge's body; a slide's platform is bound to its own.
+    const GamePhysicsObject* object = Level::DataOf(bodies[piece])->object;
+    EXPECT_EQ(object, piece.starts_with("move") ? level.ObjectNamed(piece) : nullptr) << piece;
+  }
+  // Each slide is followed at once by its platform: ENGINE, HORISONTAL, [153, 466], 50, way 1.
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "move" + std::to_string(n);
+    const auto* slide = level.ObjectNamed<Platform>(name);
+    ASSERT_NE(slide, nullptr) << name;
+    EXPECT_EQ(slide->body, bodies[name]) << name;
+    EXPECT_EQ(slide->movetype, MoveType::ENGINE) << name;
+    EXPECT_EQ(slide->direction, Direction::HORISONTAL) << name;
+    EXPECT_DOUBLE_EQ(slide->limits[0], 153) << name;
+    EXPECT_DOUBLE_EQ(slide->limits[1], 466) << name;
+    EXPECT_DOUBLE_EQ(slide->speed, 50) << name;
+    EXPECT_EQ(slide->way, 1) << name;
+    EXPECT_EQ(slide->button, nullptr) << name;
+  }
+  // After the ledges, the two killers, in order.
+  const auto& objects = level.gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objects.begin(), objects.end(), o) - objects.begin(); };
+  const auto* killer1 = level.ObjectNamed<Killer>("killer1");
+  const auto* killer2 = level.ObjectNamed<Killer>("killer2");
+  ASSERT_NE(killer1, nullptr);
+  ASSERT_NE(killer2, nullptr);
+  EXPECT_LT(at(level.ObjectNamed("move4")), at(killer1));
+  EXPECT_LT(at(killer1), at(killer2));
+  // The climb's own rules: the view never follows sideways nor goes above the top, the ball
+  // is the climber and the net hangs over the backdrop.
+  EXPECT_FALSE(level.camera.followX);
+  EXPECT_TRUE(level.camera.followY);
+  EXPECT_DOUBLE_EQ(level.camera.maxY, 910);
+  EXPECT_EQ(level.player->look, Player::Look::Climber);
+  EXPECT_TRUE(level.scenery.net);
+}
 
 TEST(Level16, TwentySevenOneSidedLedgesOfFourKinds)
 {

@@ -2,11 +2,15 @@
 """Finds level 16's route: for each ledge of the climb in turn, tries where to let go of the
 arrow key until the ball lands on that ledge, and writes tests/replays/level_16.route.
 
-    python3 tools/levelgen/route16.py [build/level-route]
+    python3 tools/route-finder/route16.py [build/level-route]
 
 The ball jumps by itself, so each hop is: hold left or right until the ball passes an x,
-let go, and wait for the landing. A slide is waited for first (until it is near).
+let go, and wait for the landing. A slide is waited for first (until it is near). Where the
+ledges and flags stand is read from the map, assets/levels/level_16.tmj: after moving a
+ledge in Tiled, run this, then `make replays` (ROUTE16_OUT=FILE writes the route there
+instead, to compare it with the one in the tree).
 """
+import json
 import os
 import re
 import subprocess
@@ -15,17 +19,61 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 TOOL = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "level-route")
 OUT = os.path.join(ROOT, "tests", "replays", "level_16.route")
-sys.path.insert(0, os.path.dirname(__file__))
-import level16  # noqa: E402
+MAP = os.path.join(ROOT, "assets", "levels", "level_16.tmj")
+
+# A flag's origin stands this far above the shelf it is on.
+FLAG_ABOVE = 14
+
+# The way up: what to land on, in order. A step names a ledge of the map (its origin is the
+# middle of its top) or a wall shelf, found by the `flag` on it; `x` overrides where to land
+# (on a slide, where it will be); `wait` is what to wait for before the hop, or "ride": bounce
+# under the slide's track until it picks the ball up.
+ROUTE = [
+    {"on": "static1"}, {"on": "static2"}, {"on": "static3"}, {"on": "static4"},
+    {"on": "shelf1", "flag": "checkPoint1", "x": 555}, {"on": "static5"}, {"on": "dis1"}, {"on": "static6"},
+    {"on": "move1", "x": 220, "wait": ["until move1 left of 170", "until move1 right of 185"]},
+    {"on": "static7"}, {"on": "dis3"}, {"on": "static8"},
+    {"on": "shelf2", "flag": "checkPoint2", "x": 90}, {"on": "static9"},
+    {"on": "move3", "wait": "ride"},
+    {"on": "dis4", "wait": ["until move3 right of 380"]}, {"on": "static10"},
+    {"on": "dis6", "wait": ["until move4 left of 170", "until move4 right of 330"]},
+    {"on": "move4", "x": 440},
+    {"on": "shelf3", "flag": "checkPoint3", "x": 545}, {"on": "static11"}, {"on": "exitShelf", "flag": "exit"},
+]
+
+
+def map_positions(path=MAP):
+    """Every named object of the map: its origin (x, y)."""
+    with open(path) as f:
+        doc = json.load(f)
+    where = {}
+    for layer in doc["layers"]:
+        for o in layer.get("objects", []):
+            where[o["name"]] = (o["x"], o["y"])
+    return where
+
+
+def plan(where):
+    """The route's steps as (name, x, top, wait), from the map's positions."""
+    steps = []
+    for step in ROUTE:
+        piece = step.get("flag", step["on"])
+        if piece not in where:
+            sys.exit("route16: the map has no '%s'" % piece)
+        x, y = where[piece]
+        top = y + FLAG_ABOVE if "flag" in step else y
+        steps.append((step["on"], step.get("x", x), top, step.get("wait")))
+    return steps
+
 
 TRACE = re.compile(r"^frame\s+(\d+)\s+x\s+(-?[\d.]+)\s+y\s+(-?[\d.]+)\s+(land|air)\s+attempt\s+(\d+)")
 
 
 def run(lines):
-    path = "/tmp/route16-try.route"
+    path = "/tmp/route16-try-%d.route" % os.getpid()
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
-    p = subprocess.run([TOOL, path, "--out", "/tmp/route16-try.replay", "--trace"], capture_output=True, text=True)
+    p = subprocess.run([TOOL, path, "--out", path[: -len("route")] + "replay", "--trace"], capture_output=True, text=True)
     rows = [TRACE.match(l) for l in p.stdout.splitlines() + p.stderr.splitlines()]
     rows = [r for r in rows if r]
     ok = "did not happen" not in p.stderr and "cannot" not in p.stderr
@@ -70,9 +118,8 @@ def hop(lines, target, slide=None):
 
 
 def main():
-    plan = level16.ROUTE
-    lines = ["# Made by tools/levelgen/route16.py: the climb, ledge by ledge.", "level 16", "for 3"]
-    for i, (name, x, top, slide) in enumerate(plan):
+    lines = ["# Made by tools/route-finder/route16.py: the climb, ledge by ledge.", "level 16", "for 3"]
+    for i, (name, x, top, slide) in enumerate(plan(map_positions())):
         if slide == "ride":
             # Bounce where the slide passes over: it picks the ball up.
             found = lines + ["release all", "until y <= %d within 900" % (top - 20), "until grounded within 60"]
@@ -83,9 +130,10 @@ def main():
         lines = found + ["# on %s" % name]
         print("on", name, file=sys.stderr)
     lines += ["hold right until status win within 600"]
-    with open(OUT, "w") as f:
+    out = os.environ.get("ROUTE16_OUT", OUT)
+    with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
-    print("wrote", OUT)
+    print("wrote", out)
 
 
 if __name__ == "__main__":
