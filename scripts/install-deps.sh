@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core
   fonts-droid-fallback
   xvfb xauth xdotool
+  tiled
   python3
   dpkg-dev lintian appstream
   clang libclang-rt-14-dev

@@ -21,3 +21,6 @@ set_tests_properties(lint.levels PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;S
 
 # The editor's project files say what the game's kinds say.
 add_test(NAME tiled.project COMMAND tiled-project --check ${CMAKE_SOURCE_DIR}/assets/levels)
+add_test(NAME tiled.roundtrip COMMAND ${CMAKE_SOURCE_DIR}/tests/Levels/tiled-roundtrip.sh ${CMAKE_SOURCE_DIR}
+                                      ${CMAKE_BINARY_DIR}/tiled-roundtrip)
+set_tests_properties(tiled.roundtrip PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
