@@ -348,6 +348,18 @@ TEST_F(MapBuild, APlayedMapTakesItsSavedChangesAndKeepsTheLastGoodOne)
   third->Build();
   EXPECT_FLOAT_EQ(third->BodyNamed("box1")->GetFixtureList()->GetDensity(), 3.0f);
   EXPECT_NE(LevelRegistry::MapError().find("CHEESE"), std::string::npos) << LevelRegistry::MapError();
+
+  // Mended, then broken by a change that keeps the file's size: still seen.
+  map.Find("box1")["properties"][1]["value"] = "WOOD";
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Write(map);
+  LevelRegistry::Create(1)->Build();
+  EXPECT_EQ(LevelRegistry::MapError(), "");
+  map.Find("box1")["type"] = "Peice";
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Write(map);
+  LevelRegistry::Create(1)->Build();
+  EXPECT_NE(LevelRegistry::MapError().find("Peice"), std::string::npos) << LevelRegistry::MapError();
 }
 
 TEST_F(MapBuild, AMapThatFailsTheLintIsNotPlayed)
