@@ -83,12 +83,14 @@ bench:
 	@$(MAKE) build CMAKE_FLAGS=-DQUILLET_BENCH=ON
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# The Debian package, made from the build tree: quillet_<version>_<arch>.deb in this directory.
-deb: build
+# The Debian packages, built by dpkg-buildpackage from a clean copy of the checkout, its test
+# suite included (scripts/make-deb.sh): quillet_<version>_<arch>.deb and quillet-data_<version>_all.deb
+# in this directory, the rest (.changes, .buildinfo, debug symbols, the build's log) in $(BUILD)/deb.
+deb: deps
 	@rm -rf $(BUILD)/deb
-	@cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/deb >/dev/null
-	@mv $(BUILD)/deb/quillet_*.deb .
-	@ls quillet_*.deb
+	@JOBS=$(JOBS) bash scripts/make-deb.sh $(BUILD)/deb >/dev/null
+	@cp $(BUILD)/deb/quillet_*.deb $(BUILD)/deb/quillet-data_*.deb .
+	@ls quillet_*.deb quillet-data_*.deb
 
 # docs/levels/: every level whole and its set piece, drawn again where a level changed.
 gallery: build

@@ -1,11 +1,21 @@
-# Installing and packaging: what `cmake --install` puts under the prefix (binary, assets, desktop
-# entry, icons, AppStream metadata, manual page) and `make deb`'s Debian package of it.
+# Installing: what `cmake --install` puts under the prefix (the game, its data, the desktop entry,
+# icons, AppStream metadata, manual page and README). The Debian packages are made from the same
+# files by debian/rules (`make deb`).
 include(${CMAKE_CURRENT_LIST_DIR}/Help.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
 option(QUILLET_RELOCATABLE
   "Build every binary without the source-tree and build-tree asset paths (they find assets from their prefix alone)" OFF)
+option(QUILLET_BUNDLED_FONT
+  "Install the copy of Quicksand in assets/fonts, for systems that have no Quicksand font of their own" ON)
 
-# The version a user sees is the app descriptor's; the project's must agree with it.
+# Where players find the game, its screenshots and its bug tracker; debian/control's Homepage agrees.
+set(QUILLET_HOMEPAGE https://quillet.com/)
+set(QUILLET_SCREENSHOTS ${QUILLET_HOMEPAGE}screenshots/)
+set(QUILLET_BUGS ${QUILLET_HOMEPAGE}bugs/)
+set(QUILLET_CONTACT "games@quillet.com")
+
+# The version a user sees is the app descriptor's; the project's and the changelog's must agree.
 file(READ ${CMAKE_SOURCE_DIR}/assets/application.xml descriptor)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/application.xml)
 if(NOT descriptor MATCHES "<versionNumber>([^<]+)</versionNumber>")
@@ -15,9 +25,10 @@ set(QUILLET_APP_VERSION ${CMAKE_MATCH_1})
 if(NOT QUILLET_APP_VERSION STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "assets/application.xml says version ${QUILLET_APP_VERSION}, CMakeLists.txt ${PROJECT_VERSION}")
 endif()
-# The day this version was released; change it with the version.
-set(QUILLET_RELEASE_DATE 2026-12-24)
-set(QUILLET_RELEASE_DATE_RFC "Thu, 24 Dec 2026 12:00:00 +0000")
+quillet_read_changelog(${CMAKE_SOURCE_DIR}/debian/changelog)
+if(NOT QUILLET_CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog's newest entry is version ${QUILLET_CHANGELOG_VERSION}, CMakeLists.txt says ${PROJECT_VERSION}")
+endif()
 
 # The binary that is installed never carries tree paths. In a normal build tree the binaries
 # keep them (tests and `build/quillet` run from the tree), and a twin of the game is linked
@@ -60,70 +71,31 @@ foreach(size 16 32 48 64 128 256 scalable)
     VERBATIM)
   list(APPEND icon_files ${file})
 endforeach()
+add_custom_target(desktop_files ALL DEPENDS ${icon_files})
 
+# The manual page and the AppStream metadata carry the version, its date and the release notes
+# from debian/changelog.
+set(QUILLET_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/quillet.6)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quillet.6.in ${QUILLET_MAN_PAGE} @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/com.quillet.game.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/com.quillet.game.metainfo.xml @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
-
-# The copyright file: the game's, then the bundled font's own, with its files' installed path.
-file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright game_copyright)
-file(READ ${CMAKE_SOURCE_DIR}/assets/fonts/Quicksand-LICENSE.txt font_copyright)
-string(FIND "${font_copyright}" "\nFiles: " font_stanza)
-string(SUBSTRING "${font_copyright}" ${font_stanza} -1 font_copyright)
-string(REPLACE "\nFiles: *\n" "\nFiles: usr/share/quillet/fonts/Quicksand-*\n" font_copyright "${font_copyright}")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/copyright CONTENT "${game_copyright}${font_copyright}" @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/assets/fonts/Quicksand-LICENSE.txt)
-
-# Debian wants the manual page and the changelog compressed, without a time stamp.
-find_program(GZIP gzip REQUIRED)
-set(gzipped)
-foreach(f quillet.6 changelog)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${f}.gz
-    COMMAND ${GZIP} -9nc ${CMAKE_BINARY_DIR}/packaging/${f} > ${CMAKE_BINARY_DIR}/packaging/${f}.gz
-    DEPENDS ${CMAKE_BINARY_DIR}/packaging/${f}
-    VERBATIM)
-  list(APPEND gzipped ${CMAKE_BINARY_DIR}/packaging/${f}.gz)
-endforeach()
-add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${gzipped})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/README.in ${CMAKE_BINARY_DIR}/packaging/README @ONLY)
 
 include(GNUInstallDirs)
 # Debian puts games in <prefix>/games; the game finds its data from there as from bin.
 set(QUILLET_INSTALL_BINDIR games CACHE STRING "Where under the prefix the game's binary goes")
 install(TARGETS ${QUILLET_INSTALLED_GAME} RUNTIME DESTINATION ${QUILLET_INSTALL_BINDIR})
-# Sound recipes and music scores are sources: their rendered sounds are installed instead.
-install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet
-  PATTERN recipes EXCLUDE PATTERN "music/*.txt" EXCLUDE PATTERN README.md EXCLUDE
-  PATTERN Quicksand-LICENSE.txt EXCLUDE)
-install(DIRECTORY ${QUILLET_GENERATED_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillet OPTIONAL)
+# Sound recipes and music scores are sources: the sounds rendered from them are installed instead.
+set(QUILLET_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quillet)
+install(FILES assets/application.xml assets/settings.json DESTINATION ${QUILLET_DATA_DIR})
+install(DIRECTORY assets/levels/ DESTINATION ${QUILLET_DATA_DIR}/levels FILES_MATCHING PATTERN "*.tmj")
+install(DIRECTORY ${QUILLET_GENERATED_ASSETS}/sounds/ DESTINATION ${QUILLET_DATA_DIR}/sounds)
+if(QUILLET_BUNDLED_FONT)
+  install(FILES assets/fonts/Quicksand-Medium.ttf assets/fonts/Quicksand-Bold.ttf assets/fonts/Quicksand-LICENSE.txt
+          DESTINATION ${QUILLET_DATA_DIR}/fonts)
+endif()
 install(FILES packaging/quillet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${icon_root} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/com.quillet.game.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/quillet.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-# `make deb`: the Debian package, quillet_<version>_<arch>.deb, everything under /usr.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quillet)
-set(CPACK_PACKAGE_VERSION ${QUILLET_APP_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Quillet developers")
-set(CPACK_PACKAGE_CONTACT "The Quillet developers <games@quillet.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "physics platformer: roll the ball through twenty levels")
-set(CPACK_PACKAGE_DESCRIPTION "Quillet is a two-dimensional physics platformer. You roll a ball through
-twenty hand-made levels: roll, jump, swim and dive, ride springs and moving
-platforms, pull levers, stand on pressure plates, and stay clear of spikes and
-saws. Stars are worth points, flags are checkpoints, and progress is saved as
-you play. It is played with the keyboard, a gamepad or touch.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries (SDL2, Cairo, Box2D, ...) from the binary itself; SDL2_mixer and libcurl, which
-# it opens when first needed, by name; the rest is read at run time.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0, libcurl4")
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-include(CPack)
+install(FILES ${QUILLET_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/README DESTINATION ${CMAKE_INSTALL_DOCDIR})

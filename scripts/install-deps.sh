@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quillet need
-# (clang and its runtime for the fuzzing build: libFuzzer, ASan, UBSan).
+# Installs the Debian 12 packages that building, running and testing Quillet need: the build
+# dependencies of its Debian package as debian/control names them, and the tools beside them
+# (clang and its runtime for the fuzzing build: libFuzzer, ASan, UBSan; Xvfb for the window
+# tests; the Debian tools that make and check the package).
 # Idempotent: when everything is present it only checks and exits.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  libbox2d-dev libsdl2-dev libsdl2-mixer-dev libcairo2-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libvorbis-dev libogg-dev
-  fonts-dejavu-core
-  fonts-droid-fallback
+# Build-Depends of debian/control: the first of any alternatives, without versions,
+# architectures or build profiles (the test suite's are wanted too).
+control_build_deps() {
+  awk '
+    /^Build-Depends(-Arch|-Indep)?:/ { grab = 1; sub(/^[^:]*:/, ""); print; next }
+    grab && /^[ \t]/ { print; next }
+    { grab = 0 }
+  ' "$root/debian/control" |
+    tr ',' '\n' |
+    sed -E 's/\|.*//; s/\([^)]*\)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/:[a-z]+//; s/[[:space:]]//g' |
+    sed 's/^debhelper-compat$/debhelper/' |
+    grep -v '^$'
+}
+
+mapfile -t PACKAGES < <(control_build_deps)
+PACKAGES+=(
+  build-essential dpkg-dev
+  libbenchmark-dev
+  fonts-quicksand fonts-droid-fallback fonts-dejavu-core
   xvfb xauth xdotool
-  tiled
-  python3
-  dpkg-dev lintian appstream
+  tiled python3
+  lintian appstream desktop-file-utils man-db
   clang libclang-rt-14-dev
 )
 

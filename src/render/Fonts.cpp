@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <system_error>
 
 namespace render {
 
@@ -28,37 +30,108 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i)
   return cp;
 }
 
-// A system face that draws what the bundled one cannot (Chinese, full-width punctuation):
-// Debian's Droid fallback where it is (the set-up script installs it), else whatever
-// fontconfig finds with Chinese in it.
-std::string FallbackFontPath()
-{
-  const char* known = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(known, ec))
-    return known;
-  // A configuration of our own, destroyed after, so nothing of fontconfig outlives the call.
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config)
-    return {};
+// A face to load: a file, and the face in it (a collection's member or a variable font's instance).
+struct FaceFile {
   std::string path;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"))) {
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcChar8* file = nullptr;
-    FcCharSet* charset = nullptr;
-    // Only a face that really has Chinese is worth switching to.
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x9000))
-      path = reinterpret_cast<const char*>(file);
-    if (match)
-      FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
+  int index = 0;
+};
+
+// Fontconfig, in a configuration of our own that is destroyed after the lookups, so nothing of
+// fontconfig outlives them.
+class FontConfig {
+public:
+  FontConfig() : config(FcInitLoadConfigAndFonts()) {}
+  ~FontConfig()
+  {
+    if (config)
+      FcConfigDestroy(config);
   }
-  FcConfigDestroy(config);
-  return path;
+  FontConfig(const FontConfig&) = delete;
+  FontConfig& operator=(const FontConfig&) = delete;
+
+  // The installed face that `pattern` lists ("Quicksand:weight=100") with exactly its weight
+  // where it names one (a variable font's whole range does not count), first by file name so
+  // the choice does not depend on the order fontconfig scanned its folders in.
+  FaceFile Find(const char* pattern) const
+  {
+    FaceFile found;
+    FcPattern* wanted = config ? FcNameParse(reinterpret_cast<const FcChar8*>(pattern)) : nullptr;
+    if (!wanted)
+      return found;
+    double weight = -1;
+    FcPatternGetDouble(wanted, FC_WEIGHT, 0, &weight);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_OUTLINE, nullptr);
+    if (FcFontSet* set = objects ? FcFontList(config, wanted, objects) : nullptr) {
+      for (int i = 0; i < set->nfont; ++i) {
+        FcPattern* font = set->fonts[i];
+        FcChar8* file = nullptr;
+        FcBool outline = FcFalse;
+        double w = -1;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetBool(font, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline)
+          continue;
+        if (weight >= 0 && (FcPatternGetDouble(font, FC_WEIGHT, 0, &w) != FcResultMatch || w != weight))
+          continue;
+        int index = 0;
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        const std::string path = reinterpret_cast<const char*>(file);
+        if (found.path.empty() || path < found.path || (path == found.path && index < found.index))
+          found = {path, index};
+      }
+      FcFontSetDestroy(set);
+    }
+    if (objects)
+      FcObjectSetDestroy(objects);
+    FcPatternDestroy(wanted);
+    return found;
+  }
+
+  // Whatever fontconfig would draw `pattern` with ("sans-serif:bold"): some face, if there is any.
+  FaceFile Match(const char* pattern) const
+  {
+    FaceFile found;
+    FcPattern* wanted = config ? FcNameParse(reinterpret_cast<const FcChar8*>(pattern)) : nullptr;
+    if (!wanted)
+      return found;
+    FcConfigSubstitute(config, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        found.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(wanted);
+    return found;
+  }
+
+private:
+  FcConfig* config;
+};
+
+// Quicksand as a system package has it: Debian's fonts-quicksand names its medium face a family
+// of its own, newer releases give one family with every weight.
+FaceFile SystemQuicksand(const FontConfig& fc, bool bold)
+{
+  if (bold)
+    return fc.Find("Quicksand:weight=bold");
+  FaceFile face = fc.Find("Quicksand:weight=medium");
+  return face.path.empty() ? fc.Find("Quicksand Medium:weight=medium") : face;
+}
+
+// A face for what Quicksand cannot draw (Chinese, full-width punctuation): the font that the
+// Debian package depends on first (fonts-droid-fallback, or its alternatives), so the game looks
+// the same wherever it is installed, else any face fontconfig knows to cover Chinese.
+FaceFile ChineseFace(const FontConfig& fc)
+{
+  for (const char* pattern : {"Droid Sans Fallback", "Noto Sans CJK SC:weight=regular", "WenQuanYi Micro Hei",
+                              ":lang=zh-cn:weight=regular", ":lang=zh-cn"})
+    if (FaceFile face = fc.Find(pattern); !face.path.empty())
+      return face;
+  return {};
 }
 
 // Text must lay out the same at 1× and at 3×, so metrics are never hinted.
@@ -76,14 +149,14 @@ FT_Library FreeType()
   return library;
 }
 
-cairo_font_face_t* LoadFace(const std::string& path)
+cairo_font_face_t* LoadFace(const FaceFile& file)
 {
   FT_Library lib = FreeType();
-  if (!lib || path.empty())
+  if (!lib || file.path.empty())
     return nullptr;
   FT_Face face = nullptr;
-  if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
-    platform::Log::Format("render", "could not load font %s", path.c_str());
+  if (FT_New_Face(lib, file.path.c_str(), file.index, &face) != 0) {
+    platform::Log::Format("render", "could not load font %s", file.path.c_str());
     return nullptr;
   }
   cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
@@ -97,17 +170,15 @@ cairo_font_face_t* LoadFace(const std::string& path)
   return cf;
 }
 
-std::string FindFont(const std::string& dir, const char* file)
+// The copy of Quicksand that comes with the game's assets (for systems without the font), or the
+// one in `dir` when a folder is given.
+FaceFile AssetQuicksand(const std::string& dir, const char* file)
 {
-  if (!dir.empty()) {
-    std::string p = dir + "/" + file;
-    if (FILE* f = std::fopen(p.c_str(), "rb")) {
-      std::fclose(f);
-      return p;
-    }
-    return {};
-  }
-  return platform::Paths::AssetPath(std::string("fonts/") + file);
+  if (dir.empty())
+    return {platform::Paths::AssetPath(std::string("fonts/") + file)};
+  std::error_code ec;
+  const std::string path = dir + "/" + file;
+  return std::filesystem::is_regular_file(path, ec) ? FaceFile{path} : FaceFile{};
 }
 
 std::unique_ptr<Fonts>& Instance()
@@ -138,7 +209,7 @@ bool Fonts::Install(const std::string& dir)
 {
   std::unique_ptr<Fonts> fonts(new Fonts());
   fonts->Load(dir);
-  const bool ok = fonts->Bundled();
+  const bool ok = fonts->HasQuicksand();
   Instance() = std::move(fonts);
   display::TextField::SetMeasurer(
     [](const std::string& text, const display::TextFormat& format) { return Shared().Measure(text, format); });
@@ -170,23 +241,40 @@ Fonts::~Fonts()
 
 void Fonts::Load(const std::string& dir)
 {
-  regularFace = LoadFace(FindFont(dir, "Quicksand-Medium.ttf"));
-  boldFace = LoadFace(FindFont(dir, "Quicksand-Bold.ttf"));
-  bundled = regularFace && boldFace;
-  if (!bundled) {
-    platform::Log::Write("render", "bundled font not found in assets/fonts; using the system sans font");
-    // DejaVu ships with every Debian desktop; fontconfig is only the last resort.
-    const std::string system = "/usr/share/fonts/truetype/dejavu/";
+  const FontConfig fc;
+  // A folder given is the one place to look; otherwise the system's Quicksand comes first.
+  FaceFile regular = dir.empty() ? SystemQuicksand(fc, false) : FaceFile{};
+  FaceFile bold = dir.empty() ? SystemQuicksand(fc, true) : FaceFile{};
+  if (regular.path.empty())
+    regular = AssetQuicksand(dir, "Quicksand-Medium.ttf");
+  if (bold.path.empty())
+    bold = AssetQuicksand(dir, "Quicksand-Bold.ttf");
+  regularFace = LoadFace(regular);
+  boldFace = LoadFace(bold);
+  quicksand = regularFace && boldFace;
+  if (!quicksand) {
+    if (dir.empty())
+      platform::Log::Write("render", "the game's font, Quicksand, is not installed (on Debian: the package "
+                                     "fonts-quicksand); drawing text with the system's sans-serif font");
+    else
+      platform::Log::Format("render", "Quicksand not found in %s; drawing text with the system's sans-serif font",
+                            dir.c_str());
     if (!regularFace)
-      regularFace = LoadFace(FindFont(system, "DejaVuSans.ttf"));
+      regularFace = LoadFace(regular = fc.Match("sans-serif:weight=medium"));
     if (!boldFace)
-      boldFace = LoadFace(FindFont(system, "DejaVuSans-Bold.ttf"));
+      boldFace = LoadFace(bold = fc.Match("sans-serif:weight=bold"));
   }
+  regularFile = regularFace ? regular.path : std::string();
+  boldFile = boldFace ? bold.path : std::string();
   if (regularFace)
     regularFt = static_cast<FT_Face>(cairo_font_face_get_user_data(regularFace, &FT_FACE_KEY));
-  const std::string fallbackPath = FallbackFontPath();
-  if (!fallbackPath.empty())
-    fallbackFace = LoadFace(fallbackPath);
+  const FaceFile chinese = ChineseFace(fc);
+  fallbackFace = LoadFace(chinese);
+  if (fallbackFace)
+    chineseFile = chinese.path;
+  else
+    platform::Log::Write("render", "no font with Chinese characters is installed (on Debian: the package "
+                                   "fonts-droid-fallback or fonts-noto-cjk); Chinese text cannot be drawn");
   if (!regularFace)
     regularFace = cairo_toy_font_face_create("sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   if (!boldFace)

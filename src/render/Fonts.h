@@ -10,21 +10,27 @@ struct FT_FaceRec_;
 
 namespace render {
 
-/// The game's bundled font (Quicksand, FreeType faces wrapped for Cairo) and the text layout
-/// that measures and draws TextFields. One set per process, since the TextField measurer is
+/// The game's font (Quicksand, FreeType faces wrapped for Cairo), a face for the Chinese it lacks,
+/// and the text layout that measures and draws TextFields. One set per process, since the TextField measurer is
 /// global. Sizes are pixels of the field's own space; layout never depends on the raster scale.
 class Fonts {
 public:
-  /// Loads the bundled faces (assets/fonts, found through platform::Paths, or `dir` when given)
-  /// and installs the TextField measurer. Falls back to a system sans face when the files are
-  /// missing or broken (logged once); returns whether the bundled font was loaded.
+  /// Loads Quicksand and installs the TextField measurer. Quicksand is the system's (through
+  /// fontconfig), else the copy in the assets (fonts/, found through platform::Paths); with
+  /// `dir`, only the files in `dir`. Chinese is drawn with a system face that fontconfig finds.
+  /// A missing font is logged once and drawn with the system's sans-serif face instead;
+  /// returns whether Quicksand was loaded.
   static bool Install(const std::string& dir = {});
   /// The shared set; installs the default one on first use.
   static Fonts& Shared();
 
   /// Regular (medium) or bold face; never null.
   cairo_font_face_t* Face(bool bold) const { return bold ? boldFace : regularFace; }
-  bool Bundled() const { return bundled; }
+  bool HasQuicksand() const { return quicksand; }
+  /// The file the regular or bold face came from; empty for a face fontconfig could not name.
+  const std::string& FontFile(bool bold) const { return bold ? boldFile : regularFile; }
+  /// The file of the face that draws Chinese; empty when there is none.
+  const std::string& ChineseFontFile() const { return chineseFile; }
 
   /// Size of the text's lines (explicit '\n' breaks only), without the field's gutters.
   display::TextExtent Measure(const std::string& text, const display::TextFormat& format) const;
@@ -57,7 +63,7 @@ private:
     std::string text;
     bool fallback;
   };
-  /// `text` cut into runs that the bundled face draws and runs it lacks glyphs for.
+  /// `text` cut into runs that Quicksand draws and runs it lacks glyphs for.
   std::vector<Run> Runs(const std::string& text) const;
   void SetRunFont(cairo_t* cr, const display::TextFormat& format, bool fallback) const;
 
@@ -68,7 +74,10 @@ private:
   cairo_font_options_t* options = nullptr;
   cairo_surface_t* scratchSurface = nullptr;
   cairo_t* scratch = nullptr;
-  bool bundled = false;
+  std::string regularFile;
+  std::string boldFile;
+  std::string chineseFile;
+  bool quicksand = false;
 };
 
 } // namespace render

@@ -1,16 +1,108 @@
 #include "render/Fonts.h"
 
 #include "display/TextField.h"
+#include "platform/Log.h"
 #include "render/CairoImageRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SOURCE_FONTS = fs::path(QUILLET_SOURCE_DIR) / "assets/fonts";
+const fs::path DROID = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+// The system's fonts as a test chooses them: FONTCONFIG_FILE names a configuration that sees only
+// the folder fonts() (and the folders given), with its cache beside it.
+class SystemFonts : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    root = fs::temp_directory_path() / ("quillet-fonts-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(fonts());
+    if (const char* old = std::getenv("FONTCONFIG_FILE"))
+      previous = old;
+  }
+  void TearDown() override
+  {
+    if (previous)
+      setenv("FONTCONFIG_FILE", previous->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+    render::Fonts::Install(SOURCE_FONTS.string());
+    fs::remove_all(root);
+  }
+  fs::path fonts() const { return root / "fonts"; }
+  void Configure(const std::vector<fs::path>& more = {})
+  {
+    std::ofstream conf(root / "fonts.conf");
+    conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" << fonts().string() << "</dir>\n";
+    for (const fs::path& dir : more)
+      conf << "<dir>" << dir.string() << "</dir>\n";
+    conf << "<cachedir>" << (root / "cache").string() << "</cachedir>\n</fontconfig>\n";
+    conf.close();
+    setenv("FONTCONFIG_FILE", (root / "fonts.conf").c_str(), 1);
+  }
+
+  fs::path root;
+  std::optional<std::string> previous;
+};
+
+TEST_F(SystemFonts, TheSystemsQuicksandComesBeforeTheCopyInTheAssets)
+{
+  // Debian's fonts-quicksand holds these very files (its medium face is a family of its own).
+  fs::copy_file(SOURCE_FONTS / "Quicksand-Medium.ttf", fonts() / "system-medium.ttf");
+  fs::copy_file(SOURCE_FONTS / "Quicksand-Bold.ttf", fonts() / "system-bold.ttf");
+  Configure();
+  EXPECT_TRUE(render::Fonts::Install());
+  EXPECT_EQ(render::Fonts::Shared().FontFile(false), (fonts() / "system-medium.ttf").string());
+  EXPECT_EQ(render::Fonts::Shared().FontFile(true), (fonts() / "system-bold.ttf").string());
+}
+
+TEST_F(SystemFonts, WithoutASystemQuicksandTheAssetsCopyIsUsedAndMissingChineseIsSaid)
+{
+  Configure();
+  platform::LogCapture log;
+  EXPECT_TRUE(render::Fonts::Install());
+  EXPECT_EQ(fs::path(render::Fonts::Shared().FontFile(false)).filename(), "Quicksand-Medium.ttf");
+  EXPECT_EQ(fs::path(render::Fonts::Shared().FontFile(true)).filename(), "Quicksand-Bold.ttf");
+  EXPECT_EQ(render::Fonts::Shared().ChineseFontFile(), "");
+  bool said = false;
+  for (const std::string& line : log.Lines())
+    said = said || line.find("fonts-droid-fallback") != std::string::npos;
+  EXPECT_TRUE(said);
+  display::TextFormat f;
+  f.size = 20;
+  EXPECT_GT(display::TextField::Measure("Score", f).width, 20);
+}
+
+TEST_F(SystemFonts, ChineseIsDrawnWithTheFontThePackageDependsOn)
+{
+  if (!fs::is_regular_file(DROID))
+    GTEST_SKIP() << DROID << " is not installed (scripts/install-deps.sh installs fonts-droid-fallback)";
+  Configure({DROID.parent_path()});
+  render::Fonts::Install(SOURCE_FONTS.string());
+  EXPECT_EQ(render::Fonts::Shared().ChineseFontFile(), DROID.string());
+  display::TextFormat f;
+  f.size = 20;
+  // Each character gets a glyph of its own width, not the one empty box for all.
+  EXPECT_GT(display::TextField::Measure("滚球大冒险", f).width, 4 * 20 * 0.8);
+}
 
 TEST(Fonts, BundledFontIsFoundAndMeasures)
 {
   render::Fonts::Install(std::string(QUILLET_SOURCE_DIR) + "/assets/fonts");
-  EXPECT_TRUE(render::Fonts::Shared().Bundled());
+  EXPECT_TRUE(render::Fonts::Shared().HasQuicksand());
   display::TextFormat f;
   f.size = 20;
   const display::TextExtent one = display::TextField::Measure("Score", f);
