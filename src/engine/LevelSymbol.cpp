@@ -173,8 +173,6 @@ std::shared_ptr<LevelSymbol> LevelSymbol::Load(int number, const artwork::Symbol
   return symbol;
 }
 
-const LevelObject* LevelSymbol::Info(std::string_view name) const { return file->Find(name); }
-
 PolygonList LevelSymbol::Outline(std::string_view name) const
 {
   const LevelObject* o = file->Find(name);

@@ -35,8 +35,6 @@ public:
   PolygonList Outline(std::string_view name) const;
   /// Kind-1 geometry of an ellipse piece: its width as diameter, centred on its origin.
   Circle CircleOf(std::string_view name) const;
-  /// The map object behind child `name`, or none.
-  const LevelObject* Info(std::string_view name) const;
   const LevelFile& File() const { return *file; }
 
 private:
