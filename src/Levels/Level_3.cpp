@@ -1,54 +1,17 @@
 #include "Levels/Level_3.h"
 
-#include "GameObjects/KillerBody.h"
-#include "GameObjects/Platform.h"
-#include "GameObjects/Presser.h"
-#include "GameObjects/Water.h"
 #include "Levels/LevelArt.h"
-#include "Types/Direction.h"
-#include "Types/GeomType.h"
-#include "Types/Materials.h"
-#include "Types/MoveType.h"
 
 #include <cmath>
 
-Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER))
-{
-  scenery.noFront = true;
-}
+Level_3::Level_3() : Level(NUMBER, LevelArt::Create(NUMBER)) {}
 
 void Level_3::init()
 {
   Level::init();
-  LevelArt::StaticPiece(*this, "land1", Materials::GROUND);
-  LevelArt::StaticPiece(*this, "land2", Materials::GROUND);
-  LevelArt::StaticPiece(*this, "land3", Materials::GROUND);
-  const auto dynamicPiece = [this](const char* name, b2BodyType type, const Material& material) {
-    return CreateBody(Piece(name), type, true, material, GeomType::POLYGON, Outline(name));
-  };
-  dynamicPiece("box1", b2_dynamicBody, Material(BOX_DENSITY, BOX_FRICTION, BOX_RESTITUTION));
-  b2Body* leftHalf = dynamicPiece("bridge1", b2_kinematicBody, Materials::WOOD);
-  b2Body* rightHalf = dynamicPiece("bridge2", b2_kinematicBody, Materials::WOOD);
-  b2Body* gear1 = dynamicPiece("gear1", b2_dynamicBody, Material(GEAR_DENSITY, GEAR_FRICTION, 0));
-  b2Body* gear2 = dynamicPiece("gear2", b2_dynamicBody, Material(GEAR_DENSITY, GEAR_FRICTION, 0));
-  b2Body* axe = axe1Body = dynamicPiece("axe1", b2_dynamicBody, Materials::WOOD);
-  b2Body* blade = blade1Body = dynamicPiece("blade1", b2_dynamicBody, Material(BLADE_DENSITY, BLADE_FRICTION, 0));
-
-  // Pins: the axe and the gears turn freely about their origins; the blade is welded on.
-  axeJoint = CreateJoint(1, axe, ground, false, {axe->GetPosition()});
-  gear1Joint = CreateJoint(1, gear1, ground, false, {gear1->GetPosition()});
-  gear2Joint = CreateJoint(1, gear2, ground, false, {gear2->GetPosition()});
-  bladeJoint = CreateJoint(8, axe, blade, false, {blade->GetPosition()});
-
-  button1 = CreateObject(std::make_unique<Presser>(*this, Piece("button1"), false));
-  water1 = CreateObject(std::make_unique<Water>(*this, Piece("water1")));
-  // Up (off) the halves stand on their hinges; held down they lie across the stream.
-  bridge1 = CreateObject(std::make_unique<Platform>(*this, Piece("bridge1"), leftHalf, MoveType::STATE, Direction::ANGULAR,
-                                                    std::array<double, 2>{0, 90}, BRIDGE_SPEED, 1, button1));
-  bridge2 = CreateObject(std::make_unique<Platform>(*this, Piece("bridge2"), rightHalf, MoveType::STATE, Direction::ANGULAR,
-                                                    std::array<double, 2>{-90, 0}, BRIDGE_SPEED, -1, button1));
-  blade1 = CreateObject(std::make_unique<KillerBody>(*this, Piece("blade1"), blade));
-  LevelArt::RasteriseDecor(*this);
+  axe1Body = BodyNamed("axe1");
+  blade1Body = BodyNamed("blade1");
+  axeJoint = JointNamed("axeJoint");
 }
 
 void Level_3::Update()

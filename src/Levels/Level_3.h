@@ -1,44 +1,22 @@
 #pragma once
 #include "engine/Level.h"
 
-class KillerBody;
-class Platform;
-class Presser;
-class Water;
-
 /// Level 3 (artwork `aLevel_3`): the old mill. Two wooden gears (`gear1`, `gear2`) turn freely
 /// on their pins over a pit; the box (`box1`) drops into the pit of the pressure plate
 /// (`button1`) and holds it down, so the two bridge halves (`bridge1`, `bridge2`) swing down over
-/// the stream (`water1`); the axe (`axe1`) swings on its pivot with a deadly blade (`blade1`)
-/// welded to it. Its one script keeps the axe swinging: the joints leak a little energy every
-/// swing, and an axe that came to rest would bar the way for good.
+/// the stream (`water1`); the axe (`axe1`) swings on its pivot (`axeJoint`) with a deadly blade
+/// (`blade1`) welded to it. Its map builds all of it. Its one script keeps the axe swinging: the
+/// joints leak a little energy every swing, and an axe that came to rest would bar the way for good.
 class Level_3 final : public Level {
 public:
   static constexpr int NUMBER = 3;
-  static constexpr double BOX_DENSITY = 0.3;
-  static constexpr double BOX_FRICTION = 0.4;
-  static constexpr double BOX_RESTITUTION = 0.05;
-  static constexpr double GEAR_DENSITY = 0.5;
-  static constexpr double GEAR_FRICTION = 0.4;
-  static constexpr double BLADE_DENSITY = 5;
-  static constexpr double BLADE_FRICTION = 0.4;
-  /// The bridge halves turn at this many degrees per second.
-  static constexpr double BRIDGE_SPEED = 30;
   /// Within this angle of hanging straight down (radians) the axe is at the bottom of a swing.
   static constexpr double BOTTOM_ANGLE = 0.12;
 
   Level_3();
   void Update() override;
 
-  Presser* button1 = nullptr;
-  Water* water1 = nullptr;
-  Platform* bridge1 = nullptr;
-  Platform* bridge2 = nullptr;
-  KillerBody* blade1 = nullptr;
   b2Joint* axeJoint = nullptr;
-  b2Joint* gear1Joint = nullptr;
-  b2Joint* gear2Joint = nullptr;
-  b2Joint* bladeJoint = nullptr;
   b2Body* axe1Body = nullptr;
   b2Body* blade1Body = nullptr;
   /// The axe's turning speed at the bottom of its first swing, rad/s; 0 until then.

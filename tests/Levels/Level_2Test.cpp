@@ -3,8 +3,9 @@
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/Level_2.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 
@@ -23,7 +25,7 @@ using testsupport::ExpectPiece;
 constexpr int KEY_RIGHT = 39;
 constexpr int KEY_UP = 38;
 
-Level_2& Of(LevelRunner& runner) { return dynamic_cast<Level_2&>(runner.level()); }
+Platform& Shuttle(LevelRunner& runner) { return *runner.level().ObjectNamed<Platform>("plat1"); }
 
 void Put(Player& ball, double x, double y)
 {
@@ -64,24 +66,36 @@ TEST(Level2, BuildsEveryPieceAsItsTableSays)
     EXPECT_EQ(data->object != nullptr, c.object || std::string(c.piece) == "plat1" || std::string(c.piece) == "tunel1")
         << c.piece;
   }
-  const Level_2& level = Of(runner);
-  ASSERT_NE(level.killer1, nullptr);
-  ASSERT_NE(level.plat1, nullptr);
-  ASSERT_NE(level.tunel1, nullptr);
+  const Level& level = runner.level();
+  const auto* killer = level.ObjectNamed<Killer>("killer1");
+  const auto* shuttle = level.ObjectNamed<Platform>("plat1");
+  const auto* cover = level.ObjectNamed<HideLand>("tunel1");
+  ASSERT_NE(killer, nullptr);
+  ASSERT_NE(shuttle, nullptr);
+  ASSERT_NE(cover, nullptr);
+  // The shuttle: ENGINE, HORISONTAL, limits [1377, 1720], speed 100, way -1, no switch.
+  EXPECT_EQ(shuttle->body, bodies["plat1"]);
+  EXPECT_EQ(shuttle->movetype, MoveType::ENGINE);
+  EXPECT_EQ(shuttle->direction, Direction::HORISONTAL);
+  EXPECT_EQ(shuttle->limits, (std::array<double, 2>{1377, 1720}));
+  EXPECT_EQ(shuttle->speed, 100);
+  EXPECT_EQ(shuttle->way, -1);
+  EXPECT_EQ(shuttle->button, nullptr);
+  EXPECT_EQ(cover->body, bodies["tunel1"]);
   // Objects update in the listed order after the ball: spikes, shuttle, cover.
-  const auto& objs = runner.level().gameObjects;
+  const auto& objs = level.gameObjects;
   const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
-  EXPECT_LT(at(level.killer1), at(level.plat1));
-  EXPECT_LT(at(level.plat1), at(level.tunel1));
+  EXPECT_LT(at(killer), at(shuttle));
+  EXPECT_LT(at(shuttle), at(cover));
 }
 
 TEST(Level2, TheShuttleSetsOffLeftThenRunsBetweenItsEndsForever)
 {
   LevelRunner runner(2);
-  Platform& shuttle = *Of(runner).plat1;
+  Platform& shuttle = Shuttle(runner);
   const double start = shuttle.clip->x;
-  EXPECT_GT(start, Level_2::SHUTTLE_LOW + 50);
-  EXPECT_LT(start, Level_2::SHUTTLE_HIGH - 50);
+  EXPECT_GT(start, 1377 + 50);
+  EXPECT_LT(start, 1720 - 50);
   for (int i = 0; i < 3; ++i)
     runner.Step();
   EXPECT_LT(shuttle.clip->x, start) << "it sets off toward the dock";
@@ -96,8 +110,8 @@ TEST(Level2, TheShuttleSetsOffLeftThenRunsBetweenItsEndsForever)
       ++turns;
     lastWay = shuttle.way;
   }
-  EXPECT_NEAR(low, Level_2::SHUTTLE_LOW, 4);
-  EXPECT_NEAR(high, Level_2::SHUTTLE_HIGH, 4);
+  EXPECT_NEAR(low, 1377, 4);
+  EXPECT_NEAR(high, 1720, 4);
   EXPECT_GE(turns, 7) << "a round trip takes about nine seconds";
 }
 
@@ -115,13 +129,14 @@ TEST(Level2, TheCoverFadesOnlyWhileTheBallIsInThePassage)
                                          {1262, 348, false}}) // on the dock
   {
     LevelRunner runner(2);
-    Level_2& level = Of(runner);
+    Level& level = runner.level();
+    const auto* cover = level.ObjectNamed<HideLand>("tunel1");
     level.player->body->SetGravityScale(0);
     Put(*level.player, c.x, c.y);
     for (int i = 0; i < 30; ++i)
       runner.Step();
-    EXPECT_EQ(level.tunel1->visible, !c.hidden) << c.x << "," << c.y;
-    EXPECT_DOUBLE_EQ(level.tunel1->clip->alpha, c.hidden ? 0 : 1) << c.x << "," << c.y;
+    EXPECT_EQ(cover->visible, !c.hidden) << c.x << "," << c.y;
+    EXPECT_DOUBLE_EQ(cover->clip->alpha, c.hidden ? 0 : 1) << c.x << "," << c.y;
   }
 }
 
@@ -162,7 +177,7 @@ TEST(Level2, TheGapNeedsTheShuttle)
   LevelRunner runner(2, 2);
   auto bodies = Bodies(runner.level());
   bodies["plat1"]->SetTransform(b2Vec2(1720.0f / 30, 368.0f / 30), 0);
-  Of(runner).plat1->limits = {1720, 1720};
+  Shuttle(runner).limits = {1720, 1720};
   runner.Step();
   const auto [right, fell] = JumpRight(runner, 1290, 346, 120);
   EXPECT_TRUE(fell);

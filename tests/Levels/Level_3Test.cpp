@@ -4,7 +4,9 @@
 #include "GameObjects/Presser.h"
 #include "Levels/LevelRunner.h"
 #include "Levels/Level_3.h"
+#include "Types/Direction.h"
 #include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -57,17 +60,17 @@ TEST(Level3, BuildsEveryPieceAsItsTableSays)
     }
   }
   // The pins and the weld: where they hold and what they join.
-  const Level_3& level = Of(runner);
+  const Level& level = runner.level();
   struct Pin {
     b2Joint* joint;
     b2JointType type;
     const char* a;
     const char* b;
   };
-  for (const Pin& p : std::vector<Pin>{{level.axeJoint, e_revoluteJoint, "axe1", nullptr},
-                                       {level.gear1Joint, e_revoluteJoint, "gear1", nullptr},
-                                       {level.gear2Joint, e_revoluteJoint, "gear2", nullptr},
-                                       {level.bladeJoint, e_weldJoint, "axe1", "blade1"}}) {
+  for (const Pin& p : std::vector<Pin>{{level.JointNamed("axeJoint"), e_revoluteJoint, "axe1", nullptr},
+                                       {level.JointNamed("gear1Joint"), e_revoluteJoint, "gear1", nullptr},
+                                       {level.JointNamed("gear2Joint"), e_revoluteJoint, "gear2", nullptr},
+                                       {level.JointNamed("bladeJoint"), e_weldJoint, "axe1", "blade1"}}) {
     ASSERT_NE(p.joint, nullptr) << p.a;
     EXPECT_EQ(p.joint->GetType(), p.type) << p.a;
     EXPECT_EQ(p.joint->GetBodyA(), bodies[p.a]) << p.a;
@@ -81,28 +84,59 @@ TEST(Level3, BuildsEveryPieceAsItsTableSays)
       EXPECT_FALSE(r->IsLimitEnabled()) << p.a;
     }
   }
+  // The halves: STATE, ANGULAR, speed 30, switched by the plate; [0, 90] way 1 and [-90, 0] way -1.
+  const auto* plate = level.ObjectNamed<Presser>("button1");
+  const GameObject* water = level.ObjectNamed("water1");
+  const auto* blade = level.ObjectNamed<KillerBody>("blade1");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(water, nullptr);
+  ASSERT_NE(blade, nullptr);
+  EXPECT_EQ(blade->body, bodies["blade1"]);
+  struct HalfCase {
+    const char* piece;
+    std::array<double, 2> limits;
+    int way;
+  };
+  std::vector<const Platform*> halves;
+  for (const HalfCase& h : std::vector<HalfCase>{{"bridge1", {0, 90}, 1}, {"bridge2", {-90, 0}, -1}}) {
+    const auto* half = level.ObjectNamed<Platform>(h.piece);
+    ASSERT_NE(half, nullptr) << h.piece;
+    EXPECT_EQ(half->body, bodies[h.piece]) << h.piece;
+    EXPECT_EQ(half->movetype, MoveType::STATE) << h.piece;
+    EXPECT_EQ(half->direction, Direction::ANGULAR) << h.piece;
+    EXPECT_EQ(half->limits, h.limits) << h.piece;
+    EXPECT_EQ(half->speed, 30) << h.piece;
+    EXPECT_EQ(half->way, h.way) << h.piece;
+    EXPECT_EQ(half->button, plate) << h.piece;
+    halves.push_back(half);
+  }
   // Objects in the listed order: plate, water, the two halves, the blade.
-  const auto& objs = runner.level().gameObjects;
+  const auto& objs = level.gameObjects;
   const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
-  EXPECT_LT(at(level.button1), at(reinterpret_cast<const GameObject*>(level.water1)));
-  EXPECT_LT(at(level.bridge1), at(level.bridge2));
-  EXPECT_LT(at(level.bridge2), at(level.blade1));
-  EXPECT_FALSE(level.button1->state);
+  EXPECT_LT(at(plate), at(water));
+  EXPECT_LT(at(water), at(halves[0]));
+  EXPECT_LT(at(halves[0]), at(halves[1]));
+  EXPECT_LT(at(halves[1]), at(blade));
+  EXPECT_FALSE(plate->state);
+  // The backdrop's near hills never scroll in this level: it has no parallax layer.
+  EXPECT_TRUE(level.scenery.noFront);
 }
+
+Presser& Plate(LevelRunner& runner) { return *runner.level().ObjectNamed<Presser>("button1"); }
+Platform& Half(LevelRunner& runner, const char* name) { return *runner.level().ObjectNamed<Platform>(name); }
 
 // Turns of both bridge halves, degrees, after `frames` with the plate held (or not).
 std::pair<double, double> Bridges(LevelRunner& runner)
 {
-  const Level_3& level = Of(runner);
-  return {level.bridge1->Position(), level.bridge2->Position()};
+  return {Half(runner, "bridge1").Position(), Half(runner, "bridge2").Position()};
 }
 
 TEST(Level3, ThePlateTurnsBothHalvesDownAndLettingGoRaisesThem)
 {
   LevelRunner runner(3);
-  Level_3& level = Of(runner);
+  Level& level = runner.level();
   b2Body* box = Bodies(level)["box1"];
-  const b2Vec2 plate = level.button1->body->GetPosition();
+  const b2Vec2 plate = Plate(runner).body->GetPosition();
   struct Step {
     bool boxOnPlate;
     int frames;
@@ -123,16 +157,16 @@ TEST(Level3, ThePlateTurnsBothHalvesDownAndLettingGoRaisesThem)
     const auto [left, right] = Bridges(runner);
     EXPECT_NEAR(left, s.left, 1) << s.frames;
     EXPECT_NEAR(right, s.right, 1) << s.frames;
-    EXPECT_EQ(level.button1->state, s.state) << s.frames;
+    EXPECT_EQ(Plate(runner).state, s.state) << s.frames;
   }
 }
 
 TEST(Level3, DownTheHalvesMakeOneWayOverTheStream)
 {
   LevelRunner runner(3);
-  Level_3& level = Of(runner);
+  Level& level = runner.level();
   b2Body* box = Bodies(level)["box1"];
-  const b2Vec2 plate = level.button1->body->GetPosition();
+  const b2Vec2 plate = Plate(runner).body->GetPosition();
   Put(box, plate.x * 30, plate.y * 30 - 31.6);
   for (int i = 0; i < 150; ++i)
     runner.Step();
@@ -230,12 +264,13 @@ TEST(Level3, TheBallAloneOnThePlateFindsTheBridgeStandingAgain)
   // halves rise as fast as they fell, so a ball that ran for them meets a standing plank and
   // never ends up in the water, where the standing halves would hold it.
   LevelRunner runner(3);
-  Level_3& level = Of(runner);
-  const b2Vec2 plate = level.button1->body->GetPosition();
+  Level& level = runner.level();
+  const Platform& nearHalf = Half(runner, "bridge1");
+  const b2Vec2 plate = Plate(runner).body->GetPosition();
   Put(level.player->body, plate.x * 30, plate.y * 30 - 25);
   for (int i = 0; i < 110; ++i)
     runner.Step();
-  ASSERT_NEAR(level.bridge1->Position(), 90, 1) << "the plate held long enough to lower them";
+  ASSERT_NEAR(nearHalf.Position(), 90, 1) << "the plate held long enough to lower them";
   runner.Press(KEY_RIGHT);
   runner.Press(38);
   double angleAtBank = -1, furthest = 0, lowest = 0;
@@ -244,7 +279,7 @@ TEST(Level3, TheBallAloneOnThePlateFindsTheBridgeStandingAgain)
       runner.Release(38);
     runner.Step();
     if (angleAtBank < 0 && level.player->clip->x > 1930)
-      angleAtBank = level.bridge1->Position();
+      angleAtBank = nearHalf.Position();
     furthest = std::max(furthest, level.player->clip->x);
     if (level.player->clip->x > 1700)
       lowest = std::max(lowest, level.player->clip->y);

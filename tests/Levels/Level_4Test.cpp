@@ -1,8 +1,11 @@
+#include "GameObjects/Killer.h"
 #include "GameObjects/Lever.h"
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/Level_4.h"
+#include "Types/Direction.h"
+#include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -31,52 +35,85 @@ double TopOf(b2Body* body)
   return top;
 }
 
-Level_4& Playground(LevelRunner& runner) { return dynamic_cast<Level_4&>(runner.level()); }
-
-TEST(Level4, BuildsEveryPieceWithItsKindAndMaterial)
+TEST(Level4, BuildsEveryPieceAsItsTableSays)
 {
-  struct Row {
-    const char* name;
-    b2BodyType type;
-    bool object;
-    float density, friction, restitution;
-  };
-  const Row rows[] = {
-      {"land1", b2_staticBody, false, 0, 0.5f, 0},     {"land4", b2_staticBody, false, 0, 0.5f, 0},
-      {"swing1", b2_dynamicBody, true, 3, 0.4f, 0.2f}, {"swing3", b2_dynamicBody, true, 3, 0.4f, 0.2f},
-      {"plat1", b2_kinematicBody, false, 0, 0, 0},     {"plat2", b2_kinematicBody, false, 1, 0.5f, 0},
-      {"stand1", b2_kinematicBody, false, 0, 0, 0},    {"box1", b2_dynamicBody, true, 0.3f, 0.5f, 0.2f},
-  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
   LevelRunner runner(4);
-  auto bodies = Bodies(runner.level());
-  for (const Row& r : rows) {
-    ASSERT_TRUE(bodies.count(r.name)) << r.name;
-    b2Body* b = bodies[r.name];
-    EXPECT_EQ(b->GetType(), r.type) << r.name;
-    if (r.type == b2_dynamicBody) {
-      EXPECT_EQ(Level::DataOf(b)->object != nullptr, r.object) << r.name << ": its artwork follows it";
-    }
-    const b2Fixture* f = b->GetFixtureList();
-    ASSERT_NE(f, nullptr) << r.name;
-    if (r.type == b2_dynamicBody || r.density > 0) {
-      EXPECT_FLOAT_EQ(f->GetDensity(), r.density) << r.name;
-      EXPECT_FLOAT_EQ(f->GetFriction(), r.friction) << r.name;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), r.restitution) << r.name;
-    }
-  }
-  for (const char* swing : {"swing1", "swing2", "swing3"})
+  const Level& level = runner.level();
+  auto bodies = Bodies(level);
+  // The platforms carry an object of their own; stand1 has none and never moves.
+  ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPieces(
+      bodies, {{"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+               {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+               {"land3", b2_staticBody, ground[0], ground[1], ground[2], false},
+               {"land4", b2_staticBody, ground[0], ground[1], ground[2], false},
+               {"swing1", b2_dynamicBody, 3, 0.4, 0.2, true},
+               {"swing2", b2_dynamicBody, 3, 0.4, 0.2, true},
+               {"swing3", b2_dynamicBody, 3, 0.4, 0.2, true},
+               {"plat1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+               {"plat2", b2_kinematicBody, 1, 0.5, 0, true},
+               {"stand1", b2_kinematicBody, wood[0], wood[1], wood[2], false},
+               {"box1", b2_dynamicBody, 0.3, 0.5, 0.2, true}}));
+  for (const char* swing : {"swing1", "swing2", "swing3"}) {
     EXPECT_FLOAT_EQ(bodies[swing]->GetAngularDamping(), 2) << swing;
+    // Hung from the world at its own origin, free to turn.
+    const b2Joint* pin = nullptr;
+    for (const b2JointEdge* e = bodies[swing]->GetJointList(); e; e = e->next)
+      if (e->other == level.ground)
+        pin = e->joint;
+    ASSERT_NE(pin, nullptr) << swing;
+    ASSERT_EQ(pin->GetType(), e_revoluteJoint) << swing;
+    EXPECT_LT(b2Distance(pin->GetAnchorA(), bodies[swing]->GetPosition()), 1e-4) << swing;
+    EXPECT_FALSE(pin->GetCollideConnected()) << swing;
+    EXPECT_FALSE(static_cast<const b2RevoluteJoint*>(pin)->IsMotorEnabled()) << swing;
+    EXPECT_FALSE(static_cast<const b2RevoluteJoint*>(pin)->IsLimitEnabled()) << swing;
+  }
+  const auto* lever = level.ObjectNamed<Lever>("lever1");
+  const auto* spikes = level.ObjectNamed<Killer>("killer1");
+  ASSERT_NE(lever, nullptr);
+  ASSERT_NE(spikes, nullptr);
+  EXPECT_FALSE(lever->state);
+  struct Run {
+    const char* piece;
+    int direction;
+    std::array<double, 2> limits;
+    int way;
+    const Button* button;
+  };
+  std::vector<const GameObject*> order{lever};
+  // Both ENGINE at 75 px/s: the lift always, the bridge while the lever is on.
+  for (const Run& r : std::vector<Run>{{"plat1", Direction::VERTICAL, {32, 202}, 1, nullptr},
+                                       {"plat2", Direction::HORISONTAL, {1694, 1963}, -1, lever}}) {
+    const auto* platform = level.ObjectNamed<Platform>(r.piece);
+    ASSERT_NE(platform, nullptr) << r.piece;
+    EXPECT_EQ(platform->body, bodies[r.piece]) << r.piece;
+    EXPECT_EQ(platform->movetype, MoveType::ENGINE) << r.piece;
+    EXPECT_EQ(platform->direction, r.direction) << r.piece;
+    EXPECT_EQ(platform->limits, r.limits) << r.piece;
+    EXPECT_EQ(platform->speed, 75) << r.piece;
+    EXPECT_EQ(platform->way, r.way) << r.piece;
+    EXPECT_EQ(platform->button, r.button) << r.piece;
+    order.push_back(platform);
+  }
+  order.push_back(spikes);
+  // Objects update in the listed order: lever, lift, bridge, spikes.
+  const auto& objs = level.gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  for (std::size_t i = 1; i < order.size(); ++i)
+    EXPECT_LT(at(order[i - 1]), at(order[i])) << i;
 }
 
 TEST(Level4, TheLeverStartsAndStopsTheBridge)
 {
   LevelRunner runner(4);
-  Level_4& level = Playground(runner);
+  Level& level = runner.level();
+  const Lever& lever = *level.ObjectNamed<Lever>("lever1");
   b2Body* bridge = Bodies(level)["plat2"];
   auto x = [&] { return Px(bridge->GetPosition().x); };
   // The lever rests against one stop or the other: knocked over to the left it is on.
   auto throwLever = [&](bool on) {
-    b2Body* arm = level.lever1->body;
+    b2Body* arm = lever.body;
     arm->SetTransform(arm->GetPosition(), static_cast<float>((on ? -1 : 1) * Lever::LIMIT_DEG * M_PI / 180));
     arm->SetAngularVelocity(0);
   };
@@ -87,14 +124,14 @@ TEST(Level4, TheLeverStartsAndStopsTheBridge)
 
   // Off: the bridge waits at its right end, by the far side.
   run(90);
-  EXPECT_FALSE(level.lever1->state);
-  EXPECT_NEAR(x(), Level_4::BRIDGE_RIGHT, 0.5);
+  EXPECT_FALSE(lever.state);
+  EXPECT_NEAR(x(), 1963, 0.5);
 
   // On: it sets off leftward, towards the landing.
   throwLever(true);
   run(60);
-  EXPECT_TRUE(level.lever1->state);
-  EXPECT_LT(x(), Level_4::BRIDGE_RIGHT - 10);
+  EXPECT_TRUE(lever.state);
+  EXPECT_LT(x(), 1963 - 10);
 
   // Off again: it stops where it is.
   throwLever(false);
@@ -111,8 +148,8 @@ TEST(Level4, TheLeverStartsAndStopsTheBridge)
     low = std::min(low, x());
     high = std::max(high, x());
   }
-  EXPECT_NEAR(low, Level_4::BRIDGE_LEFT, 2);
-  EXPECT_LE(high, Level_4::BRIDGE_RIGHT + 2);
+  EXPECT_NEAR(low, 1694, 2);
+  EXPECT_LE(high, 1963 + 2);
 }
 
 TEST(Level4, TheBridgeRunsLevelWithTheLandingAndTheFarSide)
@@ -158,8 +195,8 @@ TEST(Level4, TheLiftShuttlesBetweenItsLimitsSettingOffDownward)
     top = std::min(top, Px(lift->GetPosition().y));
     bottom = std::max(bottom, Px(lift->GetPosition().y));
   }
-  EXPECT_NEAR(top, Level_4::LIFT_TOP, 2);
-  EXPECT_NEAR(bottom, Level_4::LIFT_BOTTOM, 2);
+  EXPECT_NEAR(top, 32, 2);
+  EXPECT_NEAR(bottom, 202, 2);
 }
 
 TEST(Level4, ABallRollingDownTheSlideKeepsToIt)

@@ -1,8 +1,11 @@
+#include "GameObjects/HideLand.h"
 #include "GameObjects/Lever.h"
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
-#include "Levels/Level_5.h"
+#include "Types/Direction.h"
+#include "Types/Materials.h"
+#include "Types/MoveType.h"
 #include "engine/Level.h"
 
 #include "support/LevelBodies.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,7 +25,7 @@ using testsupport::Steps;
 
 double Px(float metres) { return metres * Level::PHYS_SCALE; }
 
-Level_5& Quarry(LevelRunner& runner) { return dynamic_cast<Level_5&>(runner.level()); }
+Lever& LeverOf(LevelRunner& runner, const char* name) { return *runner.level().ObjectNamed<Lever>(name); }
 
 // A lever rests against one stop or the other: knocked over to the left it is on.
 void Throw(Lever& lever, bool on)
@@ -30,35 +34,79 @@ void Throw(Lever& lever, bool on)
   lever.body->SetAngularVelocity(0);
 }
 
-TEST(Level5, BuildsEveryPieceWithItsKindAndMaterial)
+TEST(Level5, BuildsEveryPieceAsItsTableSays)
 {
-  struct Row {
-    const char* name;
-    b2BodyType type;
-    float density, friction, restitution;
-    bool sensor;
-  };
-  const Row rows[] = {
-      {"land1", b2_staticBody, 0, 0.5f, 0, false},        {"land4", b2_staticBody, 0, 0.5f, 0, false},
-      {"box1", b2_dynamicBody, 0.4f, 0.6f, 0, false},     {"box2", b2_dynamicBody, 0.4f, 0.6f, 0, false},
-      {"lift1", b2_kinematicBody, 0, 0, 0, false},        {"lift2", b2_kinematicBody, 0, 0, 0, false},
-      {"hammer1", b2_kinematicBody, 0, 0, 0, false},      {"hammer3", b2_kinematicBody, 0, 0, 0, false},
-      {"tunel1", b2_staticBody, 0, 0, 0, true},           {"tunel2", b2_staticBody, 0, 0, 0, true},
-  };
+  const auto& ground = Materials::params[Materials::GROUND];
+  const auto& wood = Materials::params[Materials::WOOD];
+  const auto& steel = Materials::params[Materials::STEEL];
   LevelRunner runner(5);
-  auto bodies = Bodies(runner.level());
-  for (const Row& r : rows) {
-    ASSERT_TRUE(bodies.count(r.name)) << r.name;
-    b2Body* b = bodies[r.name];
-    EXPECT_EQ(b->GetType(), r.type) << r.name;
-    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-      EXPECT_EQ(f->IsSensor(), r.sensor) << r.name;
-    if (r.type == b2_dynamicBody) {
-      const b2Fixture* f = b->GetFixtureList();
-      EXPECT_FLOAT_EQ(f->GetDensity(), r.density) << r.name;
-      EXPECT_FLOAT_EQ(f->GetFriction(), r.friction) << r.name;
-      EXPECT_FLOAT_EQ(f->GetRestitution(), r.restitution) << r.name;
-      EXPECT_FLOAT_EQ(b->GetAngularDamping(), 1.5f) << r.name;
+  const Level& level = runner.level();
+  auto bodies = Bodies(level);
+  // The lifts, hammers and covers each carry an object: their platform or their HideLand.
+  ASSERT_NO_FATAL_FAILURE(testsupport::ExpectPieces(
+      bodies,
+      {{"land1", b2_staticBody, ground[0], ground[1], ground[2], false},
+       {"land2", b2_staticBody, ground[0], ground[1], ground[2], false},
+       {"land3", b2_staticBody, ground[0], ground[1], ground[2], false},
+       {"land4", b2_staticBody, ground[0], ground[1], ground[2], false},
+       {"box1", b2_dynamicBody, 0.4, 0.6, 0, true},
+       {"box2", b2_dynamicBody, 0.4, 0.6, 0, true},
+       {"lift1", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+       {"lift2", b2_kinematicBody, wood[0], wood[1], wood[2], true},
+       {"hammer1", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+       {"hammer2", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+       {"hammer3", b2_kinematicBody, steel[0], steel[1], steel[2], true},
+       {"tunel1", b2_staticBody, 1, 0, 0, true},
+       {"tunel2", b2_staticBody, 1, 0, 0, true}},
+      [](const std::string& piece) { return piece.rfind("tunel", 0) == 0; }));
+  for (const char* box : {"box1", "box2"})
+    EXPECT_FLOAT_EQ(bodies[box]->GetAngularDamping(), 1.5f) << box;
+
+  const auto* lever1 = level.ObjectNamed<Lever>("lever1");
+  const auto* lever2 = level.ObjectNamed<Lever>("lever2");
+  ASSERT_NE(lever1, nullptr);
+  ASSERT_NE(lever2, nullptr);
+  EXPECT_FALSE(lever1->state);
+  EXPECT_FALSE(lever2->state);
+  struct Run {
+    const char* piece;
+    int movetype;
+    std::array<double, 2> limits;
+    double speed;
+    int way;
+    const Button* button;
+  };
+  std::vector<const GameObject*> order{level.ObjectNamed("killer1"), level.ObjectNamed("water1"), lever1, lever2};
+  // All of them VERTICAL.
+  for (const Run& r : std::vector<Run>{{"lift1", MoveType::STATE, {79, 375}, 75, 1, lever1},
+                                       {"lift2", MoveType::STATE, {79, 375}, 75, -1, lever2},
+                                       {"hammer1", MoveType::ENGINE, {155, 232}, 150, 1, nullptr},
+                                       {"hammer2", MoveType::ENGINE, {155, 232}, 150, 1, nullptr},
+                                       {"hammer3", MoveType::ENGINE, {155, 232}, 150, 1, nullptr}}) {
+    const auto* platform = level.ObjectNamed<Platform>(r.piece);
+    ASSERT_NE(platform, nullptr) << r.piece;
+    EXPECT_EQ(platform->body, bodies[r.piece]) << r.piece;
+    EXPECT_EQ(platform->movetype, r.movetype) << r.piece;
+    EXPECT_EQ(platform->direction, Direction::VERTICAL) << r.piece;
+    EXPECT_EQ(platform->limits, r.limits) << r.piece;
+    EXPECT_EQ(platform->speed, r.speed) << r.piece;
+    EXPECT_EQ(platform->way, r.way) << r.piece;
+    EXPECT_EQ(platform->button, r.button) << r.piece;
+    order.push_back(platform);
+  }
+  for (const char* cover : {"tunel1", "tunel2"}) {
+    const auto* hide = level.ObjectNamed<HideLand>(cover);
+    ASSERT_NE(hide, nullptr) << cover;
+    EXPECT_EQ(hide->body, bodies[cover]) << cover;
+    order.push_back(hide);
+  }
+  // Objects update in the listed order: spikes, pool, levers, lifts, hammers, covers.
+  const auto& objs = level.gameObjects;
+  const auto at = [&](const GameObject* o) { return std::find(objs.begin(), objs.end(), o) - objs.begin(); };
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ASSERT_NE(order[i], nullptr) << i;
+    if (i > 0) {
+      EXPECT_LT(at(order[i - 1]), at(order[i])) << i;
     }
   }
 }
@@ -66,9 +114,9 @@ TEST(Level5, BuildsEveryPieceWithItsKindAndMaterial)
 TEST(Level5, EachRopedBoxHangs85PxBelowItsAnchor)
 {
   LevelRunner runner(5);
-  Level_5& level = Quarry(runner);
+  Level& level = runner.level();
   Steps(runner, 150);
-  for (b2Joint* rope : level.ropes) {
+  for (b2Joint* rope : {level.JointNamed("box1Rope"), level.JointNamed("box2Rope")}) {
     ASSERT_NE(rope, nullptr);
     ASSERT_EQ(rope->GetType(), e_distanceJoint);
     const b2Vec2 tie = rope->GetAnchorA(), anchor = rope->GetAnchorB();
@@ -87,20 +135,21 @@ TEST(Level5, TheTwoLiftsAnswerTheirLeversInOppositeSenses)
     double lift1Y, lift2Y;
   };
   const Case cases[] = {
-      {false, false, Level_5::LIFT_TOP, Level_5::LIFT_BOTTOM},
-      {true, false, Level_5::LIFT_BOTTOM, Level_5::LIFT_BOTTOM},
-      {false, true, Level_5::LIFT_TOP, Level_5::LIFT_TOP},
-      {true, true, Level_5::LIFT_BOTTOM, Level_5::LIFT_TOP},
+      {false, false, 79, 375},
+      {true, false, 375, 375},
+      {false, true, 79, 79},
+      {true, true, 375, 79},
   };
   for (const Case& c : cases) {
     LevelRunner runner(5);
-    Level_5& level = Quarry(runner);
-    auto bodies = Bodies(level);
-    Throw(*level.lever1, c.lever1On);
-    Throw(*level.lever2, c.lever2On);
+    auto bodies = Bodies(runner.level());
+    Lever& lever1 = LeverOf(runner, "lever1");
+    Lever& lever2 = LeverOf(runner, "lever2");
+    Throw(lever1, c.lever1On);
+    Throw(lever2, c.lever2On);
     Steps(runner, 240); // a whole run of 296 px at 75 px/s, slowing at the end
-    EXPECT_EQ(level.lever1->state, c.lever1On);
-    EXPECT_EQ(level.lever2->state, c.lever2On);
+    EXPECT_EQ(lever1.state, c.lever1On);
+    EXPECT_EQ(lever2.state, c.lever2On);
     EXPECT_NEAR(Px(bodies["lift1"]->GetPosition().y), c.lift1Y, 1) << c.lever1On << c.lever2On;
     EXPECT_NEAR(Px(bodies["lift2"]->GetPosition().y), c.lift2Y, 1) << c.lever1On << c.lever2On;
   }
@@ -110,14 +159,14 @@ TEST(Level5, TheLeversRideTheirLifts)
 {
   // Each lever stands on its lift's plank and goes where the lift goes.
   LevelRunner runner(5);
-  Level_5& level = Quarry(runner);
-  b2Body* lift = Bodies(level)["lift1"];
-  const double gap = Px(level.lever1->body->GetPosition().y) - Px(lift->GetPosition().y);
-  Throw(*level.lever1, true);
+  Lever& lever = LeverOf(runner, "lever1");
+  b2Body* lift = Bodies(runner.level())["lift1"];
+  const double gap = Px(lever.body->GetPosition().y) - Px(lift->GetPosition().y);
+  Throw(lever, true);
   Steps(runner, 240);
-  EXPECT_NEAR(Px(lift->GetPosition().y), Level_5::LIFT_BOTTOM, 1);
-  EXPECT_NEAR(Px(level.lever1->body->GetPosition().y) - Px(lift->GetPosition().y), gap, 1);
-  EXPECT_TRUE(level.lever1->state) << "the ride does not throw it back";
+  EXPECT_NEAR(Px(lift->GetPosition().y), 375, 1);
+  EXPECT_NEAR(Px(lever.body->GetPosition().y) - Px(lift->GetPosition().y), gap, 1);
+  EXPECT_TRUE(lever.state) << "the ride does not throw it back";
 }
 
 TEST(Level5, TheHammersStampThroughThePitFloorButNotThroughTheBall)
@@ -147,15 +196,15 @@ TEST(Level5, TheHammersStampThroughThePitFloorButNotThroughTheBall)
     }
   }
   for (const char* name : {"hammer1", "hammer2", "hammer3"}) {
-    EXPECT_NEAR(lowest[name], Level_5::HAMMER_BOTTOM, 1) << name;
-    EXPECT_NEAR(highest[name], Level_5::HAMMER_TOP, 1) << name;
+    EXPECT_NEAR(lowest[name], 232, 1) << name;
+    EXPECT_NEAR(highest[name], 155, 1) << name;
     double face = -1e9;
     for (b2Fixture* f = bodies[name]->GetFixtureList(); f; f = f->GetNext())
       face = std::max(face, Px(f->GetAABB(0).upperBound.y));
     // How far the head's face lies below the hammer's origin.
     const double reach = face - Px(bodies[name]->GetPosition().y);
-    EXPECT_GT(Level_5::HAMMER_BOTTOM + reach, floorTop + 10) << name << " stamps into the floor";
-    EXPECT_LT(Level_5::HAMMER_TOP + reach, floorTop - 40) << name << " lifts clear of a ball";
+    EXPECT_GT(232 + reach, floorTop + 10) << name << " stamps into the floor";
+    EXPECT_LT(155 + reach, floorTop - 40) << name << " lifts clear of a ball";
   }
 }
 
@@ -165,7 +214,7 @@ TEST(Level5, ABallUnderAFallingHammerIsCrushed)
   Level& level = runner.level();
   b2Body* hammer = Bodies(level)["hammer1"];
   // Wait for the head to be up, put the ball under it, and let it come down.
-  for (int i = 0; i < 200 && Px(hammer->GetPosition().y) > Level_5::HAMMER_TOP + 2; ++i)
+  for (int i = 0; i < 200 && Px(hammer->GetPosition().y) > 155 + 2; ++i)
     runner.Step();
   level.player->body->SetTransform(b2Vec2(hammer->GetPosition().x, (367.0f - 14) / 30), 0);
   level.player->body->SetLinearVelocity(b2Vec2(0, 0));
