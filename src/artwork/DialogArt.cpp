@@ -3,6 +3,7 @@
 #include "artwork/MenuButton.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
+#include "display/AreaShape.h"
 #include "display/TextField.h"
 
 #include <cmath>
@@ -94,11 +95,14 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
 {
   auto root = std::make_shared<display::Container>();
   root->name = "dialog";
-  auto veil = std::make_shared<display::Shape>();
+  auto veil = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.BeginFill(Style::SHADOW, 0.55);
+    g.DrawRect(area.x, area.y, area.width, area.height);
+    g.EndFill();
+  });
   veil->name = "veil";
-  veil->graphics.BeginFill(Style::SHADOW, 0.55);
-  veil->graphics.DrawRect(-2000, -2000, 4630, 4420);
-  veil->graphics.EndFill();
+  // The veil takes the pointer, so nothing below the dialog can be clicked.
+  veil->mouseEnabled = true;
   root->AddChild(veil);
 
   const display::Rect r{315 - width / 2, 210 - height / 2, width, height};

@@ -18,7 +18,7 @@ void DrawFocusRing(display::Shape& ring, const display::Rect& box);
 /// `width` wide and 36 high, centred on its origin. A disabled one is drawn faded.
 display::ClipPtr MakeDialogButton(const std::string& label, double width, std::uint32_t colour, bool enabled);
 
-/// The modal dialog's picture in design pixels: a dim veil over the whole 630×420 area that
+/// The modal dialog's picture in design pixels: a dim veil over the whole view area that
 /// swallows the pointer, and a glossy panel `width` × `height` centred on (315, 210) with its
 /// title and its wrapped message. Buttons are added by the caller along the panel's foot.
 display::ContainerPtr MakeDialogPanel(const std::string& title, const std::string& message, double width,

@@ -5,6 +5,7 @@
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/AreaShape.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
 
@@ -159,10 +160,12 @@ display::ContainerPtr PauseOverlay()
 {
   auto o = std::make_shared<display::Container>();
   o->name = "pauseShow";
-  auto dim = ScreenArt::NewShape("dim");
-  dim->graphics.BeginFill(0x10203A, 0.55);
-  dim->graphics.DrawRect(0, 0, 630, 420);
-  dim->graphics.EndFill();
+  auto dim = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.BeginFill(0x10203A, 0.55);
+    g.DrawRect(area.x, area.y, area.width, area.height);
+    g.EndFill();
+  });
+  dim->name = "dim";
   // The dimmed screen takes the pointer, so clicks don't reach the level below.
   dim->mouseEnabled = true;
   o->AddChild(dim);

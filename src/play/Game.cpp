@@ -6,10 +6,12 @@
 #include "platform/SharedState.h"
 #include "Levels/LevelRegistry.h"
 #include "Types/SoundID.h"
+#include "Types/ViewSize.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
+#include "display/ViewArea.h"
 #include "engine/Level.h"
 #include "play/Background.h"
 #include "play/Rocker.h"
@@ -27,6 +29,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -81,6 +84,8 @@ Game::Game()
 {
   name = "game";
   Game::current = this;
+  levelView->name = "levelView";
+  AddChild(levelView);
   hud = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aGame");
   AddChild(hud);
   SetupHud();
@@ -141,6 +146,14 @@ void Game::SetupHud()
       moreButton->alpha = 0.45;
     }
   }
+  // Everything but the overlay keeps to the corner it is drawn in.
+  for (const display::DisplayPtr& child : hud->Children()) {
+    if (!child || child.get() == pauseShow)
+      continue;
+    const display::Rect b = child->GetBounds(hud.get());
+    anchored.push_back({child.get(), child->x, child->y, b.x + b.width / 2 > VIEW_WIDTH / 2.0});
+  }
+
   const bool on = SoundManager::current && SoundManager::current->ON();
   if (soundButton) {
     soundButton->GotoAndStop(on ? 1 : 4);
@@ -205,8 +218,8 @@ void Game::SetLevel(int n)
   levelId = n;
   ++levelGeneration;
   HideWinBanner();
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   if (SoundManager::current)
     SoundManager::current->StopLongFx();
   level.reset();
@@ -244,18 +257,26 @@ void Game::AttachLevel()
   if (!level || !level->graphic)
     return;
   try {
-    AddChildAt(level->graphic, background ? 1 : 0);
+    levelView->AddChild(level->graphic);
     level->Build();
   } catch (const std::exception& e) {
     LevelFailed(e.what());
+    return;
+  }
+  // A countdown stands in the middle of the view the attempt starts with: the window's view.
+  PlaceView();
+  if (display::DisplayObject* go = level->graphic->ChildByName("go")) {
+    const display::Point shift = ViewShift();
+    go->x -= shift.x;
+    go->y -= shift.y;
   }
 }
 
 void Game::LevelFailed(const char* what)
 {
   platform::Log::Format("game", "level %d could not be built: %s", levelId, what);
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   level.reset();
   if (!quitting)
     QuitTo(levelSelectorScreen);
@@ -321,13 +342,45 @@ void Game::Update()
     }
     if (!pause && Pressed(platform::KEY_R, R))
       Restart();
+    PlaceView();
     if (background)
-      background->Update(level ? level->graphic.get() : nullptr);
+      background->Update(level ? level->graphic.get() : nullptr, ViewShift());
   }
   if (Pressed(platform::KEY_P, P))
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+}
+
+display::Point Game::ViewShift() const
+{
+  const display::Rect area = display::ViewArea::Current();
+  if (!level || !level->graphic || level->graphic->Parent() != levelView.get() || level->frame.IsEmpty())
+    return {};
+  const display::Rect& f = level->frame;
+  const double x = level->graphic->x, y = level->graphic->y;
+  double dx = 0;
+  if (f.width >= area.width) {
+    // The least move that keeps both of the frame's side edges outside the view.
+    const double least = area.Right() - (x + f.Right()), most = area.x - (x + f.x);
+    dx = std::clamp(0.0, least, most);
+  } else {
+    dx = area.x + area.width / 2 - (x + f.x + f.width / 2);
+  }
+  const double dy = std::max(0.0, area.Bottom() - (y + f.Bottom()));
+  return {dx, dy};
+}
+
+void Game::PlaceView()
+{
+  const display::Rect area = display::ViewArea::Current();
+  const display::Point shift = ViewShift();
+  levelView->x = shift.x;
+  levelView->y = shift.y;
+  for (const Anchored& a : anchored) {
+    a.element->x = a.x + (a.right ? area.Right() - VIEW_WIDTH : area.x);
+    a.element->y = a.y + area.y;
+  }
 }
 
 int Game::StarsOf(const Level& level)
@@ -497,8 +550,8 @@ void Game::QuitTo(ScreenFactory make)
 
 void Game::PrepearToDie()
 {
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   if (background && background->graphic && background->graphic->Parent() == this)
     RemoveChild(background->graphic.get());
   level.reset();

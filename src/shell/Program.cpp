@@ -59,8 +59,9 @@ Program::Program(Quillet* root, display::Container* surface)
     Game::score.fill(0);
   }
 
-  const double w = root ? root->scaleX * WIDTH : WIDTH;
-  const double h = root ? root->scaleY * HEIGHT : HEIGHT;
+  // The arrows sit in the window's corners, wherever the design area lies in it.
+  const double w = root && root->ScreenWidth() > 0 ? root->ScreenWidth() : WIDTH;
+  const double h = root && root->ScreenHeight() > 0 ? root->ScreenHeight() : HEIGHT;
   touchButtons = std::make_unique<Rocker>(surface, w, h);
   rocker = touchButtons.get();
   rocker->SetVisible(false);

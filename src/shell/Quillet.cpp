@@ -1,6 +1,7 @@
 #include "shell/Quillet.h"
 
 #include "display/Stage.h"
+#include "display/ViewArea.h"
 
 #include "artwork/DialogArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -37,34 +38,18 @@ void Quillet::FitTo(double screenWidth, double screenHeight)
   scaleY = screenHeight / Program::HEIGHT;
   x = 0;
   y = 0;
-  display::Stage* stage = GetStage();
   const bool uneven = std::abs(scaleX - scaleY) > 1e-6 * std::max(scaleX, scaleY);
-  if (!keepShape || !uneven) {
-    if (bars && bars->Parent())
-      bars->Parent()->RemoveChild(bars.get());
+  if (!keepShape || !uneven || screenWidth <= 0 || screenHeight <= 0) {
+    display::ViewArea::Set(display::ViewArea::Design());
     return;
   }
+  // The design area at its own shape in the middle; the window shows more of the plane
+  // around it, which backdrops, veils and the level view fill.
   const double s = std::min(scaleX, scaleY);
   scaleX = scaleY = s;
   x = (screenWidth - Program::WIDTH * s) / 2;
   y = (screenHeight - Program::HEIGHT * s) / 2;
-  if (!stage)
-    return;
-  // The sky and hills, grown to cover the whole screen, fill the bars on either side.
-  if (!bars) {
-    try {
-      bars = artwork::SymbolLibrary::Game().Create("aBackground_1");
-    } catch (const std::exception&) {
-      return;
-    }
-    bars->mouseEnabled = false;
-  }
-  const double cover = std::max(screenWidth / Program::WIDTH, screenHeight / Program::HEIGHT);
-  bars->scaleX = bars->scaleY = cover;
-  bars->x = (screenWidth - Program::WIDTH * cover) / 2;
-  bars->y = (screenHeight - Program::HEIGHT * cover) / 2;
-  if (bars->Parent() != stage)
-    stage->AddChildAt(bars, 0);
+  display::ViewArea::Set({-x / s, -y / s, screenWidth / s, screenHeight / s});
 }
 
 void Quillet::OnAddedToStage()

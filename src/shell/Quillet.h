@@ -12,8 +12,8 @@ class PlayScreenKeys;
 namespace platform { class Timer; }
 class Program;
 
-/// The root of the game's display tree: fits the 630×420 design area to the screen with two
-/// independent scale factors and holds exactly one screen, replaced through showScreen.
+/// The root of the game's display tree: fits the 630×420 design area to the screen and holds
+/// exactly one screen, replaced through showScreen. Its own space is the design plane.
 class Quillet : public display::Container {
 public:
   /// `screenWidth`/`screenHeight`: the device's full-screen size in stage pixels.
@@ -21,8 +21,12 @@ public:
   ~Quillet() override;
 
   /// Re-fits the design area after the window changed size: stretched to the whole screen, or
-  /// with `KeepShape` at its own 3:2 shape in the middle, the bars filled by the backdrop.
+  /// with `KeepShape` at its own 3:2 shape in the middle, the rest of the window showing more
+  /// of the plane around it (display::ViewArea), one picture to the window's edges.
   void FitTo(double screenWidth, double screenHeight);
+  /// The screen's size in stage pixels, as last fitted.
+  double ScreenWidth() const { return screenW; }
+  double ScreenHeight() const { return screenH; }
   void SetKeepShape(bool keep) { keepShape = keep; }
   bool KeepShape() const { return keepShape; }
   /// Called by the service framework when its start-up is complete.
@@ -71,7 +75,6 @@ private:
   std::unique_ptr<PlayScreenKeys> playKeys;
   bool keepShape = false;
   double screenW = 0, screenH = 0;
-  display::DisplayPtr bars; // the backdrop behind the bars of a kept shape
   display::DisplayPtr startUp;
   std::unique_ptr<platform::Timer> spinnerTimer;
   bool inKey = false; // a dialog raised by a key shows its focus ring at once

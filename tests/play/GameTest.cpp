@@ -195,7 +195,9 @@ TEST_F(GameTest, OpeningShowsTheLevelUnderTheDisplay)
   EXPECT_EQ(g.level->number, 4);
   EXPECT_TRUE(g.level->Built());
   EXPECT_EQ(g.ChildIndex(g.background->graphic.get()), 0);
-  EXPECT_EQ(g.ChildIndex(g.level->graphic.get()), 1);
+  // The level's layer lies between them, holding the level's artwork.
+  EXPECT_EQ(g.ChildIndex(g.LevelView()), 1);
+  EXPECT_EQ(g.level->graphic->Parent(), g.LevelView());
   EXPECT_GT(g.ChildIndex(g.hud.get()), 1);
   EXPECT_FALSE(Overlay()->visible);
   EXPECT_TRUE(rocker->Visible());
