@@ -1,6 +1,7 @@
 #include "play/Game.h"
 
 #include "artwork/DialogArt.h"
+#include "artwork/GameScreenArt.h"
 #include "engine/LevelFile.h"
 #include "engine/LevelSymbol.h"
 #include "platform/SharedState.h"
@@ -9,6 +10,7 @@
 #include "Types/ViewSize.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "display/ViewArea.h"
@@ -45,6 +47,7 @@ void ResetGameStatics()
   Game::gameFinishScreen = nullptr;
   Game::adBreak = &RunAtOnce;
   Game::showScreen = &ShowNothing;
+  Game::openOptions = nullptr;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
 } // namespace
@@ -56,6 +59,7 @@ Game::ScreenFactory Game::levelSelectorScreen;
 Game::ScreenFactory Game::gameFinishScreen;
 std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
 std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
+std::function<void()> Game::openOptions;
 
 namespace {
 
@@ -140,10 +144,12 @@ void Game::SetupHud()
   if (pauseShow) {
     pauseShow->visible = false;
     moreButton = pauseShow->ChildByName("moreGames");
-    // Nowhere to go (a desktop without a configured page): faded, and it takes no input.
+    // Nowhere to go (a desktop has no store page of the maker's games): not shown at all.
     if (moreButton && !services::TovikAD::CanShowMoreApps()) {
+      moreButton->visible = false;
       moreButton->mouseEnabled = false;
-      moreButton->alpha = 0.45;
+      if (auto* panel = dynamic_cast<display::Shape*>(pauseShow->ChildByName("panel")))
+        artwork::DrawPausePanel(*panel, false);
     }
   }
   // Everything but the overlay keeps to the corner it is drawn in.
@@ -184,6 +190,25 @@ void Game::SetupHud()
   wire(moreButton, [] {
     PlayEffect(SoundID::FX_CLICK);
     services::TovikAD::ShowMoreApps();
+  });
+  // The overlay's own buttons.
+  auto inOverlay = [this](const char* element) { return pauseShow ? pauseShow->ChildByName(element) : nullptr; };
+  wire(inOverlay("resumeButton"), [this] {
+    Pause();
+    PlayEffect(SoundID::FX_CLICK);
+  });
+  wire(inOverlay("restartButton"), [this] {
+    Restart();
+    PlayEffect(SoundID::FX_CLICK);
+  });
+  wire(inOverlay("optionsButton"), [] {
+    PlayEffect(SoundID::FX_CLICK);
+    if (openOptions)
+      openOptions();
+  });
+  wire(inOverlay("levelsButton"), [this] {
+    QuitTo(levelSelectorScreen);
+    PlayEffect(SoundID::FX_CLICK);
   });
   if (soundButton) {
     auto soundOn = [] { return SoundManager::current && SoundManager::current->ON(); };

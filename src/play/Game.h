@@ -40,6 +40,9 @@ public:
   /// Replaces the root's screen; the shell installs the root's (ScreenFlow), tests their own.
   /// By default nothing happens.
   static std::function<void(const ScreenFactory& make)> showScreen;
+  /// Opens the options over the play screen (the pause overlay's Options); the shell installs
+  /// it. By default nothing happens.
+  static std::function<void()> openOptions;
 
   Game();
   ~Game() override;

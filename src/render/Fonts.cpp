@@ -9,7 +9,6 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace render {
@@ -28,15 +27,10 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i)
   return cp;
 }
 
-// A system face that draws what the bundled one cannot (Chinese, full-width punctuation):
-// Debian's Droid fallback where it is (the set-up script installs it), else whatever
-// fontconfig finds with Chinese in it.
+// A system face that draws what the bundled one cannot (Chinese, full-width punctuation),
+// as fontconfig picks it for Chinese text: whatever Chinese face the system has.
 std::string FallbackFontPath()
 {
-  const char* known = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(known, ec))
-    return known;
   // A configuration of our own, destroyed after, so nothing of fontconfig outlives the call.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config)
@@ -46,19 +40,51 @@ std::string FallbackFontPath()
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcChar8* file = nullptr;
-    FcCharSet* charset = nullptr;
-    // Only a face that really has Chinese is worth switching to.
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && FcCharSetHasChar(charset, 0x9000))
-      path = reinterpret_cast<const char*>(file);
-    if (match)
-      FcPatternDestroy(match);
+    // The best matches first: the first that really has Chinese (and the full-width question
+    // mark of the quit question) is the one.
+    if (FcFontSet* set = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
+      for (int i = 0; i < set->nfont && path.empty(); ++i) {
+        FcChar8* file = nullptr;
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch &&
+            FcCharSetHasChar(charset, 0x9000) && FcCharSetHasChar(charset, 0xFF1F))
+          path = reinterpret_cast<const char*>(file);
+      }
+      FcFontSetDestroy(set);
+    }
     FcPatternDestroy(pattern);
   }
   FcConfigDestroy(config);
   return path;
+}
+
+// Where a line without spaces may break: on either side of a wide (Chinese, Japanese, Korean)
+// character, never inside a run of narrow ones, so an identifier such as com.quillet.game
+// stays whole; and never before closing punctuation nor after opening punctuation.
+bool Wide(char32_t cp)
+{
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+bool ClosesText(char32_t cp)
+{
+  static constexpr char32_t closing[] = {U',', U'.', U':', U';', U'!', U'?', U')', U']', U'}', U'%',
+                                         U'，', U'。', U'、', U'：', U'；', U'！', U'？', U'）', U'」', U'』',
+                                         U'》', U'〉', U'】', U'…', U'ー'};
+  return std::find(std::begin(closing), std::end(closing), cp) != std::end(closing);
+}
+
+bool OpensText(char32_t cp)
+{
+  static constexpr char32_t opening[] = {U'(', U'[', U'{', U'（', U'「', U'『', U'《', U'〈', U'【'};
+  return std::find(std::begin(opening), std::end(opening), cp) != std::end(opening);
+}
+
+bool BreakBetween(char32_t before, char32_t after)
+{
+  return (Wide(before) || Wide(after)) && !ClosesText(after) && !OpensText(before);
 }
 
 // Text must lay out the same at 1× and at 3×, so metrics are never hinted.
@@ -289,17 +315,25 @@ std::vector<std::string> Fonts::LayOut(cairo_t* cr, const std::string& text, con
       } else {
         line = candidate;
       }
-      // Text without spaces (Chinese) breaks between any two characters.
+      // Text without spaces (Chinese) breaks where BreakBetween allows; a narrow run too long
+      // for a line on its own breaks anywhere, as the last resort.
       while (TextWidth(cr, line, format) > room) {
-        std::size_t cut = 0;
+        std::size_t cut = 0, anywhere = 0;
+        char32_t previous = 0;
         for (std::size_t i = 0; i < line.size();) {
           std::size_t next = i;
-          NextCodePoint(line, next);
-          if (cut > 0 && TextWidth(cr, line.substr(0, next), format) > room)
+          const char32_t cp = NextCodePoint(line, next);
+          if (i > 0 && TextWidth(cr, line.substr(0, i), format) > room)
             break;
-          cut = next;
+          if (i > 0 && BreakBetween(previous, cp))
+            cut = i;
+          if (i > 0)
+            anywhere = i;
+          previous = cp;
           i = next;
         }
+        if (cut == 0)
+          cut = anywhere;
         if (cut == 0 || cut >= line.size())
           break;
         lines.push_back(line.substr(0, cut));

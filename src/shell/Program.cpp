@@ -104,6 +104,8 @@ void Program::Deactivated()
     GAME->Pause();
 }
 
+void Program::GamepadRemoved() { Deactivated(); }
+
 display::Clip* Program::BitmapClip(display::Clip* clip, const std::string& cacheKey)
 {
   if (clip)

@@ -60,6 +60,8 @@ public:
   static void LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, 20>& scores);
   /// The application went to the background or lost focus: a running game pauses.
   static void Deactivated();
+  /// A gamepad was unplugged: a running game pauses, as the player may have lost the controls.
+  static void GamepadRemoved();
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);

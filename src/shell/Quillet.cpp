@@ -196,6 +196,13 @@ bool Quillet::HandleKey(int keyCode, bool confirm)
   KeyScreen* keys = KeysOf(current.get(), playKeys.get());
   if (!keys)
     return false;
+  keys->KeyArrives();
+  // The screen may have opened a dialog on coming in.
+  if (!dialogs.empty()) {
+    std::shared_ptr<Modal> top = dialogs.back();
+    top->HandleKey(keyCode, confirm);
+    return true;
+  }
   if (keyCode == platform::KEY_ESCAPE) {
     keys->Back();
     return true;

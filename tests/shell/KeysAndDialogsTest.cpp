@@ -44,11 +44,11 @@ TEST_F(KeysTest, TheMainMenuIsWalkedByArrowsAndTab)
   ScreenWorld world;
   world.root->showScreen<MainMenu>();
   world.Frames(MainMenu::PANEL_IN);
-  // Each step: a key, and the button focused after it. The first key only shows the ring.
+  // Each step: a key, and the button focused after it; the first key moves already.
   const std::vector<std::pair<int, std::string>> steps = {
-    // More and Rate have nowhere to go on this desktop, so they are skipped.
-    {KEY_DOWN, "start"}, {KEY_DOWN, "sound"},  {KEY_LEFT, "start"},   {KEY_RIGHT, "sound"},
-    {KEY_UP, "start"},   {KEY_TAB, "sound"},   {KEY_TAB, "options"}, {KEY_TAB, "start"},
+    // More and Rate have nowhere to go on this desktop, so the row is Sound and Quit.
+    {KEY_DOWN, "sound"}, {KEY_RIGHT, "quit"}, {KEY_LEFT, "sound"},   {KEY_UP, "start"},
+    {KEY_TAB, "sound"},  {KEY_TAB, "quit"},   {KEY_TAB, "options"}, {KEY_TAB, "start"},
   };
   for (const auto& [key, name] : steps) {
     EXPECT_TRUE(world.root->HandleKey(key, false));
@@ -59,8 +59,7 @@ TEST_F(KeysTest, TheMainMenuIsWalkedByArrowsAndTab)
   world.stage->PointerMove({5, 5});
   world.root->PointerMoved();
   EXPECT_FALSE(world.root->ActiveFocus()->RingShown()) << "the mouse hides the ring";
-  // Enter presses the focused button: Play opens the level selector.
-  world.root->HandleKey(KEY_DOWN, false);
+  // Enter presses the focused button, ring shown or not: Play opens the level selector.
   world.root->HandleKey(KEY_ENTER, false);
   world.Frame();
   EXPECT_NE(world.Screen<LevelSelector>(), nullptr);
@@ -73,15 +72,23 @@ TEST_F(KeysTest, TheSelectorStartsOnTheNextLevelAndSkipsLockedOnes)
     std::vector<int> keys;
     std::string focused;
   };
+  // The arrows keep to the grid: along the levels in their order, up and down by rows, and
+  // out to Back only downwards.
   const std::vector<Case> cases = {
-    {7, {KEY_RIGHT}, "level7"},                  // the first key shows where it is
-    {7, {KEY_RIGHT, KEY_RIGHT}, "level3"},       // 8 to 10 are locked: the nearest onward
-    {7, {KEY_RIGHT, KEY_LEFT}, "level6"},
-    {7, {KEY_RIGHT, KEY_UP}, "level2"},
-    {7, {KEY_RIGHT, KEY_DOWN}, "back"},          // 12 and 17 are locked
-    {21, {KEY_RIGHT}, "level20"},                // all done: the last level
-    {21, {KEY_RIGHT, KEY_UP, KEY_UP}, "level10"},
-    {1, {KEY_RIGHT, KEY_TAB}, "back"},
+    {7, {}, "level7"},                      // the level to play next
+    {7, {KEY_RIGHT}, "level7"},             // 8 to 10 are locked, and so is all beyond
+    {7, {KEY_LEFT}, "level6"},
+    {7, {KEY_UP}, "level2"},
+    {7, {KEY_DOWN}, "back"},                // 12 and 17 are locked
+    {6, {KEY_LEFT}, "level5"},              // from a row's start to the end of the one above
+    {5, {KEY_LEFT, KEY_LEFT}, "level3"},
+    {21, {}, "level20"},                    // all done: the last level
+    {21, {KEY_RIGHT}, "level20"},
+    {21, {KEY_UP, KEY_UP}, "level10"},
+    {21, {KEY_DOWN, KEY_UP}, "level16"},    // Back lies below the grid's first column
+    {1, {KEY_LEFT}, "level1"},              // not out to Back
+    {1, {KEY_UP}, "level1"},
+    {1, {KEY_TAB}, "back"},
   };
   for (const Case& c : cases) {
     ScreenWorld world(c.currentLevel);
@@ -123,7 +130,7 @@ TEST_F(KeysTest, EscapeOnTheMainMenuAsksBeforeQuitting)
                                          std::vector<services::Tovik::AlertButton> b) {
     std::vector<Dialog::Button> list;
     for (auto& x : b)
-      list.push_back({x.label, x.action, x.enabled, x.keepsOpen});
+      list.push_back({x.label, x.action, x.enabled, x.keepsOpen, x.opensLink});
     world.root->ShowDialog(t, m, list);
   };
   world.root->showScreen<MainMenu>();
@@ -145,6 +152,36 @@ TEST_F(KeysTest, EscapeOnTheMainMenuAsksBeforeQuitting)
   world.root->HandleKey(KEY_LEFT, true); // the pad's south button presses the focused OK
   EXPECT_EQ(quits, 1);
   services::Tovik::messageCallBack = nullptr;
+}
+
+TEST_F(KeysTest, EveryDialogStartsOnAVisibleButtonThatOpensNoLinkAndEscapeCancels)
+{
+  struct Case {
+    const char* what;
+    std::vector<Dialog::Button> buttons; // actions filled in below
+    std::string focused;
+    std::string escape; // the button Escape answers
+  };
+  const std::vector<Case> cases = {
+    {"a notice", {{"OK", {}}}, "OK", "OK"},
+    {"an update offer", {{"Update", {}, true, false, true}, {"Cancel", {}}}, "Cancel", "Cancel"},
+    {"a required update", {{"Update", {}, true, true, true}, {"Quit", {}}}, "Quit", "Quit"},
+    {"the quit question", {{"OK", {}}, {"Cancel", {}}}, "OK", "Cancel"},
+  };
+  for (const Case& c : cases) {
+    ScreenWorld world;
+    world.root->showScreen<MainMenu>();
+    std::vector<std::string> pressed;
+    std::vector<Dialog::Button> buttons = c.buttons;
+    for (Dialog::Button& b : buttons)
+      b.action = [&pressed, label = b.label] { pressed.push_back(label); };
+    world.root->ShowDialog("Question", "", buttons);
+    ASSERT_NE(world.root->ActiveFocus(), nullptr);
+    EXPECT_TRUE(world.root->ActiveFocus()->RingShown()) << c.what << ": the focus shows at once";
+    EXPECT_EQ(FocusedName(*world.root), c.focused) << c.what;
+    world.root->HandleKey(KEY_ESCAPE, false);
+    EXPECT_EQ(pressed, std::vector<std::string>{c.escape}) << c.what;
+  }
 }
 
 TEST_F(KeysTest, ADialogButtonMayKeepItOpenAndADisabledOneDoesNothing)
@@ -214,10 +251,9 @@ TEST_F(PadTest, TitleToLevelOnePauseAndBackWithThePadAlone)
 {
   world.root->showScreen<MainMenu>();
   world.Frames(MainMenu::PANEL_IN);
-  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // shows the ring on Play
-  Button(SDL_CONTROLLER_BUTTON_A);
+  Button(SDL_CONTROLLER_BUTTON_A); // the focus starts on Play
   ASSERT_NE(world.Screen<LevelSelector>(), nullptr);
-  Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // shows the ring on level 1
+  Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // nothing else is open: it stays on level 1
   Button(SDL_CONTROLLER_BUTTON_A);
   world.Frames(8);
   Game* game = world.Screen<Game>();
@@ -230,8 +266,8 @@ TEST_F(PadTest, TitleToLevelOnePauseAndBackWithThePadAlone)
   Button(SDL_CONTROLLER_BUTTON_START); // Start is P: play sees it, not the menus
   Button(SDL_CONTROLLER_BUTTON_B);
   ASSERT_TRUE(game->pause);
-  for (int i = 0; i < 3; ++i)
-    Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT); // the ring, then restart, then the menu button
+  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // from Resume down to Options,
+  Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); // then along to Levels
   Button(SDL_CONTROLLER_BUTTON_A);
   world.Frames(8);
   ASSERT_NE(world.Screen<LevelSelector>(), nullptr);
