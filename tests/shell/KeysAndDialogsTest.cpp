@@ -10,7 +10,12 @@
 #include "services/Device.h"
 #include "services/ServicesState.h"
 #include "services/Tovik.h"
+#include "platform/Input.h"
+#include "platform/InputEvent.h"
+#include "platform/Window.h"
+#include "services/AppEvents.h"
 #include "shell/Dialog.h"
+#include "shell/EventRouter.h"
 #include "shell/GameFinish.h"
 #include "shell/LevelNum.h"
 #include "shell/MainMenu.h"
@@ -184,6 +189,53 @@ TEST_F(KeysTest, EveryDialogStartsOnAVisibleButtonThatOpensNoLinkAndEscapeCancel
   }
 }
 
+TEST_F(KeysTest, AKeyTappedWithinOneFrameIsHeldForThatFrameAndRecordedSo)
+{
+  ScreenWorld world;
+  Input input;
+  Program::INPUT = &input;
+  platform::Window window; // never opened
+  services::AppEvents events;
+  EventRouter router(*world.stage, *world.root, window, nullptr, events);
+  int frame = 0;
+  std::vector<std::string> recorded;
+  router.onKey = [&](const InputEvent& e) {
+    recorded.push_back(std::to_string(frame) + (e.type == InputEventType::KeyDown ? " down " : " up ") +
+                       std::to_string(e.keyCode));
+  };
+  auto key = [](InputEventType type, int code) {
+    InputEvent e;
+    e.type = type;
+    e.source = InputSource::Keyboard;
+    e.keyCode = code;
+    return e;
+  };
+  // A tap of the jump key and a held roll: the frame sees both, the tap lets go in the next.
+  router.Route({key(InputEventType::KeyDown, KEY_UP), key(InputEventType::KeyUp, KEY_UP),
+                key(InputEventType::KeyDown, KEY_RIGHT)});
+  EXPECT_TRUE(Input::isKeyPressed(KEY_UP));
+  EXPECT_TRUE(Input::isKeyPressed(KEY_RIGHT));
+  frame = 1;
+  router.Route(std::vector<InputEvent>{});
+  EXPECT_FALSE(Input::isKeyPressed(KEY_UP));
+  EXPECT_TRUE(Input::isKeyPressed(KEY_RIGHT));
+  // Let go a frame after it went down: at once.
+  frame = 2;
+  router.Route({key(InputEventType::KeyUp, KEY_RIGHT)});
+  EXPECT_FALSE(Input::isKeyPressed(KEY_RIGHT));
+  // Down, up and down again in one frame: held, and no late release follows.
+  frame = 3;
+  router.Route({key(InputEventType::KeyDown, KEY_LEFT), key(InputEventType::KeyUp, KEY_LEFT),
+                key(InputEventType::KeyDown, KEY_LEFT)});
+  frame = 4;
+  router.Route(std::vector<InputEvent>{});
+  EXPECT_TRUE(Input::isKeyPressed(KEY_LEFT));
+  // A recording holds what the game saw, so a replay of it plays the same game.
+  EXPECT_EQ(recorded, (std::vector<std::string>{"0 down 38", "0 down 39", "1 up 38", "2 up 39", "3 down 37",
+                                                "3 down 37"}));
+  Program::INPUT = nullptr;
+}
+
 TEST_F(KeysTest, ADialogButtonMayKeepItOpenAndADisabledOneDoesNothing)
 {
   ScreenWorld world;
@@ -246,6 +298,29 @@ protected:
     world.Frames(2);
   }
 };
+
+TEST_F(PadTest, UnpluggingThePadInPlayPauses)
+{
+  world.root->showScreen<MainMenu>();
+  world.Frames(MainMenu::PANEL_IN);
+  Button(SDL_CONTROLLER_BUTTON_A);
+  Button(SDL_CONTROLLER_BUTTON_A);
+  world.Frames(8);
+  Game* game = world.Screen<Game>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_FALSE(game->pause);
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = 7;
+  std::vector<platform::InputEvent> out;
+  translator.Translate(removed, out);
+  platform::Window window;
+  services::AppEvents events;
+  EventRouter router(*world.stage, *world.root, window, nullptr, events);
+  router.Route(out);
+  EXPECT_TRUE(game->pause);
+  EXPECT_TRUE(game->hud->ChildByName("pauseShow")->visible);
+}
 
 TEST_F(PadTest, TitleToLevelOnePauseAndBackWithThePadAlone)
 {
