@@ -166,6 +166,43 @@ display::ClipPtr MakeGearButton()
   return b;
 }
 
+display::ContainerPtr MakeNotice(const std::string& text, double maxWidth)
+{
+  constexpr double SIZE = 15, PAD = 16, CROSS = 26, LINE = 20;
+  display::TextFormat f = Style::Label(SIZE, Style::WHITE, display::TextFormat::Align::Left);
+  const double textWidth = display::TextField::Measure(text, f).width + 8;
+  const double room = maxWidth - 2 * PAD - CROSS;
+  const bool twoLines = textWidth > room;
+  const double w = (twoLines ? room : textWidth) + 2 * PAD + CROSS;
+  const double h = (twoLines ? 2 * LINE : LINE) + 18;
+
+  auto notice = std::make_shared<display::Container>();
+  notice->name = "notice";
+  notice->mouseChildren = false;
+  auto band = std::make_shared<display::Shape>();
+  band->name = "band";
+  auto& g = band->graphics;
+  const display::Rect r{-w / 2, 0, w, h};
+  Style::SoftShadow(g, r, 14, 4, 0.3);
+  g.LineStyle(2, Style::WHITE, 0.85);
+  g.BeginFill(Style::INK, 0.88);
+  g.DrawRoundRect(r.x, r.y, r.width, r.height, 14);
+  g.EndFill();
+  // The close cross.
+  const double cx = r.Right() - PAD - CROSS / 2 + 6, cy = h / 2;
+  g.LineStyle(2.5, Style::WHITE, 0.8);
+  g.MoveTo(cx - 5, cy - 5);
+  g.LineTo(cx + 5, cy + 5);
+  g.MoveTo(cx + 5, cy - 5);
+  g.LineTo(cx - 5, cy + 5);
+  g.NoLine();
+  notice->AddChild(band);
+  auto label = Label(text, r.x + PAD, 8, w - 2 * PAD - CROSS, h - 12, SIZE, display::TextFormat::Align::Left, twoLines);
+  label->name = "text";
+  notice->AddChild(label);
+  return notice;
+}
+
 display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score)
 {
   constexpr int FRAMES = 8;

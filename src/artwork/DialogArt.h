@@ -32,6 +32,12 @@ display::ClipPtr MakeGearButton();
 /// 630×420; it grows in over its first frames (a Clip of 8 frames that stops on the last).
 display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score);
 
+/// A short notice to the player (progress that is not kept, a save set aside): a dark rounded
+/// band up to `maxWidth` wide holding the text (on up to two lines) and a small close cross at
+/// its right end, centred on its origin at the band's top. Design pixels; the whole band takes
+/// the pointer.
+display::ContainerPtr MakeNotice(const std::string& text, double maxWidth);
+
 /// A turning ring of dots: the sign that the game is still getting ready.
 display::ClipPtr MakeSpinner();
 

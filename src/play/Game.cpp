@@ -505,7 +505,7 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
-  Progress::levelSave->Flush(100);
+  Progress::Flush();
 }
 
 void Game::ResetLevelInfo()

@@ -7,7 +7,9 @@ namespace platform { class Storage; class StorageRecord; }
 #include "Types/ViewSize.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class Quillet;
 class Input;
@@ -71,7 +73,16 @@ public:
 
   static void ResetForTests();
 
+  /// What the player should know from the start: a save kept aside, a run that is not saved,
+  /// progress that cannot be written. The root shows them as notices.
+  const std::vector<std::string>& Notices() const { return notices; }
+  /// The notice for progress that cannot be written to `file`.
+  static std::string NotSaved(const std::string& file);
+
 private:
+  static bool Writable(const std::filesystem::path& dir);
+
+  std::vector<std::string> notices;
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundManager> sound;
   std::unique_ptr<Rocker> touchButtons;

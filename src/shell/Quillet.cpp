@@ -26,6 +26,7 @@
 Quillet::Quillet(double screenWidth, double screenHeight)
 {
   FitTo(screenWidth, screenHeight);
+  viewWatch = display::ViewArea::Watch([this](const display::Rect& area) { PlaceNotice(area); });
 }
 
 Quillet::~Quillet() = default;
@@ -93,7 +94,55 @@ void Quillet::run()
   program = std::make_unique<Program>(this, surface);
   ScreenFlow::Install();
   showScreen<MainMenu>();
+  for (const std::string& text : program->Notices())
+    ShowNotice(text);
   AdHelper::init();
+}
+
+int Quillet::ScreenDepth() const
+{
+  return NumChildren() - static_cast<int>(dialogs.size()) - (notice && notice->Parent() == this ? 1 : 0);
+}
+
+void Quillet::ShowNotice(const std::string& text)
+{
+  if (text.empty() || text == lastNotice)
+    return;
+  lastNotice = text;
+  notices.push_back(text);
+  if (!notice)
+    NextNotice();
+}
+
+void Quillet::NextNotice()
+{
+  if (notice && notice->Parent() == this) {
+    // Often from inside its own click: free it after the frame.
+    retired.push_back(notice);
+    RemoveChild(notice.get());
+  }
+  notice.reset();
+  noticeTimer.reset();
+  if (notices.empty())
+    return;
+  const std::string text = notices.front();
+  notices.erase(notices.begin());
+  platform::Log::Format("notice", "%s", text.c_str());
+  notice = artwork::MakeNotice(text, 480);
+  notice->On(display::EventType::Click, [this](const display::Event&) { NextNotice(); });
+  PlaceNotice(display::ViewArea::Current());
+  AddChildAt(notice, NumChildren() - static_cast<int>(dialogs.size()));
+  noticeTimer = std::make_unique<platform::Timer>(NOTICE_MS, [this] { NextNotice(); });
+  noticeTimer->Start();
+}
+
+void Quillet::PlaceNotice(const display::Rect& area)
+{
+  if (!notice)
+    return;
+  // Below the heads-up display's row of buttons, in the middle of the window.
+  notice->x = area.x + area.width / 2;
+  notice->y = area.y + 50;
 }
 
 std::string Quillet::ScreenName() const
@@ -119,8 +168,8 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
   }
   current = make();
   platform::Log::Format("screen", "%s", ScreenName().c_str());
-  // Dialogs stay above whatever screen comes.
-  AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
+  // Dialogs and the notice stay above whatever screen comes.
+  AddChildAt(current, ScreenDepth());
   if (auto* game = dynamic_cast<Game*>(current.get()))
     playKeys = std::make_unique<PlayScreenKeys>(*game);
 }

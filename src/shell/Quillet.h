@@ -48,6 +48,14 @@ public:
   std::string ScreenName() const;
   void OnAddedToStage() override;
 
+  /// A short notice at the top of the window, over the screen and under any dialog, for a few
+  /// seconds or until it is clicked; more wait their turn. The same text twice in a row is
+  /// said once.
+  void ShowNotice(const std::string& text);
+  /// The notice showing, if any.
+  display::DisplayObject* Notice() const { return notice.get(); }
+  static constexpr double NOTICE_MS = 7000;
+
   /// A modal dialog over the screen; a second one stacks over the first.
   void ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons);
   /// Any modal (the options) over the screen.
@@ -68,6 +76,10 @@ public:
 
 private:
   void CloseModal(Modal& modal);
+  void NextNotice();
+  void PlaceNotice(const display::Rect& area);
+  /// Where a screen goes: above the ones before, below the notice and the dialogs.
+  int ScreenDepth() const;
 
   display::DisplayPtr current;
   std::vector<display::DisplayPtr> retired;
@@ -79,4 +91,9 @@ private:
   std::unique_ptr<platform::Timer> spinnerTimer;
   bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
+  display::DisplayPtr notice;
+  std::vector<std::string> notices; // waiting their turn
+  std::string lastNotice;
+  std::unique_ptr<platform::Timer> noticeTimer;
+  std::shared_ptr<void> viewWatch;
 };
