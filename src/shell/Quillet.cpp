@@ -48,8 +48,9 @@ void Quillet::FitTo(double screenWidth, double screenHeight)
   // around it, which backdrops, veils and the level view fill.
   const double s = std::min(scaleX, scaleY);
   scaleX = scaleY = s;
-  x = (screenWidth - Program::WIDTH * s) / 2;
-  y = (screenHeight - Program::HEIGHT * s) / 2;
+  // On whole pixels: pieces then land on the pixel grid as they do in a window of its shape.
+  x = std::floor((screenWidth - Program::WIDTH * s) / 2);
+  y = std::floor((screenHeight - Program::HEIGHT * s) / 2);
   display::ViewArea::Set({-x / s, -y / s, screenWidth / s, screenHeight / s});
 }
 
