@@ -3,8 +3,10 @@
 #include "artwork/DialogArt.h"
 #include "display/Container.h"
 #include "display/Events.h"
+#include "display/TextField.h"
 #include "platform/KeyCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -163,8 +165,21 @@ void MenuFocus::Refresh()
     return;
   }
   display::Rect box = target->GetRect(&layer);
-  if (const display::DisplayObject* label = items[static_cast<std::size_t>(focused)].label; label && label->visible)
-    box = box.Union(label->GetRect(&layer));
+  if (const display::DisplayObject* label = items[static_cast<std::size_t>(focused)].label; label && label->visible) {
+    display::Rect r = label->GetRect(&layer);
+    // A caption's box is wider than its words: the ring goes round the words.
+    if (const auto* text = dynamic_cast<const display::TextField*>(label)) {
+      const double scale = text->width > 0 ? r.width / text->width : 1;
+      const double ink = std::min(r.width, (display::TextField::Measure(text->Text(), text->Format()).width + 6) * scale);
+      const auto align = text->Format().align;
+      if (align == display::TextFormat::Align::Center)
+        r.x += (r.width - ink) / 2;
+      else if (align == display::TextFormat::Align::Right)
+        r.x += r.width - ink;
+      r.width = ink;
+    }
+    box = box.Union(r);
+  }
   artwork::DrawFocusRing(*ring, box);
   // Keep the ring above everything the screen adds later.
   if (layer.NumChildren() == 0 || layer.ChildAt(layer.NumChildren() - 1) != ring.get()) {
