@@ -367,7 +367,6 @@ void Game::Update()
     }
     if (!pause && Pressed(platform::KEY_R, R))
       Restart();
-    PlaceView();
     if (background)
       background->Update(level ? level->graphic.get() : nullptr, ViewShift());
   }
@@ -375,6 +374,8 @@ void Game::Update()
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+  // Paused too: the window may change its shape meanwhile.
+  PlaceView();
 }
 
 display::Point Game::ViewShift() const

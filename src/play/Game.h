@@ -93,7 +93,7 @@ public:
   /// stands in its middle, and the frame's bottom is never above the view's.
   display::Point ViewShift() const;
   /// Lays the view out for the view area now: the level's layer, and the heads-up display's
-  /// corners at the window's. Runs every frame, and the root calls it once a frame is done.
+  /// corners at the window's. Runs at the end of every frame, paused or not.
   void PlaceView();
 
   void OnAddedToStage() override;
