@@ -277,7 +277,7 @@ int RunGame(const CommandLine& cl)
                                              std::vector<services::Tovik::AlertButton> buttons) {
     std::vector<Dialog::Button> list;
     for (auto& b : buttons)
-      list.push_back({std::move(b.label), std::move(b.action), b.enabled, b.keepsOpen});
+      list.push_back({std::move(b.label), std::move(b.action), b.enabled, b.keepsOpen, b.opensLink});
     if (root)
       root->ShowDialog(title, message, std::move(list));
   };

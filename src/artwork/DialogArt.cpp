@@ -3,6 +3,7 @@
 #include "artwork/MenuButton.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
+#include "display/AreaShape.h"
 #include "display/TextField.h"
 
 #include <cmath>
@@ -94,11 +95,14 @@ display::ContainerPtr MakeDialogPanel(const std::string& title, const std::strin
 {
   auto root = std::make_shared<display::Container>();
   root->name = "dialog";
-  auto veil = std::make_shared<display::Shape>();
+  auto veil = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.BeginFill(Style::SHADOW, 0.55);
+    g.DrawRect(area.x, area.y, area.width, area.height);
+    g.EndFill();
+  });
   veil->name = "veil";
-  veil->graphics.BeginFill(Style::SHADOW, 0.55);
-  veil->graphics.DrawRect(-2000, -2000, 4630, 4420);
-  veil->graphics.EndFill();
+  // The veil takes the pointer, so nothing below the dialog can be clicked.
+  veil->mouseEnabled = true;
   root->AddChild(veil);
 
   const display::Rect r{315 - width / 2, 210 - height / 2, width, height};
@@ -160,6 +164,43 @@ display::ClipPtr MakeGearButton()
     b->Place(face, frame, frame);
   }
   return b;
+}
+
+display::ContainerPtr MakeNotice(const std::string& text, double maxWidth)
+{
+  constexpr double SIZE = 15, PAD = 16, CROSS = 26, LINE = 20;
+  display::TextFormat f = Style::Label(SIZE, Style::WHITE, display::TextFormat::Align::Left);
+  const double textWidth = display::TextField::Measure(text, f).width + 8;
+  const double room = maxWidth - 2 * PAD - CROSS;
+  const bool twoLines = textWidth > room;
+  const double w = (twoLines ? room : textWidth) + 2 * PAD + CROSS;
+  const double h = (twoLines ? 2 * LINE : LINE) + 18;
+
+  auto notice = std::make_shared<display::Container>();
+  notice->name = "notice";
+  notice->mouseChildren = false;
+  auto band = std::make_shared<display::Shape>();
+  band->name = "band";
+  auto& g = band->graphics;
+  const display::Rect r{-w / 2, 0, w, h};
+  Style::SoftShadow(g, r, 14, 4, 0.3);
+  g.LineStyle(2, Style::WHITE, 0.85);
+  g.BeginFill(Style::INK, 0.88);
+  g.DrawRoundRect(r.x, r.y, r.width, r.height, 14);
+  g.EndFill();
+  // The close cross.
+  const double cx = r.Right() - PAD - CROSS / 2 + 6, cy = h / 2;
+  g.LineStyle(2.5, Style::WHITE, 0.8);
+  g.MoveTo(cx - 5, cy - 5);
+  g.LineTo(cx + 5, cy + 5);
+  g.MoveTo(cx + 5, cy - 5);
+  g.LineTo(cx - 5, cy + 5);
+  g.NoLine();
+  notice->AddChild(band);
+  auto label = Label(text, r.x + PAD, 8, w - 2 * PAD - CROSS, h - 12, SIZE, display::TextFormat::Align::Left, twoLines);
+  label->name = "text";
+  notice->AddChild(label);
+  return notice;
 }
 
 display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score)

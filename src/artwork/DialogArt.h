@@ -18,7 +18,7 @@ void DrawFocusRing(display::Shape& ring, const display::Rect& box);
 /// `width` wide and 36 high, centred on its origin. A disabled one is drawn faded.
 display::ClipPtr MakeDialogButton(const std::string& label, double width, std::uint32_t colour, bool enabled);
 
-/// The modal dialog's picture in design pixels: a dim veil over the whole 630×420 area that
+/// The modal dialog's picture in design pixels: a dim veil over the whole view area that
 /// swallows the pointer, and a glossy panel `width` × `height` centred on (315, 210) with its
 /// title and its wrapped message. Buttons are added by the caller along the panel's foot.
 display::ContainerPtr MakeDialogPanel(const std::string& title, const std::string& message, double width,
@@ -31,6 +31,12 @@ display::ClipPtr MakeGearButton();
 /// complete!", the stars taken of the level's stars, and the series' points. Design pixels,
 /// 630×420; it grows in over its first frames (a Clip of 8 frames that stops on the last).
 display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score);
+
+/// A short notice to the player (progress that is not kept, a save set aside): a dark rounded
+/// band up to `maxWidth` wide holding the text (on up to two lines) and a small close cross at
+/// its right end, centred on its origin at the band's top. Design pixels; the whole band takes
+/// the pointer.
+display::ContainerPtr MakeNotice(const std::string& text, double maxWidth);
 
 /// A turning ring of dots: the sign that the game is still getting ready.
 display::ClipPtr MakeSpinner();

@@ -5,6 +5,7 @@
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/AreaShape.h"
 
 #include <cmath>
 #include <numbers>
@@ -45,24 +46,28 @@ struct Timeline {
   }
 };
 
+// Placed at the symbol's origin, so the view area lies shifted by it.
 display::ShapePtr WarmVeil()
 {
-  auto veil = ScreenArt::NewShape("veil");
-  auto& g = veil->graphics;
-  g.NoLine();
-  g.BeginFill(display::Paint::Linear({0, 0}, {0, 420}, {{0, 0xFFB36B, 0}, {0.55, 0xFFB36B, 0.18}, {1, 0xFF8A5B, 0.32}}));
-  g.DrawRect(-OX, -OY, 630, 420);
-  g.EndFill();
+  auto veil = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.NoLine();
+    g.BeginFill(display::Paint::Linear({0, 0}, {0, 420}, {{0, 0xFFB36B, 0}, {0.55, 0xFFB36B, 0.18}, {1, 0xFF8A5B, 0.32}}));
+    g.DrawRect(area.x - OX, area.y - OY, area.width, area.height);
+    g.EndFill();
+  });
+  veil->name = "veil";
   return veil;
 }
 
 display::ShapePtr Flash()
 {
-  auto white = ScreenArt::NewShape("fade");
-  white->graphics.NoLine();
-  white->graphics.BeginFill(Style::WHITE);
-  white->graphics.DrawRect(0, 0, 630, 420);
-  white->graphics.EndFill();
+  auto white = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.NoLine();
+    g.BeginFill(Style::WHITE);
+    g.DrawRect(area.x, area.y, area.width, area.height);
+    g.EndFill();
+  });
+  white->name = "fade";
   return white;
 }
 

@@ -1,10 +1,12 @@
 #include "artwork/GameScreenArt.h"
 
 #include "artwork/AllSymbols.h"
+#include "artwork/DialogArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/ScreenArt.h"
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/AreaShape.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
 
@@ -22,6 +24,11 @@ constexpr double PRESS_LIFT = 1.5;
 constexpr double OVER_GROW = 1.5;
 
 double Lift(int state) { return state == 2 ? PRESS_LIFT : 0; }
+
+// The pause panel, and the rows of buttons on it.
+constexpr double PANEL_X = 150, PANEL_W = 330, PANEL_TOP = 98;
+constexpr double PAUSE_ROW_Y = 198, PAUSE_PITCH = 52;
+constexpr double PILL_W = 140, PILL_GAP = 78;
 
 // A round, glossy HUD button face in the given colours, drawn for a button `state`.
 void Disc(display::Graphics& g, std::uint32_t light, std::uint32_t dark, int state)
@@ -159,36 +166,44 @@ display::ContainerPtr PauseOverlay()
 {
   auto o = std::make_shared<display::Container>();
   o->name = "pauseShow";
-  auto dim = ScreenArt::NewShape("dim");
-  dim->graphics.BeginFill(0x10203A, 0.55);
-  dim->graphics.DrawRect(0, 0, 630, 420);
-  dim->graphics.EndFill();
+  auto dim = std::make_shared<display::AreaShape>([](display::Graphics& g, const display::Rect& area) {
+    g.BeginFill(0x10203A, 0.55);
+    g.DrawRect(area.x, area.y, area.width, area.height);
+    g.EndFill();
+  });
+  dim->name = "dim";
   // The dimmed screen takes the pointer, so clicks don't reach the level below.
   dim->mouseEnabled = true;
   o->AddChild(dim);
 
   auto panel = ScreenArt::NewShape("panel");
-  auto& g = panel->graphics;
-  g.NoLine();
-  g.BeginFill(0x000000, 0.2);
-  g.DrawRoundRect(170, 131, 290, 170, 26);
-  g.EndFill();
-  g.LineStyle(4, 0xFFFFFF);
-  g.BeginFill(display::Paint::Linear({0, 125}, {0, 290}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
-  g.DrawRoundRect(170, 125, 290, 170, 26);
-  g.EndFill();
-  g.NoLine();
-  g.BeginFill(0xFFFFFF, 0.22);
-  g.DrawRoundRect(182, 133, 266, 44, 18);
-  g.EndFill();
+  DrawPausePanel(*panel, true);
   o->AddChild(panel);
 
-  o->AddChild(Text("pauseText", 170, 150, 290, 40, 30, 0xFFFFFF, display::TextFormat::Align::Center));
+  o->AddChild(Text("pauseText", PANEL_X, PANEL_TOP + 22, PANEL_W, 40, 30, 0xFFFFFF, display::TextFormat::Align::Center));
+
+  // Two columns of the overlay's own buttons, More Games alone below them.
+  struct Pill {
+    const char* name;
+    const char* label;
+    double x, y;
+    std::uint32_t colour;
+  };
+  for (const Pill& p : {Pill{"resumeButton", "Resume", 315 - PILL_GAP, PAUSE_ROW_Y, Style::GREEN},
+                        Pill{"restartButton", "Restart", 315 + PILL_GAP, PAUSE_ROW_Y, Style::BLUE},
+                        Pill{"optionsButton", "Options", 315 - PILL_GAP, PAUSE_ROW_Y + PAUSE_PITCH, Style::PURPLE},
+                        Pill{"levelsButton", "Levels", 315 + PILL_GAP, PAUSE_ROW_Y + PAUSE_PITCH, Style::ORANGE}}) {
+    auto b = MakeDialogButton(p.label, PILL_W, p.colour, true);
+    b->name = p.name;
+    b->x = p.x;
+    b->y = p.y;
+    o->AddChild(b);
+  }
 
   auto more = std::make_shared<MenuButton>();
   more->name = "moreGames";
   more->x = 315;
-  more->y = 245;
+  more->y = PAUSE_ROW_Y + 2 * PAUSE_PITCH;
   for (int frame = 1; frame <= 3; ++frame) {
     const int state = frame - 1;
     const double lift = Lift(state);
@@ -218,6 +233,25 @@ display::ContainerPtr PauseOverlay()
 }
 
 } // namespace
+
+void DrawPausePanel(display::Shape& panel, bool withMoreGames)
+{
+  auto& g = panel.graphics;
+  g.Clear();
+  const double h = (withMoreGames ? PAUSE_ROW_Y + 2 * PAUSE_PITCH : PAUSE_ROW_Y + PAUSE_PITCH) + 44 - PANEL_TOP;
+  g.NoLine();
+  g.BeginFill(0x000000, 0.2);
+  g.DrawRoundRect(PANEL_X, PANEL_TOP + 6, PANEL_W, h, 26);
+  g.EndFill();
+  g.LineStyle(4, 0xFFFFFF);
+  g.BeginFill(display::Paint::Linear({0, PANEL_TOP}, {0, PANEL_TOP + h}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
+  g.DrawRoundRect(PANEL_X, PANEL_TOP, PANEL_W, h, 26);
+  g.EndFill();
+  g.NoLine();
+  g.BeginFill(0xFFFFFF, 0.22);
+  g.DrawRoundRect(PANEL_X + 12, PANEL_TOP + 8, PANEL_W - 24, 60, 18);
+  g.EndFill();
+}
 
 display::ClipPtr MakeGameScreen()
 {

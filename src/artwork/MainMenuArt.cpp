@@ -5,7 +5,9 @@
 #include "artwork/Style.h"
 #include "artwork/SymbolLibrary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -66,7 +68,26 @@ display::ClipPtr DriftingClouds()
   return clouds;
 }
 
-display::ClipPtr Panel()
+// The round buttons of the panel's lower row, with their captions.
+struct RowButton {
+  const char* name;
+  const char* caption;
+};
+constexpr RowButton ROW[] = {{"more", "More"}, {"info", "Rate"}, {"sound", "Sound"}, {"quit", "Quit"}};
+
+display::ClipPtr RoundRowButton(const char* name)
+{
+  const std::string n = name;
+  if (n == "more")
+    return ScreenArt::RoundButton(name, 23, Style::ORANGE, ScreenArt::GridIcon);
+  if (n == "info")
+    return ScreenArt::RoundButton(name, 23, Style::BLUE, ScreenArt::StarIcon);
+  if (n == "sound")
+    return ScreenArt::SoundSwitch(name, 23);
+  return ScreenArt::RoundButton(name, 23, Style::RED, ScreenArt::QuitIcon);
+}
+
+display::ClipPtr Panel(const std::vector<std::string>& row)
 {
   auto m = std::make_shared<display::Clip>(PANEL_FRAMES);
   m->name = "m";
@@ -85,44 +106,42 @@ display::ClipPtr Panel()
   g.EndFill();
   auto cardPart = m->Place(back, 1, PANEL_FRAMES);
 
-  const double rowY = 332;
-  struct Caption {
-    const char* name;
-    const char* text;
-    double x;
-  };
-  std::vector<display::DisplayPtr> captions;
-  for (const Caption& c : {Caption{"moreLabel", "More", CX - 70}, Caption{"infoLabel", "Rate", CX},
-                           Caption{"soundLabel", "Sound", CX + 70}})
-    captions.push_back(m->Place(ScreenArt::Text(c.name, c.text, c.x - 40, rowY + 26, 80, 20, 14, Style::WHITE), 1,
-                                PANEL_FRAMES));
-
   // The card rises from below the screen with a little bounce; the captions ride along.
   auto keySlide = [&](const display::DisplayObject* part, double x, double y) {
-    m->Key(part, 1, At(x, y + 300));
-    m->Key(part, 14, At(x, y + 300));
+    m->Key(part, 1, At(x, y + 500));
+    m->Key(part, 14, At(x, y + 500));
     m->Key(part, 27, At(x, y - 12));
     m->Key(part, 31, At(x, y + 4));
     m->Key(part, 34, At(x, y));
   };
   keySlide(cardPart.get(), 0, 0);
-  for (std::size_t i = 0; i < captions.size(); ++i)
-    keySlide(captions[i].get(), CX - 70 + 70.0 * i - 40, rowY + 26);
 
   auto start = m->Place(ScreenArt::PillButton("start", "Play", 196, 60, Style::GREEN, 32), 1, PANEL_FRAMES);
-  auto more = m->Place(ScreenArt::RoundButton("more", 23, Style::ORANGE, ScreenArt::GridIcon), 1, PANEL_FRAMES);
-  auto info = m->Place(ScreenArt::RoundButton("info", 23, Style::BLUE, ScreenArt::StarIcon), 1, PANEL_FRAMES);
-  auto sound = m->Place(ScreenArt::SoundSwitch("sound", 23), 1, PANEL_FRAMES);
   KeyPop(*m, start.get(), CX, 274, 28);
-  KeyPop(*m, more.get(), CX - 70, rowY, 33);
-  KeyPop(*m, info.get(), CX, rowY, 37);
-  KeyPop(*m, sound.get(), CX + 70, rowY, PANEL_FRAMES - 9);
+
+  // The row shows the buttons asked for, evenly spaced and popping up one after the other;
+  // the others stay in the panel, out of sight.
+  constexpr double ROW_Y = 332, PITCH = 70;
+  const double shown = static_cast<double>(row.size());
+  int place = 0;
+  for (const RowButton& b : ROW) {
+    auto caption =
+      m->Place(ScreenArt::Text(std::string(b.name) + "Label", b.caption, -40, 0, 80, 20, 14, Style::WHITE), 1, PANEL_FRAMES);
+    auto button = m->Place(RoundRowButton(b.name), 1, PANEL_FRAMES);
+    const bool visible = std::find(row.begin(), row.end(), b.name) != row.end();
+    caption->visible = button->visible = visible;
+    const double x = visible ? CX + (place - (shown - 1) / 2) * PITCH : CX;
+    keySlide(caption.get(), x - 40, ROW_Y + 26);
+    const int from = shown > 1 ? 33 + static_cast<int>(std::lround(place * (PANEL_FRAMES - 9 - 33) / (shown - 1))) : 33;
+    KeyPop(*m, button.get(), x, ROW_Y, visible ? from : PANEL_FRAMES - 9);
+    if (visible)
+      ++place;
+  }
   return m;
 }
-
 } // namespace
 
-void BuildMainMenu(display::Clip& menu)
+void BuildMainMenu(display::Clip& menu, const std::vector<std::string>& row)
 {
   menu.SetTotalFrames(INTRO_FRAMES);
   menu.name = "aMainMenu";
@@ -132,16 +151,17 @@ void BuildMainMenu(display::Clip& menu)
 
   // The title drops in and lands with a squash.
   auto logo = menu.Place(ScreenArt::TitleLogo(), 1, INTRO_FRAMES);
-  menu.Key(logo.get(), 1, At(CX, -110));
+  menu.Key(logo.get(), 1, At(CX, -330));
   menu.Key(logo.get(), 9, At(CX, 98, 1.12, 0.86));
   menu.Key(logo.get(), 12, At(CX, 86, 0.96, 1.05));
   menu.Key(logo.get(), 15, At(CX, 94));
 
-  // The ball rolls in from the left, one full turn, and settles on the meadow.
+  // The ball rolls in from the left, two full turns from well beyond the widest window's
+  // edge, and settles on the meadow.
   constexpr double SCALE = 2.6;
   constexpr double R = 13.65 * SCALE;
   constexpr double REST_X = 96, REST_Y = 356 - R;
-  constexpr double TURN = 2 * std::numbers::pi * R;
+  constexpr double TURN = 4 * std::numbers::pi * R;
   auto shadow = menu.Place(ScreenArt::GroundShadow("heroShadow", R * 1.1), 1, INTRO_FRAMES);
   menu.Key(shadow.get(), 1, At(REST_X - TURN, 358));
   menu.Key(shadow.get(), 4, At(REST_X - TURN, 358));
@@ -149,17 +169,17 @@ void BuildMainMenu(display::Clip& menu)
   auto hero = menu.Place(ScreenArt::HeroBall("hero", SCALE), 1, INTRO_FRAMES);
   menu.Key(hero.get(), 1, At(REST_X - TURN, REST_Y, SCALE, SCALE));
   menu.Key(hero.get(), 4, At(REST_X - TURN, REST_Y, SCALE, SCALE));
-  menu.Key(hero.get(), 20, At(REST_X, REST_Y, SCALE, SCALE, 360));
-  menu.Key(hero.get(), 22, At(REST_X, REST_Y + 4, SCALE * 1.12, SCALE * 0.88, 360));
-  menu.Key(hero.get(), 25, At(REST_X, REST_Y, SCALE, SCALE, 360));
+  menu.Key(hero.get(), 20, At(REST_X, REST_Y, SCALE, SCALE, 720));
+  menu.Key(hero.get(), 22, At(REST_X, REST_Y + 4, SCALE * 1.12, SCALE * 0.88, 720));
+  menu.Key(hero.get(), 25, At(REST_X, REST_Y, SCALE, SCALE, 720));
 
-  menu.Place(Panel(), 1, INTRO_FRAMES);
+  menu.Place(Panel(row), 1, INTRO_FRAMES);
 }
 
 display::ClipPtr MakeMainMenu()
 {
   auto menu = std::make_shared<display::Clip>(INTRO_FRAMES);
-  BuildMainMenu(*menu);
+  BuildMainMenu(*menu, {"more", "info", "sound"});
   return menu;
 }
 

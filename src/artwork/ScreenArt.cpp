@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace artwork {
@@ -241,6 +242,19 @@ void ScreenArt::BackIcon(display::Graphics& g, double sink)
   g.DrawPolygon({{-12, sink}, {0, -11 + sink}, {0, -5 + sink}, {11, -5 + sink}, {11, 5 + sink}, {0, 5 + sink},
                  {0, 11 + sink}});
   g.EndFill();
+}
+
+void ScreenArt::QuitIcon(display::Graphics& g, double sink)
+{
+  // An open ring with a bar through its gap, outlined like the filled icons.
+  for (const auto& [width, colour, alpha] : {std::tuple{6.0, Style::INK, 0.3}, std::tuple{3.4, Style::WHITE, 1.0}}) {
+    g.LineStyle(width, colour, alpha);
+    g.ArcTo(0, sink + 1.5, 9.5, -std::numbers::pi / 2 + 0.75, 1.5 * std::numbers::pi - 0.75);
+    g.LineStyle(width, colour, alpha);
+    g.MoveTo(0, sink - 11.5);
+    g.LineTo(0, sink - 1);
+  }
+  g.NoLine();
 }
 
 void ScreenArt::SpeakerIcon(display::Graphics& g, double sink, bool on)

@@ -53,6 +53,8 @@ public:
   static void GridIcon(display::Graphics& g, double sink);
   static void StarIcon(display::Graphics& g, double sink);
   static void BackIcon(display::Graphics& g, double sink);
+  /// A power sign: quitting the game.
+  static void QuitIcon(display::Graphics& g, double sink);
   static void SpeakerIcon(display::Graphics& g, double sink, bool on);
 
   /// A five-pointed star polygon (no fill or stroke of its own).

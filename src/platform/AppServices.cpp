@@ -54,6 +54,7 @@ bool AppServices::OpenLink(const std::string& url)
     Log::Format(TAG, "refused to open a link that is not a web or store address: %.200s", url.c_str());
     return false;
   }
+  Log::Format(TAG, "opening %.200s", url.c_str());
   if (SDL_OpenURL(url.c_str()) != 0) {
     Log::Format(TAG, "cannot open %s: %s", url.c_str(), SDL_GetError());
     return false;

@@ -192,6 +192,7 @@ void EventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
     return;
   case SDL_CONTROLLERDEVICEREMOVED:
     PadRemoved(event.cdevice.which, out);
+    out.push_back(Make(InputEventType::GamepadRemoved, InputSource::Gamepad));
     return;
 
   default:

@@ -17,6 +17,7 @@ enum class InputEventType {
   Deactivate,       ///< the application lost focus, was minimised or went to the background
   Quit,             ///< the window was closed or the system asks the application to end
   ToggleFullscreen, ///< F11 or Alt+Enter
+  GamepadRemoved,   ///< a gamepad was unplugged (its held keys were let go just before)
 };
 
 enum class InputSource { Keyboard, Gamepad, Touch, Mouse, System };

@@ -111,6 +111,7 @@ void StorageRecord::Reload()
 
 void StorageRecord::Load()
 {
+  keptAside.clear();
   // Temp files of a writer that was killed mid-flush are of no use to anyone.
   const std::string tmpPrefix = SafeFileName(name) + ".json.tmp.";
   std::error_code ec;
@@ -161,9 +162,11 @@ void StorageRecord::KeepAside(const char* why)
   std::error_code ec;
   if (fs::is_directory(target, ec))
     fs::remove_all(target, ec);
-  if (::rename(file.c_str(), target.c_str()) == 0)
+  if (::rename(file.c_str(), target.c_str()) == 0) {
+    keptAside = target;
     Log::Format(TAG, "%s is %s; kept it as %s and started an empty record", file.c_str(), why,
                 target.c_str());
+  }
   else
     Log::Format(TAG, "%s is %s; started an empty record (could not keep it aside: %s)",
                 file.c_str(), why, std::strerror(errno));

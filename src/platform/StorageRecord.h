@@ -49,6 +49,8 @@ public:
 
   /// Reads the file again, replacing the values in memory.
   void Reload();
+  /// Where the last load moved a damaged file aside, or empty when it moved none.
+  const std::string& KeptAsideAs() const { return keptAside; }
 
 private:
   void Load();
@@ -59,6 +61,7 @@ private:
   std::string file;
   nlohmann::json data = nlohmann::json::object();
   std::vector<std::string> owned;
+  std::string keptAside;
   LogOnce writeFailure{"storage"};
 };
 

@@ -75,11 +75,11 @@ Scenery Background::SceneryOf(int levelId)
   return {};
 }
 
-void Background::Update(const display::DisplayObject* levelView)
+void Background::Update(const display::DisplayObject* levelView, display::Point shift)
 {
   if (front && levelView && !still) {
-    front->x = levelView->x / 2;
-    front->y = levelView->y / 2;
+    front->x = (levelView->x + shift.x) / 2;
+    front->y = (levelView->y + shift.y) / 2;
   }
   if (sun) {
     sun->rotation += 0.5;

@@ -13,9 +13,10 @@ public:
   /// number without a level class).
   explicit Background(int levelId);
 
-  /// One frame: the near layer follows half of `levelView`'s offset (none: it stays), the sun
-  /// turns half a degree. The dusk backdrop's near layer never moves.
-  void Update(const display::DisplayObject* levelView);
+  /// One frame: the near layer follows half of `levelView`'s offset, moved on by `shift` (the
+  /// play screen's own move of the level beyond its camera; none: it stays), the sun turns half
+  /// a degree. The dusk backdrop's near layer never moves.
+  void Update(const display::DisplayObject* levelView, display::Point shift = {});
 
   /// What level `levelId`'s class states for its backdrop.
   static Scenery SceneryOf(int levelId);

@@ -1,15 +1,19 @@
 #include "play/Game.h"
 
 #include "artwork/DialogArt.h"
+#include "artwork/GameScreenArt.h"
 #include "engine/LevelFile.h"
 #include "engine/LevelSymbol.h"
 #include "platform/SharedState.h"
 #include "Levels/LevelRegistry.h"
 #include "Types/SoundID.h"
+#include "Types/ViewSize.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
+#include "display/ViewArea.h"
 #include "engine/Level.h"
 #include "play/Background.h"
 #include "play/Rocker.h"
@@ -27,6 +31,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -42,6 +47,7 @@ void ResetGameStatics()
   Game::gameFinishScreen = nullptr;
   Game::adBreak = &RunAtOnce;
   Game::showScreen = &ShowNothing;
+  Game::openOptions = nullptr;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
 } // namespace
@@ -53,6 +59,7 @@ Game::ScreenFactory Game::levelSelectorScreen;
 Game::ScreenFactory Game::gameFinishScreen;
 std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
 std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
+std::function<void()> Game::openOptions;
 
 namespace {
 
@@ -81,6 +88,8 @@ Game::Game()
 {
   name = "game";
   Game::current = this;
+  levelView->name = "levelView";
+  AddChild(levelView);
   hud = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aGame");
   AddChild(hud);
   SetupHud();
@@ -135,12 +144,22 @@ void Game::SetupHud()
   if (pauseShow) {
     pauseShow->visible = false;
     moreButton = pauseShow->ChildByName("moreGames");
-    // Nowhere to go (a desktop without a configured page): faded, and it takes no input.
+    // Nowhere to go (a desktop has no store page of the maker's games): not shown at all.
     if (moreButton && !services::TovikAD::CanShowMoreApps()) {
+      moreButton->visible = false;
       moreButton->mouseEnabled = false;
-      moreButton->alpha = 0.45;
+      if (auto* panel = dynamic_cast<display::Shape*>(pauseShow->ChildByName("panel")))
+        artwork::DrawPausePanel(*panel, false);
     }
   }
+  // Everything but the overlay keeps to the corner it is drawn in.
+  for (const display::DisplayPtr& child : hud->Children()) {
+    if (!child || child.get() == pauseShow)
+      continue;
+    const display::Rect b = child->GetBounds(hud.get());
+    anchored.push_back({child.get(), child->x, child->y, b.x + b.width / 2 > VIEW_WIDTH / 2.0});
+  }
+
   const bool on = SoundManager::current && SoundManager::current->ON();
   if (soundButton) {
     soundButton->GotoAndStop(on ? 1 : 4);
@@ -171,6 +190,25 @@ void Game::SetupHud()
   wire(moreButton, [] {
     PlayEffect(SoundID::FX_CLICK);
     services::TovikAD::ShowMoreApps();
+  });
+  // The overlay's own buttons.
+  auto inOverlay = [this](const char* element) { return pauseShow ? pauseShow->ChildByName(element) : nullptr; };
+  wire(inOverlay("resumeButton"), [this] {
+    Pause();
+    PlayEffect(SoundID::FX_CLICK);
+  });
+  wire(inOverlay("restartButton"), [this] {
+    Restart();
+    PlayEffect(SoundID::FX_CLICK);
+  });
+  wire(inOverlay("optionsButton"), [] {
+    PlayEffect(SoundID::FX_CLICK);
+    if (openOptions)
+      openOptions();
+  });
+  wire(inOverlay("levelsButton"), [this] {
+    QuitTo(levelSelectorScreen);
+    PlayEffect(SoundID::FX_CLICK);
   });
   if (soundButton) {
     auto soundOn = [] { return SoundManager::current && SoundManager::current->ON(); };
@@ -205,8 +243,8 @@ void Game::SetLevel(int n)
   levelId = n;
   ++levelGeneration;
   HideWinBanner();
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   if (SoundManager::current)
     SoundManager::current->StopLongFx();
   level.reset();
@@ -271,18 +309,26 @@ void Game::AttachLevel()
   if (!level || !level->graphic)
     return;
   try {
-    AddChildAt(level->graphic, background ? 1 : 0);
+    levelView->AddChild(level->graphic);
     level->Build();
   } catch (const std::exception& e) {
     LevelFailed(e.what());
+    return;
+  }
+  // A countdown stands in the middle of the view the attempt starts with: the window's view.
+  PlaceView();
+  if (display::DisplayObject* go = level->graphic->ChildByName("go")) {
+    const display::Point shift = ViewShift();
+    go->x -= shift.x;
+    go->y -= shift.y;
   }
 }
 
 void Game::LevelFailed(const char* what)
 {
   platform::Log::Format("game", "level %d could not be built: %s", levelId, what);
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   level.reset();
   if (!quitting)
     QuitTo(levelSelectorScreen);
@@ -351,12 +397,45 @@ void Game::Update()
     if (!pause && Pressed(platform::KEY_R, R))
       Restart();
     if (background)
-      background->Update(level ? level->graphic.get() : nullptr);
+      background->Update(level ? level->graphic.get() : nullptr, ViewShift());
   }
   if (Pressed(platform::KEY_P, P))
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+  // Paused too: the window may change its shape meanwhile.
+  PlaceView();
+}
+
+display::Point Game::ViewShift() const
+{
+  const display::Rect area = display::ViewArea::Current();
+  if (!level || !level->graphic || level->graphic->Parent() != levelView.get() || level->frame.IsEmpty())
+    return {};
+  const display::Rect& f = level->frame;
+  const double x = level->graphic->x, y = level->graphic->y;
+  double dx = 0;
+  if (f.width >= area.width) {
+    // The least move that keeps both of the frame's side edges outside the view.
+    const double least = area.Right() - (x + f.Right()), most = area.x - (x + f.x);
+    dx = std::clamp(0.0, least, most);
+  } else {
+    dx = area.x + area.width / 2 - (x + f.x + f.width / 2);
+  }
+  const double dy = std::max(0.0, area.Bottom() - (y + f.Bottom()));
+  return {dx, dy};
+}
+
+void Game::PlaceView()
+{
+  const display::Rect area = display::ViewArea::Current();
+  const display::Point shift = ViewShift();
+  levelView->x = shift.x;
+  levelView->y = shift.y;
+  for (const Anchored& a : anchored) {
+    a.element->x = a.x + (a.right ? area.Right() - VIEW_WIDTH : area.x);
+    a.element->y = a.y + area.y;
+  }
 }
 
 int Game::StarsOf(const Level& level)
@@ -456,7 +535,7 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
-  Progress::levelSave->Flush(100);
+  Progress::Flush();
 }
 
 void Game::ResetLevelInfo()
@@ -526,8 +605,8 @@ void Game::QuitTo(ScreenFactory make)
 
 void Game::PrepearToDie()
 {
-  if (level && level->graphic && level->graphic->Parent() == this)
-    RemoveChild(level->graphic.get());
+  if (level && level->graphic && level->graphic->Parent() == levelView.get())
+    levelView->RemoveChild(level->graphic.get());
   if (background && background->graphic && background->graphic->Parent() == this)
     RemoveChild(background->graphic.get());
   level.reset();

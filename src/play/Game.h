@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace display { class Stage; class TextField; }
 class Background;
@@ -40,6 +41,9 @@ public:
   /// Replaces the root's screen; the shell installs the root's (ScreenFlow), tests their own.
   /// By default nothing happens.
   static std::function<void(const ScreenFactory& make)> showScreen;
+  /// Opens the options over the play screen (the pause overlay's Options); the shell installs
+  /// it. By default nothing happens.
+  static std::function<void()> openOptions;
 
   Game();
   ~Game() override;
@@ -81,6 +85,18 @@ public:
   /// The banner of a won level, shown through the win delay; none otherwise.
   display::DisplayObject* WinBanner() const { return winBanner.get(); }
 
+  /// The layer at depth 1 that holds the level's artwork. The level moves its artwork (the
+  /// camera, in the design area's terms); the layer moves it on by ViewShift.
+  display::Container* LevelView() const { return levelView.get(); }
+  /// Where the window shows more of the plane than the design area (display::ViewArea), how
+  /// far the level's artwork is moved beyond its camera's place: so that the view keeps within
+  /// the level's frame wherever the frame is large enough, a frame smaller than the view
+  /// stands in its middle, and the frame's bottom is never above the view's.
+  display::Point ViewShift() const;
+  /// Lays the view out for the view area now: the level's layer, and the heads-up display's
+  /// corners at the window's. Runs at the end of every frame, paused or not.
+  void PlaceView();
+
   void OnAddedToStage() override;
   void OnRemovedFromStage() override;
 
@@ -118,6 +134,13 @@ private:
   bool levelPending = false;
   std::uint64_t levelGeneration = 0;
   display::Container* pauseShow = nullptr;
+  std::shared_ptr<display::Container> levelView = std::make_shared<display::Container>();
+  struct Anchored {
+    display::DisplayObject* element;
+    double x, y;
+    bool right;
+  };
+  std::vector<Anchored> anchored; // the heads-up display's pieces, by the corner they keep to
   display::ClipPtr winBanner;
   /// Why the played map's latest save was not taken (a map played with --map); none when it was.
   std::shared_ptr<display::TextField> mapNotice;

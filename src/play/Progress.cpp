@@ -7,6 +7,24 @@
 
 int Progress::currentLevel = 1;
 platform::StorageRecord* Progress::levelSave = nullptr;
+std::function<void()> Progress::onWriteFailed;
+
+namespace {
+bool failing = false;
+} // namespace
+
+void Progress::Flush()
+{
+  if (!levelSave)
+    return;
+  if (levelSave->Flush(100)) {
+    failing = false;
+    return;
+  }
+  if (!failing && onWriteFailed)
+    onWriteFailed();
+  failing = true;
+}
 
 void Progress::SaveLevel(int level)
 {
@@ -16,7 +34,7 @@ void Progress::SaveLevel(int level)
   currentLevel = level;
   if (levelSave) {
     levelSave->Set("currentLevel", currentLevel);
-    levelSave->Flush(100);
+    Flush();
   }
 }
 
@@ -25,6 +43,8 @@ void ResetProgress()
 {
   Progress::currentLevel = 1;
   Progress::levelSave = nullptr;
+  Progress::onWriteFailed = nullptr;
+  failing = false;
 }
 const platform::SharedState::Entry resetProgress{platform::SharedState::Layer::Play, &ResetProgress};
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace platform { class StorageRecord; }
 
 /// The player's progress as the play screen raises it: the highest level open and the record
@@ -13,4 +15,9 @@ public:
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
+  /// Writes the record, if there is one. A write that fails leaves play going with the values
+  /// in memory and calls onWriteFailed, once until a write works again.
+  static void Flush();
+  /// Told when progress could not be written; the shell says so to the player.
+  static std::function<void()> onWriteFailed;
 };

@@ -134,6 +134,34 @@ FaceFile ChineseFace(const FontConfig& fc)
   return {};
 }
 
+// Where a line without spaces may break: on either side of a wide (Chinese, Japanese, Korean)
+// character, never inside a run of narrow ones, so an identifier such as com.quillet.game
+// stays whole; and never before closing punctuation nor after opening punctuation.
+bool Wide(char32_t cp)
+{
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+bool ClosesText(char32_t cp)
+{
+  static constexpr char32_t closing[] = {U',', U'.', U':', U';', U'!', U'?', U')', U']', U'}', U'%',
+                                         U'，', U'。', U'、', U'：', U'；', U'！', U'？', U'）', U'」', U'』',
+                                         U'》', U'〉', U'】', U'…', U'ー'};
+  return std::find(std::begin(closing), std::end(closing), cp) != std::end(closing);
+}
+
+bool OpensText(char32_t cp)
+{
+  static constexpr char32_t opening[] = {U'(', U'[', U'{', U'（', U'「', U'『', U'《', U'〈', U'【'};
+  return std::find(std::begin(opening), std::end(opening), cp) != std::end(opening);
+}
+
+bool BreakBetween(char32_t before, char32_t after)
+{
+  return (Wide(before) || Wide(after)) && !ClosesText(after) && !OpensText(before);
+}
+
 // Text must lay out the same at 1× and at 3×, so metrics are never hinted.
 constexpr double GUTTER = 2;
 const cairo_user_data_key_t FT_FACE_KEY{};
@@ -377,17 +405,25 @@ std::vector<std::string> Fonts::LayOut(cairo_t* cr, const std::string& text, con
       } else {
         line = candidate;
       }
-      // Text without spaces (Chinese) breaks between any two characters.
+      // Text without spaces (Chinese) breaks where BreakBetween allows; a narrow run too long
+      // for a line on its own breaks anywhere, as the last resort.
       while (TextWidth(cr, line, format) > room) {
-        std::size_t cut = 0;
+        std::size_t cut = 0, anywhere = 0;
+        char32_t previous = 0;
         for (std::size_t i = 0; i < line.size();) {
           std::size_t next = i;
-          NextCodePoint(line, next);
-          if (cut > 0 && TextWidth(cr, line.substr(0, next), format) > room)
+          const char32_t cp = NextCodePoint(line, next);
+          if (i > 0 && TextWidth(cr, line.substr(0, i), format) > room)
             break;
-          cut = next;
+          if (i > 0 && BreakBetween(previous, cp))
+            cut = i;
+          if (i > 0)
+            anywhere = i;
+          previous = cp;
           i = next;
         }
+        if (cut == 0)
+          cut = anywhere;
         if (cut == 0 || cut >= line.size())
           break;
         lines.push_back(line.substr(0, cut));

@@ -95,8 +95,6 @@ ServiceSettings ServiceSettings::Parse(const std::string& text, std::vector<std:
     r.Text(*links, "appStoreDeveloper", "links.", s.appStoreDeveloper);
     r.Text(*links, "googlePlayDeveloper", "links.", s.googlePlayDeveloper);
     r.Text(*links, "samsungSeller", "links.", s.samsungSeller);
-    r.Text(*links, "desktopMoreGames", "links.", s.desktopMoreGames);
-    r.Text(*links, "desktopRate", "links.", s.desktopRate);
   }
   r.Accounts(root, "ios", s.ios);
   r.Accounts(root, "android", s.android);

@@ -28,9 +28,6 @@ public:
   std::string appStoreDeveloper;
   std::string googlePlayDeveloper;
   std::string samsungSeller;
-  /// Web pages for "more games" and "rate" on desktop; empty: those buttons are disabled.
-  std::string desktopMoreGames;
-  std::string desktopRate;
   AdAccounts ios;
   AdAccounts android;
 

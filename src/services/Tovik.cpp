@@ -221,7 +221,7 @@ void UpdateCheck()
   const bool openable = IsOpenableLink(link);
   std::vector<Tovik::AlertButton> buttons;
   if (required) {
-    buttons.push_back({updateLabel, update, openable, true});
+    buttons.push_back({updateLabel, update, openable, true, true});
     buttons.push_back({zh ? "退出" : "Quit", [] {
                          if (device.quit)
                            device.quit();
@@ -232,7 +232,7 @@ void UpdateCheck()
                          update();
                          FinalStep();
                        },
-                       openable});
+                       openable, false, true});
     buttons.push_back({zh ? "稍后" : "Cancel", FinalStep});
     Tovik::NativeAlert(title, message, std::move(buttons), 1);
   }

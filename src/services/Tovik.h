@@ -40,12 +40,14 @@ public:
 
   using Action = std::function<void()>;
 
-  /// One button of a dialog. A button that keeps the dialog open runs its action and stays.
+  /// One button of a dialog. A button that keeps the dialog open runs its action and stays;
+  /// one that opens a link is never the dialog's cancel, nor where its focus starts.
   struct AlertButton {
     std::string label;
     Action action;
     bool enabled = true;
     bool keepsOpen = false;
+    bool opensLink = false;
   };
   using MessageCallBack =
     std::function<void(const std::string& title, const std::string& message, std::vector<AlertButton> buttons)>;

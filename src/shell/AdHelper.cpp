@@ -127,11 +127,7 @@ void AdHelper::showAd(std::function<void()> on_ad_closed, std::function<void()> 
 void AdHelper::rateApp()
 {
   const services::ServiceSettings& links = Tovik::Settings();
-  if (!Tovik::isSupported()) {
-    if (!links.desktopRate.empty())
-      Tovik::OpenLink(links.desktopRate);
-    return;
-  }
+  // The Google channel's page opens on every platform, a desktop's included.
   if (Tovik::IsIOS())
     Tovik::OpenLink(links.appStoreGame);
   else if (Tovik::channel == Tovik::CHANNEL_GOOGLE)
@@ -140,8 +136,7 @@ void AdHelper::rateApp()
 
 bool AdHelper::CanRate()
 {
-  return Tovik::IsIOS() || (Tovik::isSupported() && Tovik::channel == Tovik::CHANNEL_GOOGLE) ||
-         (!Tovik::isSupported() && !Tovik::Settings().desktopRate.empty());
+  return Tovik::IsIOS() || Tovik::channel == Tovik::CHANNEL_GOOGLE;
 }
 
 bool AdHelper::AdsAllowed() { return state.showAd; }

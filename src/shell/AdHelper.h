@@ -12,7 +12,7 @@ public:
   /// shows and `on_ad_failed` (if given) runs at once.
   static void showAd(std::function<void()> on_ad_closed, std::function<void()> on_ad_failed = {});
   static void rateApp();
-  /// Whether rateApp has anywhere to go: on desktop only with a configured page.
+  /// Whether rateApp opens a page: on iOS, and on the Google channel everywhere.
   static bool CanRate();
 
   /// Whether the region gate has allowed advertising in this run.

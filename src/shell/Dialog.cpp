@@ -50,6 +50,21 @@ Dialog::Dialog(const std::string& title, const std::string& message, std::vector
     }
     focus.Add(*clip, [this, i] { Press(i); }, [this, i] { return buttons[i].enabled; });
   }
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].enabled && !buttons[i].opensLink) {
+      focus.Focus(static_cast<int>(i));
+      break;
+    }
+  // Seen at once, whether the dialog came by key or not: the player knows what Enter does.
+  focus.Reveal();
+}
+
+int Dialog::CancelButton() const
+{
+  for (std::size_t i = buttons.size(); i-- > 0;)
+    if (buttons[i].enabled && !buttons[i].opensLink)
+      return static_cast<int>(i);
+  return -1;
 }
 
 void Dialog::Press(std::size_t index)
@@ -77,6 +92,6 @@ void Dialog::HandleKey(int keyCode, bool confirm)
 
 void Dialog::Back()
 {
-  if (buttons.size() >= 2)
-    Press(buttons.size() - 1);
+  if (const int cancel = CancelButton(); cancel >= 0)
+    Press(static_cast<std::size_t>(cancel));
 }

@@ -9,8 +9,10 @@
 
 /// A modal dialog drawn in the game's style over the current screen: a title, a message and
 /// one to three buttons, usable by mouse, touch, keys and pad. A button runs its action and,
-/// unless it keeps the dialog open, closes it first. Escape or the pad's east button picks
-/// the last button when there are two or more (the "Cancel" of a question).
+/// unless it keeps the dialog open, closes it first. Escape or the pad's east button is the
+/// dialog's cancel: the last button that opens no link (a question's "Cancel", a required
+/// update's "Quit", a notice's only "OK"). The focus starts, shown, on the first button that
+/// opens no link, so a blind Enter never sends the player to a web page.
 class Dialog final : public Modal {
 public:
   struct Button {
@@ -18,6 +20,7 @@ public:
     std::function<void()> action;
     bool enabled = true;
     bool keepsOpen = false;
+    bool opensLink = false; ///< its action hands a link to the system (a browser, a store)
   };
 
   Dialog(const std::string& title, const std::string& message, std::vector<Button> buttons);
@@ -30,6 +33,8 @@ public:
   const std::vector<Button>& Buttons() const { return buttons; }
   /// Presses button `index` as a click would.
   void Press(std::size_t index);
+  /// The button Escape presses, or -1 when every button opens a link.
+  int CancelButton() const;
 
 private:
   std::vector<Button> buttons;

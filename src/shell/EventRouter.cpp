@@ -22,25 +22,46 @@ EventRouter::EventRouter(display::Stage& stage, Quillet& root, platform::Window&
 
 void EventRouter::Route(const std::vector<platform::InputEvent>& events)
 {
+  downThisFrame.clear();
+  std::vector<platform::InputEvent> releases;
+  releases.swap(heldOver);
+  for (const platform::InputEvent& e : releases)
+    RouteKey(e);
   for (const platform::InputEvent& e : events)
     Route(e);
+}
+
+void EventRouter::RouteKey(const platform::InputEvent& e)
+{
+  if (Program::INPUT)
+    Program::INPUT->HandleEvent(e);
+  if (onKey)
+    onKey(e);
 }
 
 void EventRouter::Route(const platform::InputEvent& e)
 {
   using T = platform::InputEventType;
+  auto in = [](const std::vector<int>& codes, int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
   switch (e.type) {
   case T::KeyDown:
-  case T::KeyUp:
     // Menus, dialogs and the pause overlay see a key first; what they use is not play's.
-    if (e.type == T::KeyDown && root.HandleKey(e.keyCode, e.confirm))
+    if (root.HandleKey(e.keyCode, e.confirm))
       break;
-    if (Program::INPUT)
-      Program::INPUT->HandleEvent(e);
-    if (onKey)
-      onKey(e);
-    if (e.type == T::KeyDown && !e.repeat && !appEvents.DispatchKeyDown(e.keyCode) && e.keyCode == platform::KEY_BACK)
+    // Down, up and down again in one frame: it is held, and its release waits no more.
+    std::erase_if(heldOver, [&e](const platform::InputEvent& up) { return up.keyCode == e.keyCode; });
+    if (!e.repeat)
+      downThisFrame.push_back(e.keyCode);
+    RouteKey(e);
+    if (!e.repeat && !appEvents.DispatchKeyDown(e.keyCode) && e.keyCode == platform::KEY_BACK)
       quit = true;
+    break;
+  case T::KeyUp:
+    if (in(downThisFrame, e.keyCode)) {
+      heldOver.push_back(e);
+      break;
+    }
+    RouteKey(e);
     break;
   case T::TouchBegin:
     if (Program::rocker)
@@ -80,6 +101,9 @@ void EventRouter::Route(const platform::InputEvent& e)
     break;
   case T::Activate:
     appEvents.Dispatch(services::AppEvents::Kind::Activate);
+    break;
+  case T::GamepadRemoved:
+    Program::GamepadRemoved();
     break;
   case T::Deactivate:
     Program::Deactivated();

@@ -14,7 +14,9 @@ class Quillet;
 
 /// Hands each event of a frame to whoever it is for: keys to the held-key table and the
 /// framework's key listeners, touches to the on-screen arrows or, missing them, to the
-/// buttons as a pointer, window changes to the stage, the root and the renderer.
+/// buttons as a pointer, window changes to the stage, the root and the renderer. A key let go
+/// in the same frame it went down is let go only at the start of the next frame, so the frame
+/// reads it as pressed: a quick tap is never lost.
 class EventRouter {
 public:
   EventRouter(display::Stage& stage, Quillet& root, platform::Window& window, render::SdlRenderer* renderer,
@@ -23,6 +25,7 @@ public:
   /// Called with every key change, after the table has it (the recorder listens here).
   std::function<void(const platform::InputEvent&)> onKey;
 
+  /// One frame's events: first the releases held over from the last frame, then these.
   void Route(const std::vector<platform::InputEvent>& events);
   void Route(const platform::InputEvent& e);
   /// The window was closed, or the back key was not taken by anyone.
@@ -41,6 +44,10 @@ private:
   platform::Window& window;
   render::SdlRenderer* renderer;
   services::AppEvents& appEvents;
+  void RouteKey(const platform::InputEvent& e);
+
   std::optional<std::int64_t> pointerTouch; // the finger that works the buttons
+  std::vector<int> downThisFrame;                  // keys the table took down in this frame
+  std::vector<platform::InputEvent> heldOver;      // their releases, for the next frame
   bool quit = false;
 };

@@ -15,6 +15,8 @@ public:
   /// `skip` by key and pad; Escape goes to the main menu too.
   MenuFocus* Focus() override { return &focus; }
   void Back() override;
+  /// `skip` works from the first key on, even before the first frame has shown.
+  void KeyArrives() override { FirstFrame(); }
 
 private:
   void FirstFrame();

@@ -13,4 +13,7 @@ public:
   virtual void Back() = 0;
   /// A key of the screen's own (the main menu's O); true when used.
   virtual bool Key(int keyCode) { return false; }
+  /// A key is about to reach the screen: one still coming in (a panel sliding up) gets to
+  /// where its buttons work at once, so the key is not lost.
+  virtual void KeyArrives() {}
 };

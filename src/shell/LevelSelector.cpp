@@ -16,6 +16,7 @@
 #include "Types/SoundID.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 
@@ -56,6 +57,7 @@ void LevelSelector::FirstFrame()
     focus.Add(l->Clip(), {}, [l] { return l->Unlocked(); });
   }
   focus.Add(back);
+  focus.SetNavigator([this](int from, int dx, int dy) { return Navigate(from, dx, dy); });
   focus.Focus(std::min(Program::currentLevel, Program::TOTAL_LEVELS) - 1);
   GotoAndStop(Program::currentLevel < 21 ? 2 : 1);
   total = std::accumulate(Game::score.begin(), Game::score.end(), 0);
@@ -63,6 +65,34 @@ void LevelSelector::FirstFrame()
     score->SetText("total score: " + std::to_string(total));
   platform::Log::Format("selector", "frame %d (%s), total score %d", CurrentFrame(),
                         CurrentFrame() == 1 ? "all complete" : "levels to play", total);
+}
+
+int LevelSelector::Navigate(int from, int dx, int dy) const
+{
+  constexpr int COLUMNS = 5;
+  const int count = static_cast<int>(levels.size());
+  // From `back`, up into the grid: the nearest open level that way.
+  if (from >= count)
+    return dy < 0 ? MenuFocus::NEAREST : MenuFocus::STAY;
+  if (dx != 0) {
+    for (int i = from + dx; i >= 0 && i < count; i += dx)
+      if (focus.IsEnabled(i))
+        return i;
+    return MenuFocus::STAY;
+  }
+  // Up or down: the open level of the nearest row that way, as close to this column as it gets.
+  const int row = from / COLUMNS, column = from % COLUMNS;
+  for (int r = row + dy; r >= 0 && r * COLUMNS < count; r += dy) {
+    int best = MenuFocus::STAY;
+    for (int c = 0; c < COLUMNS; ++c) {
+      const int i = r * COLUMNS + c;
+      if (i < count && focus.IsEnabled(i) && (best < 0 || std::abs(c - column) < std::abs(best % COLUMNS - column)))
+        best = i;
+    }
+    if (best >= 0)
+      return best;
+  }
+  return dy > 0 ? count : MenuFocus::STAY;
 }
 
 void LevelSelector::Back()

@@ -31,13 +31,17 @@ public:
   /// Shows the play screen; Game by default (tools and tests put a stand-in here).
   static std::function<void()> openPlayScreen;
 
-  /// The grid of unlocked levels and `back`; the focus starts on the level to play next.
+  /// The grid of unlocked levels and `back`; the focus starts on the level to play next. The
+  /// arrows keep to the grid: Left and Right go along the levels in their order, Up and Down
+  /// by rows; only Down from the grid's last row that has an open level below reaches `back`.
   MenuFocus* Focus() override { return &focus; }
   void Back() override;
+  void KeyArrives() override { FirstFrame(); }
 
 private:
   void FirstFrame();
   void Choose(LevelNum& level);
+  int Navigate(int from, int dx, int dy) const;
 
   std::vector<std::unique_ptr<LevelNum>> levels;
   std::shared_ptr<BmpText> score;

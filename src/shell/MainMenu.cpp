@@ -6,6 +6,7 @@
 #include "shell/OptionsOverlay.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/ViewArea.h"
 #include "services/Tovik.h"
 #include "services/helper/TovikAD.h"
 #include "shell/AdHelper.h"
@@ -16,20 +17,47 @@
 #include "Types/SoundID.h"
 #include "sound/SoundManager.h"
 
+std::vector<std::string> MainMenu::RowButtons()
+{
+  std::vector<std::string> row;
+  if (services::TovikAD::CanShowMoreApps())
+    row.push_back("more");
+  if (AdHelper::CanRate())
+    row.push_back("info");
+  row.push_back("sound");
+  // Phones leave by their own means; a desktop game has a way out of its own.
+  if (!services::Tovik::isSupported())
+    row.push_back("quit");
+  return row;
+}
+
 MainMenu::MainMenu() : display::Clip(INTRO_END)
 {
-  artwork::BuildMainMenu(*this);
+  artwork::BuildMainMenu(*this, RowButtons());
   m = &artwork::RequireChild<display::Clip>(*this, "m", "aMainMenu");
   // The options live in the top left corner, away from the story's art.
-  auto gear = artwork::MakeGearButton();
-  gear->x = 26;
-  gear->y = 26;
-  AddChild(gear);
+  auto cog = artwork::MakeGearButton();
+  gear = cog.get();
+  AddChild(cog);
+  auto place = [this](const display::Rect& area) {
+    gear->x = area.x + 26;
+    gear->y = area.y + 26;
+  };
+  place(display::ViewArea::Current());
+  viewWatch = display::ViewArea::Watch(place);
   sound = &artwork::RequireChild<display::Clip>(*m, "sound", "m");
   // The switch shows the sound state from the start, though it works only from frame 52.
   ShowSound(1, 4);
   AddFrameScript(INTRO_END, [this] { Stop(); });
   m->AddFrameScript(PANEL_IN, [this] { PanelIn(); });
+}
+
+void MainMenu::KeyArrives()
+{
+  if (m->CurrentFrame() >= PANEL_IN)
+    return;
+  GotoAndStop(INTRO_END);
+  m->GotoAndStop(PANEL_IN);
 }
 
 void MainMenu::PanelIn()
@@ -50,21 +78,23 @@ void MainMenu::PanelIn()
     ScreenSound::Play(SoundID::FX_CLICK);
     AdHelper::rateApp();
   });
+  artwork::RequireChild<artwork::MenuButton>(*m, "quit", "m").Wire([] {
+    ScreenSound::Play(SoundID::FX_CLICK);
+    if (const auto& quit = services::Tovik::GetDevice().quit)
+      quit();
+  });
   WireSound();
-  // A button with nowhere to go is shown faded and takes no input.
-  auto& more = artwork::RequireChild<display::Clip>(*m, "more", "m");
-  auto& info = artwork::RequireChild<display::Clip>(*m, "info", "m");
-  for (auto [button, usable] : {std::pair{&more, services::TovikAD::CanShowMoreApps()}, std::pair{&info, AdHelper::CanRate()}}) {
-    button->mouseEnabled = usable;
-    button->alpha = usable ? 1 : 0.45;
-  }
   focus.Add(artwork::RequireChild<display::Clip>(*m, "start", "m"));
-  focus.Add(more, {}, [&more] { return more.mouseEnabled; });
-  focus.Add(info, {}, [&info] { return info.mouseEnabled; });
-  focus.Add(*sound);
-  if (auto* gear = dynamic_cast<artwork::MenuButton*>(ChildByName("options"))) {
-    gear->Wire([this] { OpenOptions(); });
-    focus.Add(*gear);
+  // A hidden button takes no pointer and no focus.
+  for (const char* name : {"more", "info", "sound", "quit"}) {
+    auto& button = artwork::RequireChild<display::Clip>(*m, name, "m");
+    button.mouseEnabled = button.visible;
+    if (button.visible)
+      focus.Add(button, {}, {}, m->ChildByName(std::string(name) + "Label"));
+  }
+  if (auto* cog = dynamic_cast<artwork::MenuButton*>(gear)) {
+    cog->Wire([this] { OpenOptions(); });
+    focus.Add(*cog);
   }
 }
 

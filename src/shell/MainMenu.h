@@ -3,9 +3,16 @@
 #include "shell/KeyScreen.h"
 #include "shell/MenuFocus.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 /// The main menu, built on its symbol aMainMenu: the intro stops on frame 26, and its panel `m`
-/// wires the buttons `start`, `more`, `info` and `sound` only when it reaches frame 52, where it
-/// also asks for the menu music. Made by Quillet::showScreen.
+/// wires the buttons `start`, `more`, `info`, `sound` and `quit` only when it reaches frame 52,
+/// where it also asks for the menu music. A key pressed before then brings the intro and the
+/// panel to their ends at once and then acts. The row shows only the buttons that lead
+/// somewhere here: More and Rate where they have a page to open, Quit on a desktop. Made by
+/// Quillet::showScreen.
 class MainMenu : public display::Clip, public KeyScreen {
 public:
   static constexpr int INTRO_END = 26;
@@ -21,7 +28,10 @@ public:
   void Back() override;
   /// O opens the options.
   bool Key(int keyCode) override;
+  void KeyArrives() override;
   void OpenOptions();
+  /// The row's buttons shown on this platform, left to right.
+  static std::vector<std::string> RowButtons();
 
 private:
   void PanelIn();
@@ -30,5 +40,7 @@ private:
 
   display::Clip* m = nullptr;
   display::Clip* sound = nullptr;
+  display::DisplayObject* gear = nullptr;
+  std::shared_ptr<void> viewWatch; // the gear keeps to the window's corner
   MenuFocus focus{*this};
 };

@@ -3,8 +3,10 @@
 #include "artwork/DialogArt.h"
 #include "display/Container.h"
 #include "display/Events.h"
+#include "display/TextField.h"
 #include "platform/KeyCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,9 +14,9 @@ MenuFocus::MenuFocus(display::Container& layer) : layer(layer), ring(artwork::Ma
 
 MenuFocus::~MenuFocus() { ShowRing(false); }
 
-void MenuFocus::Add(display::DisplayObject& target, Action press, Enabled enabled)
+void MenuFocus::Add(display::DisplayObject& target, Action press, Enabled enabled, const display::DisplayObject* label)
 {
-  items.push_back({&target, std::move(press), std::move(enabled)});
+  items.push_back({&target, std::move(press), std::move(enabled), label});
   if (focused < 0 && IsEnabled(static_cast<int>(items.size()) - 1))
     focused = static_cast<int>(items.size()) - 1;
 }
@@ -34,13 +36,17 @@ void MenuFocus::Focus(int index)
   }
 }
 
-display::DisplayObject* MenuFocus::FocusedTarget() const
+display::DisplayObject* MenuFocus::FocusedTarget() const { return TargetAt(focused); }
+
+display::DisplayObject* MenuFocus::TargetAt(int index) const
 {
-  return focused >= 0 ? items[static_cast<std::size_t>(focused)].target : nullptr;
+  return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].target : nullptr;
 }
 
 bool MenuFocus::IsEnabled(int index) const
 {
+  if (index < 0 || index >= static_cast<int>(items.size()))
+    return false;
   const Item& item = items[static_cast<std::size_t>(index)];
   if (!item.target->visible)
     return false;
@@ -78,7 +84,10 @@ int MenuFocus::Nearest(double dx, double dy) const
     const double reach = dx != 0 ? 0.45 * (from.height + to.height) : 0.45 * (from.width + to.width);
     const bool linedUp = across < reach;
     const double score = along + 2 * across;
-    if ((linedUp && !bestLinedUp) || (linedUp == bestLinedUp && score < bestScore)) {
+    // Two buttons about as near as each other (a row below one wide button, their drawings a
+    // little different): the first in order wins.
+    constexpr double SAME = 4;
+    if ((linedUp && !bestLinedUp) || (linedUp == bestLinedUp && score < bestScore - SAME)) {
       best = i;
       bestLinedUp = linedUp;
       bestScore = score;
@@ -98,24 +107,22 @@ int MenuFocus::NextInOrder(int step) const
   return -1;
 }
 
+int MenuFocus::Move(int dx, int dy) const
+{
+  if (focused >= 0 && navigate) {
+    const int to = navigate(focused, dx, dy);
+    if (to != NEAREST)
+      return to >= 0 && IsEnabled(to) ? to : STAY;
+  }
+  return Nearest(dx, dy);
+}
+
 bool MenuFocus::HandleKey(int keyCode, bool confirm)
 {
   if (items.empty())
     return false;
   if (focused >= 0 && !IsEnabled(focused))
     focused = NextInOrder(1);
-  // The first key only shows where the focus is.
-  if (!ringShown && !confirm && keyCode != platform::KEY_ENTER && keyCode != platform::KEY_SPACE) {
-    const bool nav = keyCode == platform::KEY_LEFT || keyCode == platform::KEY_RIGHT ||
-                     keyCode == platform::KEY_UP || keyCode == platform::KEY_DOWN || keyCode == platform::KEY_TAB;
-    if (!nav)
-      return false;
-    if (focused < 0)
-      focused = NextInOrder(1);
-    ShowRing(focused >= 0);
-    return true;
-  }
-  int to = -2;
   if (confirm || keyCode == platform::KEY_ENTER || keyCode == platform::KEY_SPACE) {
     if (focused < 0)
       return false;
@@ -130,11 +137,13 @@ bool MenuFocus::HandleKey(int keyCode, bool confirm)
     }
     return true;
   }
+  // Every arrow moves, the first one too: the ring shows where it went.
+  int to = STAY;
   switch (keyCode) {
-  case platform::KEY_LEFT: to = Nearest(-1, 0); break;
-  case platform::KEY_RIGHT: to = Nearest(1, 0); break;
-  case platform::KEY_UP: to = Nearest(0, -1); break;
-  case platform::KEY_DOWN: to = Nearest(0, 1); break;
+  case platform::KEY_LEFT: to = Move(-1, 0); break;
+  case platform::KEY_RIGHT: to = Move(1, 0); break;
+  case platform::KEY_UP: to = Move(0, -1); break;
+  case platform::KEY_DOWN: to = Move(0, 1); break;
   case platform::KEY_TAB: to = NextInOrder(1); break;
   default: return false;
   }
@@ -155,7 +164,23 @@ void MenuFocus::Refresh()
     ShowRing(false);
     return;
   }
-  artwork::DrawFocusRing(*ring, target->GetRect(&layer));
+  display::Rect box = target->GetRect(&layer);
+  if (const display::DisplayObject* label = items[static_cast<std::size_t>(focused)].label; label && label->visible) {
+    display::Rect r = label->GetRect(&layer);
+    // A caption's box is wider than its words: the ring goes round the words.
+    if (const auto* text = dynamic_cast<const display::TextField*>(label)) {
+      const double scale = text->width > 0 ? r.width / text->width : 1;
+      const double ink = std::min(r.width, (display::TextField::Measure(text->Text(), text->Format()).width + 6) * scale);
+      const auto align = text->Format().align;
+      if (align == display::TextFormat::Align::Center)
+        r.x += (r.width - ink) / 2;
+      else if (align == display::TextFormat::Align::Right)
+        r.x += r.width - ink;
+      r.width = ink;
+    }
+    box = box.Union(r);
+  }
+  artwork::DrawFocusRing(*ring, box);
   // Keep the ring above everything the screen adds later.
   if (layer.NumChildren() == 0 || layer.ChildAt(layer.NumChildren() - 1) != ring.get()) {
     if (ring->Parent())

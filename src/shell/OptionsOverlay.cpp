@@ -17,6 +17,10 @@ namespace {
 constexpr double PANEL_W = 520;
 constexpr double PANEL_H = 390;
 constexpr double LEFT = 315 - PANEL_W / 2 + 36;
+// Rows from the panel's top. A focused button's ring reaches 9 px beyond it: the key names sit
+// above their buttons and the rows lie apart so that no ring ever covers a name.
+constexpr double ROW_1 = 77, ROW_PITCH = 40;
+constexpr double KEYS_1 = 275, KEYS_PITCH = 76, KEY_LABEL_ABOVE = 47;
 
 display::TextFieldPtr Text(const std::string& text, double x, double y, double w, double size,
                            display::TextFormat::Align align = display::TextFormat::Align::Left)
@@ -72,25 +76,25 @@ void OptionsOverlay::Build()
     button("-", 350, y, 44, artwork::Style::BLUE, [step] { step(-10); });
     button("+", 520, y, 44, artwork::Style::BLUE, [step] { step(10); });
   };
-  volumeRow("Music", top + 82, o.musicVolume, true);
-  volumeRow("Effects", top + 124, o.effectsVolume, false);
-  AddChild(Text("Full screen", LEFT, top + 166 - 13, 170, 19));
-  button(OnOff(o.fullscreen), 435, top + 166, 130, artwork::Style::ORANGE,
+  volumeRow("Music", top + ROW_1, o.musicVolume, true);
+  volumeRow("Effects", top + ROW_1 + ROW_PITCH, o.effectsVolume, false);
+  AddChild(Text("Full screen", LEFT, top + ROW_1 + 2 * ROW_PITCH - 13, 170, 19));
+  button(OnOff(o.fullscreen), 435, top + ROW_1 + 2 * ROW_PITCH, 130, artwork::Style::ORANGE,
          [this] { Change([](Options& opts) { opts.fullscreen = !opts.fullscreen; }); });
-  AddChild(Text("Keep the shape", LEFT, top + 208 - 13, 200, 19));
-  button(OnOff(o.keepShape), 435, top + 208, 130, artwork::Style::ORANGE,
+  AddChild(Text("Keep the shape", LEFT, top + ROW_1 + 3 * ROW_PITCH - 13, 200, 19));
+  button(OnOff(o.keepShape), 435, top + ROW_1 + 3 * ROW_PITCH, 130, artwork::Style::ORANGE,
          [this] { Change([](Options& opts) { opts.keepShape = !opts.keepShape; }); });
 
   for (int a = 0; a < Options::ACTIONS; ++a) {
     const double x = LEFT + 46 + (a % 4) * 112;
-    const double y = top + 284 + (a / 4) * 64;
-    AddChild(Text(Options::ACTION_NAMES[static_cast<std::size_t>(a)], x - 50, y - 44, 100, 15,
+    const double y = top + KEYS_1 + (a / 4) * KEYS_PITCH;
+    AddChild(Text(Options::ACTION_NAMES[static_cast<std::size_t>(a)], x - 50, y - KEY_LABEL_ABOVE, 100, 15,
                   display::TextFormat::Align::Center));
     const std::string key =
       listening == a ? "press a key" : Options::KeyName(o.keys[static_cast<std::size_t>(a)]);
     button(key, x, y, 100, listening == a ? artwork::Style::RED : artwork::Style::PURPLE, [this, a] { Listen(a); });
   }
-  button("Done", LEFT + 46 + 3 * 112, top + 284 + 64, 100, artwork::Style::GREEN, [this] {
+  button("Done", LEFT + 46 + 3 * 112, top + KEYS_1 + KEYS_PITCH, 100, artwork::Style::GREEN, [this] {
     if (!closed) {
       closed = true;
       focus.Clear();

@@ -13,11 +13,12 @@ PlayScreenKeys::PlayScreenKeys(Game& game) : game(game), focus(game)
     if (auto* target = c ? c->ChildByName(name) : nullptr)
       focus.Add(*target, {}, [target] { return target->mouseEnabled; });
   };
-  add(game.hud.get(), "startButton");
-  add(game.hud.get(), "resetButton");
-  add(game.hud.get(), "menuButton");
-  add(game.hud.get(), "soundButton");
+  add(overlay, "resumeButton");
+  add(overlay, "restartButton");
+  add(overlay, "optionsButton");
+  add(overlay, "levelsButton");
   add(overlay, "moreGames");
+  add(game.hud.get(), "soundButton");
 }
 
 bool PlayScreenKeys::OverlayShown() const

@@ -5,8 +5,8 @@
 class Game;
 
 /// The keys of the play screen beyond steering: Escape pauses and resumes, and while the
-/// pause overlay shows, the arrows move over its buttons (resume, restart, menu, sound, more
-/// games). In play the arrows stay with the ball.
+/// pause overlay shows, the arrows move over its buttons (resume, restart, options, levels,
+/// more games where there are any) and the sound switch. In play the arrows stay with the ball.
 class PlayScreenKeys final : public KeyScreen {
 public:
   explicit PlayScreenKeys(Game& game);

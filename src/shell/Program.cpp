@@ -17,6 +17,12 @@
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 int& Program::currentLevel = Progress::currentLevel;
 platform::StorageRecord*& Program::levelSave = Progress::levelSave;
@@ -40,6 +46,9 @@ Program::Program(Quillet* root, display::Container* surface)
 
   if (storage) {
     levelSave = &storage->Open("Quillet", "/");
+    if (const std::string& aside = levelSave->KeptAsideAs(); !aside.empty())
+      notices.push_back("Your saved progress was damaged. It is kept aside as " +
+                        std::filesystem::path(aside).filename().string() + ", and the game starts afresh.");
     LoadProgress(*levelSave, currentLevel, Game::score);
     // Written back: only our two fields, and only as we read them, whatever else the file held.
     levelSave->Own({"currentLevel", "score"});
@@ -51,7 +60,19 @@ Program::Program(Quillet* root, display::Container* surface)
     if (why) {
       // Watching a replay or trying a later level plays as usual, but is not the player's progress.
       platform::Log::Format("progress", "playing %s: progress is not saved in this run", why);
+      notices.push_back(progressWritable ? "Level " + std::to_string(requestedLevel) +
+                                             " is beyond your progress: this run is not saved."
+                                         : "This run is not saved: it does not play your own progress.");
       levelSave = nullptr;
+    } else if (!Writable(std::filesystem::path(levelSave->FilePath()).parent_path())) {
+      notices.push_back(NotSaved(levelSave->FilePath()));
+    }
+    if (levelSave) {
+      const std::string path = levelSave->FilePath();
+      Progress::onWriteFailed = [path] {
+        if (ROOT)
+          ROOT->ShowNotice(NotSaved(path));
+      };
     }
   } else {
     // A tool or a test: a fresh start kept in memory, never the player's own save.
@@ -60,15 +81,36 @@ Program::Program(Quillet* root, display::Container* surface)
     Game::score.fill(0);
   }
 
-  const double w = root ? root->scaleX * WIDTH : WIDTH;
-  const double h = root ? root->scaleY * HEIGHT : HEIGHT;
+  // The arrows sit in the window's corners, wherever the design area lies in it.
+  const double w = root && root->ScreenWidth() > 0 ? root->ScreenWidth() : WIDTH;
+  const double h = root && root->ScreenHeight() > 0 ? root->ScreenHeight() : HEIGHT;
   touchButtons = std::make_unique<Rocker>(surface, w, h);
   rocker = touchButtons.get();
   rocker->SetVisible(false);
 }
 
+std::string Program::NotSaved(const std::string& file)
+{
+  std::string dir = std::filesystem::path(file).parent_path().string();
+  // The home folder as a player writes it.
+  if (const char* home = std::getenv("HOME"); home && *home && dir.rfind(home, 0) == 0 && dir.size() > std::strlen(home))
+    dir = "~" + dir.substr(std::strlen(home));
+  return "Progress can't be saved: the folder " + dir + " can't be written. Play goes on.";
+}
+
+bool Program::Writable(const std::filesystem::path& dir)
+{
+  // A folder not made yet is made by the first write, in the nearest one that exists.
+  std::error_code ec;
+  std::filesystem::path at = dir;
+  while (!at.empty() && !std::filesystem::exists(at, ec) && at.has_parent_path() && at.parent_path() != at)
+    at = at.parent_path();
+  return std::filesystem::is_directory(at, ec) && ::access(at.c_str(), W_OK) == 0;
+}
+
 Program::~Program()
 {
+  Progress::onWriteFailed = nullptr;
   if (rocker == touchButtons.get())
     rocker = nullptr;
   if (SOUND == sound.get())
@@ -103,6 +145,8 @@ void Program::Deactivated()
   if (GAME && !GAME->pause)
     GAME->Pause();
 }
+
+void Program::GamepadRemoved() { Deactivated(); }
 
 display::Clip* Program::BitmapClip(display::Clip* clip, const std::string& cacheKey)
 {

@@ -8,7 +8,9 @@ namespace platform { class Storage; class StorageRecord; }
 #include "Types/ViewSize.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class Quillet;
 class Input;
@@ -61,6 +63,8 @@ public:
   static void LoadProgress(const platform::StorageRecord& record, int& level, std::array<int, LEVEL_COUNT>& scores);
   /// The application went to the background or lost focus: a running game pauses.
   static void Deactivated();
+  /// A gamepad was unplugged: a running game pauses, as the player may have lost the controls.
+  static void GamepadRemoved();
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
@@ -70,7 +74,16 @@ public:
 
   static void ResetForTests();
 
+  /// What the player should know from the start: a save kept aside, a run that is not saved,
+  /// progress that cannot be written. The root shows them as notices.
+  const std::vector<std::string>& Notices() const { return notices; }
+  /// The notice for progress that cannot be written to `file`.
+  static std::string NotSaved(const std::string& file);
+
 private:
+  static bool Writable(const std::filesystem::path& dir);
+
+  std::vector<std::string> notices;
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundManager> sound;
   std::unique_ptr<Rocker> touchButtons;

@@ -1,6 +1,7 @@
 #include "shell/Quillet.h"
 
 #include "display/Stage.h"
+#include "display/ViewArea.h"
 
 #include "artwork/DialogArt.h"
 #include "artwork/SymbolLibrary.h"
@@ -25,6 +26,7 @@
 Quillet::Quillet(double screenWidth, double screenHeight)
 {
   FitTo(screenWidth, screenHeight);
+  viewWatch = display::ViewArea::Watch([this](const display::Rect& area) { PlaceNotice(area); });
 }
 
 Quillet::~Quillet() = default;
@@ -37,34 +39,19 @@ void Quillet::FitTo(double screenWidth, double screenHeight)
   scaleY = screenHeight / Program::HEIGHT;
   x = 0;
   y = 0;
-  display::Stage* stage = GetStage();
   const bool uneven = std::abs(scaleX - scaleY) > 1e-6 * std::max(scaleX, scaleY);
-  if (!keepShape || !uneven) {
-    if (bars && bars->Parent())
-      bars->Parent()->RemoveChild(bars.get());
+  if (!keepShape || !uneven || screenWidth <= 0 || screenHeight <= 0) {
+    display::ViewArea::Set(display::ViewArea::Design());
     return;
   }
+  // The design area at its own shape in the middle; the window shows more of the plane
+  // around it, which backdrops, veils and the level view fill.
   const double s = std::min(scaleX, scaleY);
   scaleX = scaleY = s;
-  x = (screenWidth - Program::WIDTH * s) / 2;
-  y = (screenHeight - Program::HEIGHT * s) / 2;
-  if (!stage)
-    return;
-  // The sky and hills, grown to cover the whole screen, fill the bars on either side.
-  if (!bars) {
-    try {
-      bars = artwork::SymbolLibrary::Game().Create("aBackground_1");
-    } catch (const std::exception&) {
-      return;
-    }
-    bars->mouseEnabled = false;
-  }
-  const double cover = std::max(screenWidth / Program::WIDTH, screenHeight / Program::HEIGHT);
-  bars->scaleX = bars->scaleY = cover;
-  bars->x = (screenWidth - Program::WIDTH * cover) / 2;
-  bars->y = (screenHeight - Program::HEIGHT * cover) / 2;
-  if (bars->Parent() != stage)
-    stage->AddChildAt(bars, 0);
+  // On whole pixels: pieces then land on the pixel grid as they do in a window of its shape.
+  x = std::floor((screenWidth - Program::WIDTH * s) / 2);
+  y = std::floor((screenHeight - Program::HEIGHT * s) / 2);
+  display::ViewArea::Set({-x / s, -y / s, screenWidth / s, screenHeight / s});
 }
 
 void Quillet::OnAddedToStage()
@@ -108,7 +95,55 @@ void Quillet::run()
   program = std::make_unique<Program>(this, surface);
   ScreenFlow::Install();
   showScreen<MainMenu>();
+  for (const std::string& text : program->Notices())
+    ShowNotice(text);
   AdHelper::init();
+}
+
+int Quillet::ScreenDepth() const
+{
+  return NumChildren() - static_cast<int>(dialogs.size()) - (notice && notice->Parent() == this ? 1 : 0);
+}
+
+void Quillet::ShowNotice(const std::string& text)
+{
+  if (text.empty() || text == lastNotice)
+    return;
+  lastNotice = text;
+  notices.push_back(text);
+  if (!notice)
+    NextNotice();
+}
+
+void Quillet::NextNotice()
+{
+  if (notice && notice->Parent() == this) {
+    // Often from inside its own click: free it after the frame.
+    retired.push_back(notice);
+    RemoveChild(notice.get());
+  }
+  notice.reset();
+  noticeTimer.reset();
+  if (notices.empty())
+    return;
+  const std::string text = notices.front();
+  notices.erase(notices.begin());
+  platform::Log::Format("notice", "%s", text.c_str());
+  notice = artwork::MakeNotice(text, 480);
+  notice->On(display::EventType::Click, [this](const display::Event&) { NextNotice(); });
+  PlaceNotice(display::ViewArea::Current());
+  AddChildAt(notice, NumChildren() - static_cast<int>(dialogs.size()));
+  noticeTimer = std::make_unique<platform::Timer>(NOTICE_MS, [this] { NextNotice(); });
+  noticeTimer->Start();
+}
+
+void Quillet::PlaceNotice(const display::Rect& area)
+{
+  if (!notice)
+    return;
+  // Below the heads-up display's row of buttons, in the middle of the window.
+  notice->x = area.x + area.width / 2;
+  notice->y = area.y + 50;
 }
 
 std::string Quillet::ScreenName() const
@@ -134,8 +169,8 @@ void Quillet::showScreen(const std::function<display::DisplayPtr()>& make)
   }
   current = make();
   platform::Log::Format("screen", "%s", ScreenName().c_str());
-  // Dialogs stay above whatever screen comes.
-  AddChildAt(current, NumChildren() - static_cast<int>(dialogs.size()));
+  // Dialogs and the notice stay above whatever screen comes.
+  AddChildAt(current, ScreenDepth());
   if (auto* game = dynamic_cast<Game*>(current.get()))
     playKeys = std::make_unique<PlayScreenKeys>(*game);
 }
@@ -211,6 +246,13 @@ bool Quillet::HandleKey(int keyCode, bool confirm)
   KeyScreen* keys = KeysOf(current.get(), playKeys.get());
   if (!keys)
     return false;
+  keys->KeyArrives();
+  // The screen may have opened a dialog on coming in.
+  if (!dialogs.empty()) {
+    std::shared_ptr<Modal> top = dialogs.back();
+    top->HandleKey(keyCode, confirm);
+    return true;
+  }
   if (keyCode == platform::KEY_ESCAPE) {
     keys->Back();
     return true;

@@ -12,8 +12,8 @@ class PlayScreenKeys;
 namespace platform { class Timer; }
 class Program;
 
-/// The root of the game's display tree: fits the 630×420 design area to the screen with two
-/// independent scale factors and holds exactly one screen, replaced through showScreen.
+/// The root of the game's display tree: fits the 630×420 design area to the screen and holds
+/// exactly one screen, replaced through showScreen. Its own space is the design plane.
 class Quillet : public display::Container {
 public:
   /// `screenWidth`/`screenHeight`: the device's full-screen size in stage pixels.
@@ -21,8 +21,12 @@ public:
   ~Quillet() override;
 
   /// Re-fits the design area after the window changed size: stretched to the whole screen, or
-  /// with `KeepShape` at its own 3:2 shape in the middle, the bars filled by the backdrop.
+  /// with `KeepShape` at its own 3:2 shape in the middle, the rest of the window showing more
+  /// of the plane around it (display::ViewArea), one picture to the window's edges.
   void FitTo(double screenWidth, double screenHeight);
+  /// The screen's size in stage pixels, as last fitted.
+  double ScreenWidth() const { return screenW; }
+  double ScreenHeight() const { return screenH; }
   void SetKeepShape(bool keep) { keepShape = keep; }
   bool KeepShape() const { return keepShape; }
   /// Called by the service framework when its start-up is complete.
@@ -44,6 +48,14 @@ public:
   std::string ScreenName() const;
   void OnAddedToStage() override;
 
+  /// A short notice at the top of the window, over the screen and under any dialog, for a few
+  /// seconds or until it is clicked; more wait their turn. The same text twice in a row is
+  /// said once.
+  void ShowNotice(const std::string& text);
+  /// The notice showing, if any.
+  display::DisplayObject* Notice() const { return notice.get(); }
+  static constexpr double NOTICE_MS = 7000;
+
   /// A modal dialog over the screen; a second one stacks over the first.
   void ShowDialog(const std::string& title, const std::string& message, std::vector<Dialog::Button> buttons);
   /// Any modal (the options) over the screen.
@@ -64,6 +76,10 @@ public:
 
 private:
   void CloseModal(Modal& modal);
+  void NextNotice();
+  void PlaceNotice(const display::Rect& area);
+  /// Where a screen goes: above the ones before, below the notice and the dialogs.
+  int ScreenDepth() const;
 
   display::DisplayPtr current;
   std::vector<display::DisplayPtr> retired;
@@ -71,9 +87,13 @@ private:
   std::unique_ptr<PlayScreenKeys> playKeys;
   bool keepShape = false;
   double screenW = 0, screenH = 0;
-  display::DisplayPtr bars; // the backdrop behind the bars of a kept shape
   display::DisplayPtr startUp;
   std::unique_ptr<platform::Timer> spinnerTimer;
   bool inKey = false; // a dialog raised by a key shows its focus ring at once
   std::unique_ptr<Program> program;
+  display::DisplayPtr notice;
+  std::vector<std::string> notices; // waiting their turn
+  std::string lastNotice;
+  std::unique_ptr<platform::Timer> noticeTimer;
+  std::shared_ptr<void> viewWatch;
 };

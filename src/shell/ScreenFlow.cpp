@@ -6,6 +6,7 @@
 #include "shell/Quillet.h"
 #include "shell/GameFinish.h"
 #include "shell/LevelSelector.h"
+#include "shell/OptionsOverlay.h"
 
 #include <memory>
 
@@ -19,4 +20,8 @@ void ScreenFlow::Install()
   Game::adBreak = [](std::function<void()> done) { AdHelper::showAd(done, done); };
   Game::levelSelectorScreen = [] { return std::static_pointer_cast<display::DisplayObject>(std::make_shared<LevelSelector>()); };
   Game::gameFinishScreen = [] { return std::static_pointer_cast<display::DisplayObject>(std::make_shared<GameFinish>()); };
+  Game::openOptions = [] {
+    if (Program::ROOT)
+      Program::ROOT->ShowModal(std::make_shared<OptionsOverlay>());
+  };
 }

@@ -107,6 +107,7 @@ std::string Describe(const std::vector<InputEvent>& events)
     case InputEventType::Deactivate: out += "deactivate"; break;
     case InputEventType::Quit: out += "quit"; break;
     case InputEventType::ToggleFullscreen: out += "fullscreen"; break;
+    case InputEventType::GamepadRemoved: out += "unplugged"; break;
     case InputEventType::WindowResized:
       out += "resized " + std::to_string(e.width) + "x" + std::to_string(e.height);
       break;
@@ -287,8 +288,8 @@ TEST_F(EventTranslatorTest, UnpluggingAPadReleasesEveryKeyItHeld)
   removed.cdevice.which = 3;
   EXPECT_EQ(Feed({PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 3), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 30000, 3),
                   PadButton(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 4), removed}),
-            "+37 +40 +37 -37 -40");
-  EXPECT_EQ(Feed({removed, PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 4)}), "-37");
+            "+37 +40 +37 -37 -40 unplugged");
+  EXPECT_EQ(Feed({removed, PadButton(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 4)}), "unplugged -37");
 }
 
 TEST_F(EventTranslatorTest, LosingFocusEndsTouchesAndReleasesPadKeysWhoseEndsWouldBeLost)

@@ -8,6 +8,7 @@
 #include "display/Shape.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
+#include "display/ViewArea.h"
 #include "engine/Level.h"
 #include "engine/LevelError.h"
 #include "GameObjects/Player.h"
@@ -195,7 +196,9 @@ TEST_F(GameTest, OpeningShowsTheLevelUnderTheDisplay)
   EXPECT_EQ(g.level->number, 4);
   EXPECT_TRUE(g.level->Built());
   EXPECT_EQ(g.ChildIndex(g.background->graphic.get()), 0);
-  EXPECT_EQ(g.ChildIndex(g.level->graphic.get()), 1);
+  // The level's layer lies between them, holding the level's artwork.
+  EXPECT_EQ(g.ChildIndex(g.LevelView()), 1);
+  EXPECT_EQ(g.level->graphic->Parent(), g.LevelView());
   EXPECT_GT(g.ChildIndex(g.hud.get()), 1);
   EXPECT_FALSE(Overlay()->visible);
   EXPECT_TRUE(rocker->Visible());
@@ -500,24 +503,58 @@ TEST_F(GameTest, TheResetButtonShowsOverAndPressedAndAClickStillRestarts)
   EXPECT_EQ(levelsMade, made + 1);
 }
 
-TEST_F(GameTest, MoreGamesWithNowhereToGoIsFadedAndDead)
+TEST_F(GameTest, MoreGamesIsNotShownWhereItHasNowhereToGo)
 {
-  services::ServicesState::Reset();
+  services::ServicesState::Reset(); // a desktop: no store page of the maker's games
   Game& g = Open(3);
   g.Pause();
   Frame();
   auto* more = dynamic_cast<display::Clip*>(g.moreButton);
   ASSERT_NE(more, nullptr);
-  EXPECT_LT(more->alpha, 1);
+  EXPECT_FALSE(more->visible);
   stage.PointerMove(At(*more));
   EXPECT_EQ(more->CurrentLabel(), "up");
 }
 
+TEST_F(GameTest, ThePauseOverlayResumesRestartsOpensTheOptionsAndLeaves)
+{
+  int optionsOpened = 0;
+  Game::openOptions = [&] { ++optionsOpened; };
+  auto press = [this](const char* name) {
+    display::DisplayObject* b = Overlay()->ChildByName(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->visible) << name;
+    stage.PointerMove(At(*b));
+    stage.PointerDown(At(*b));
+    stage.PointerUp(At(*b));
+  };
+  Game& g = Open(3);
+  g.Pause();
+  press("resumeButton");
+  EXPECT_FALSE(g.pause);
+  EXPECT_FALSE(Overlay()->visible);
+
+  g.Pause();
+  const int made = levelsMade;
+  press("restartButton");
+  EXPECT_FALSE(g.pause);
+  EXPECT_EQ(levelsMade, made + 1);
+
+  g.Pause();
+  press("optionsButton");
+  EXPECT_EQ(optionsOpened, 1);
+  EXPECT_TRUE(g.pause) << "the options open over the pause";
+
+  press("levelsButton");
+  Frames(8);
+  EXPECT_EQ(shown, std::vector<std::string>{"selector"});
+}
+
 TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
 {
-  services::ServiceSettings pages;
-  pages.desktopMoreGames = "https://web/more";
-  services::Tovik::SetSettings(pages);
+  services::Device phone;
+  phone.platformDescription = "iOS 17.2";
+  services::Tovik::SetDevice(phone);
   Game& g = Open(3);
   g.Pause();
   Frame();
@@ -541,6 +578,40 @@ TEST_F(GameTest, WhilePausedTheButtonRowStaysInReachAboveTheOverlay)
   Frame();
   EXPECT_EQ(Look("startButton"), "up");
   EXPECT_EQ(Look("pauseButton"), "over");
+}
+
+TEST_F(GameTest, AWindowOfAnotherShapeShowsMoreOfTheLevelWithinItsFrame)
+{
+  // The level's frame is 1260 x 420 at (0, 0); `camera` is where the level put its artwork.
+  struct Case {
+    display::Rect area;
+    display::Point camera;
+    display::Point shift;
+  };
+  const std::vector<Case> cases = {
+    {{0, 0, 630, 420}, {0, 0}, {0, 0}},             // the design area: nothing moves
+    {{-245, 0, 1120, 420}, {0, 0}, {-245, 0}},      // at the level's start: its left edge at the window's
+    {{-245, 0, 1120, 420}, {-630, 0}, {245, 0}},    // at its end: the right edge at the window's
+    {{-245, 0, 1120, 420}, {-385, 0}, {0, 0}},      // in between: the camera's view, wider
+    {{-400, 0, 1430, 420}, {-385, 0}, {70, 0}},     // a frame narrower than the view stands in its middle
+    {{0, -105, 630, 630}, {-385, 0}, {0, 105}},     // taller: the frame's bottom at the window's
+  };
+  Game& g = Open(3);
+  for (const Case& c : cases) {
+    display::ViewArea::Set(c.area);
+    g.level->graphic->x = c.camera.x;
+    g.level->graphic->y = c.camera.y;
+    g.PlaceView();
+    EXPECT_DOUBLE_EQ(g.LevelView()->x, c.shift.x) << c.area.width << "x" << c.area.height << " at " << c.camera.x;
+    EXPECT_DOUBLE_EQ(g.LevelView()->y, c.shift.y) << c.area.width << "x" << c.area.height << " at " << c.camera.x;
+  }
+  // The heads-up display keeps to the window's corners.
+  display::ViewArea::Set({-245, -20, 1120, 460});
+  g.PlaceView();
+  EXPECT_DOUBLE_EQ(Hud("pauseButton")->x, 600 + 245);
+  EXPECT_DOUBLE_EQ(Hud("pauseButton")->y, 24 - 20);
+  EXPECT_DOUBLE_EQ(Hud("scoreText")->x, 40 - 245);
+  EXPECT_DOUBLE_EQ(Overlay()->x, 0) << "the pause overlay stays in the middle";
 }
 
 TEST_F(GameTest, TheScoreDisplayAddsTheOtherLevelsBest)

@@ -135,6 +135,34 @@ TEST(Fonts, WrapsMultilineTextToTheBoxWidth)
   EXPECT_EQ(render::Fonts::Shared().Lines("one two three", f, 80, false).size(), 1u);
 }
 
+TEST(Fonts, ALineWithoutSpacesBreaksBetweenChineseCharactersAndKeepsIdentifiersWhole)
+{
+  display::TextFormat f;
+  f.size = 16;
+  const std::string id = "com.quillet.game";
+  const std::string message = "服务器未配置此应用，请联系运营人员配置:" + id;
+  struct Case {
+    std::string text;
+    double width;
+  };
+  for (const Case& c : {Case{message, 200}, Case{message, 260}, Case{message, 330}, Case{"版本" + id + "上的版本", 150}}) {
+    const auto lines = render::Fonts::Shared().Lines(c.text, f, c.width, true);
+    std::string joined;
+    bool whole = false;
+    for (const std::string& line : lines) {
+      joined += line;
+      whole = whole || line.find(id) != std::string::npos;
+      EXPECT_NE(line.rfind("，", 0), 0u) << "a line never starts with closing punctuation: " << line;
+    }
+    EXPECT_EQ(joined, c.text) << "nothing is lost";
+    EXPECT_GT(lines.size(), 1u) << c.width;
+    EXPECT_TRUE(whole) << "the identifier is broken across lines at width " << c.width;
+  }
+  // A name too long for any line still breaks, as the last resort.
+  const auto lines = render::Fonts::Shared().Lines("com.quillet.game.with.a.very.long.name", f, 90, true);
+  EXPECT_GT(lines.size(), 1u);
+}
+
 struct AlignCase {
   display::TextFormat::Align align;
   int expectedThird; // 0 left, 1 middle, 2 right: where the ink sits in the box

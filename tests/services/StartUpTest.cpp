@@ -253,6 +253,8 @@ TEST_F(StartUpTest, DesktopDialogsAskBeforeAnythingHappens)
     EXPECT_EQ(started, c.startedAfter);
     EXPECT_EQ(links, c.linksAfter);
     EXPECT_EQ(b.keepsOpen, c.stillOpen);
+    // A drawn dialog keeps its focus and its Escape off the button that leads to a page.
+    EXPECT_EQ(b.opensLink, !c.linksAfter.empty());
   }
 }
 

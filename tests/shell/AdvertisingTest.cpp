@@ -313,12 +313,11 @@ TEST_F(AdTest, RatingAndMoreAppsLinks)
     const char* platform;
     const char* channel;
     std::vector<std::string> expected; // rateApp, then ShowMoreApps
-    bool desktopPages = false;
   };
   const std::vector<Case> cases = {
-    // A desktop opens only its own web pages, never a store page, and none when unset.
-    {"Linux", "GOOGLE", {}},
-    {"Linux", "SAMSUNG", {"https://web/rate", "https://web/more"}, true},
+    // A desktop rates on the Google channel's page, and has no page of the maker's games.
+    {"Linux", "GOOGLE", {"https://play/game"}},
+    {"Linux", "SAMSUNG", {}},
     {"iOS 17.2", "APPStore", {"https://apps/game", "https://apps/dev"}},
     {"Android 13", "GOOGLE", {"https://play/game", "https://play/dev"}},
     {"Android 13", "SAMSUNG", {"samsungapps://seller"}},
@@ -330,12 +329,7 @@ TEST_F(AdTest, RatingAndMoreAppsLinks)
     FreshRun();
     links.clear();
     Use(c.platform);
-    services::ServiceSettings settings = Accounts();
-    if (c.desktopPages) {
-      settings.desktopRate = "https://web/rate";
-      settings.desktopMoreGames = "https://web/more";
-    }
-    Tovik::SetSettings(settings);
+    Tovik::SetSettings(Accounts());
     Tovik::channel = c.channel;
     AdHelper::rateApp();
     TovikAD::ShowMoreApps();

@@ -3,7 +3,11 @@
 #include "artwork/MenuButton.h"
 #include "shell/LevelSelector.h"
 #include "shell/MainMenu.h"
+#include "platform/KeyCodes.h"
+#include "services/Device.h"
+#include "services/ServiceSettings.h"
 #include "services/Tovik.h"
+#include "shell/MenuFocus.h"
 #include "Types/SoundID.h"
 
 #include <gtest/gtest.h>
@@ -106,15 +110,97 @@ TEST_F(MainMenuTest, SwitchingSoundOffSilencesAndOnBringsTheMusicBackFromTheStar
   EXPECT_EQ(world.sound->effects, std::vector<std::string>{SoundID::FX_CLICK});
 }
 
-TEST_F(MainMenuTest, MoreAndInfoWorkOnlyWithSomewhereToGo)
+TEST_F(MainMenuTest, HiddenButtonsTakeNoClicks)
 {
-  // Without configured pages a desktop has nowhere to send the player: faded and silent.
+  // This desktop has no page for More nor Rate: they are not shown, and do nothing.
   world.Frames(MainMenu::PANEL_IN);
-  world.Click(Button("more"));
-  world.Click(Button("info"));
+  for (const char* name : {"more", "info"}) {
+    EXPECT_FALSE(Button(name).visible) << name;
+    world.Click(Button(name));
+  }
   EXPECT_TRUE(world.sound->effects.empty());
-  EXPECT_LT(Button("more").alpha, 1);
   EXPECT_EQ(world.Screen<MainMenu>(), menu);
+}
+
+TEST_F(MainMenuTest, QuitLeavesTheGameOnADesktop)
+{
+  int quits = 0;
+  services::Device device;
+  device.quit = [&] { ++quits; };
+  services::Tovik::SetDevice(device);
+  world.Frames(MainMenu::PANEL_IN);
+  world.Click(Button("quit"));
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainMenuTest, AKeyWhileThePanelComesInBringsItInAndActs)
+{
+  world.Frames(10);
+  ASSERT_LT(menu->Panel()->CurrentFrame(), MainMenu::PANEL_IN);
+  world.root->HandleKey(platform::KEY_DOWN, false);
+  EXPECT_EQ(menu->Panel()->CurrentFrame(), MainMenu::PANEL_IN);
+  EXPECT_EQ(menu->CurrentFrame(), MainMenu::INTRO_END);
+  EXPECT_EQ(world.sound->music, SoundID::LOOP_COMICS_START);
+  ASSERT_NE(world.root->ActiveFocus(), nullptr);
+  EXPECT_EQ(world.root->ActiveFocus()->FocusedTarget(), &Sound()) << "the arrow moved at once";
+  world.root->HandleKey(platform::KEY_UP, false);
+  world.root->HandleKey(platform::KEY_ENTER, false);
+  EXPECT_NE(world.Screen<LevelSelector>(), nullptr);
+}
+
+TEST(MainMenuRowTest, TheRowShowsOnlyTheButtonsThatLeadSomewhereEvenlySpaced)
+{
+  struct Case {
+    const char* platform;
+    const char* channel;
+    std::vector<std::string> shown;
+    std::vector<std::string> links; // after clicking every button shown but Quit and Sound
+  };
+  const std::vector<Case> cases = {
+    {"Linux", "APPStore", {"sound", "quit"}, {}},
+    {"Linux", "GOOGLE", {"info", "sound", "quit"}, {"https://play/game"}},
+    {"iOS 17.2", "APPStore", {"more", "info", "sound"}, {"https://apps/dev", "https://apps/game"}},
+    {"Android 13", "GOOGLE", {"more", "info", "sound"}, {"https://play/dev", "https://play/game"}},
+    {"Android 13", "CTC", {"sound"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + " " + c.channel);
+    ScreenWorld world;
+    std::vector<std::string> links;
+    services::Device device;
+    device.platformDescription = c.platform;
+    device.openLink = [&links](const std::string& link) { links.push_back(link); };
+    services::Tovik::SetDevice(device);
+    services::Tovik::channel = c.channel;
+    services::ServiceSettings pages;
+    pages.appStoreGame = "https://apps/game";
+    pages.appStoreDeveloper = "https://apps/dev";
+    pages.googlePlayGame = "https://play/game";
+    pages.googlePlayDeveloper = "https://play/dev";
+    services::Tovik::SetSettings(pages);
+    world.root->showScreen<MainMenu>();
+    auto* menu = world.Screen<MainMenu>();
+    world.Frames(MainMenu::PANEL_IN);
+    std::vector<std::string> shown;
+    std::vector<double> xs;
+    for (const char* name : {"more", "info", "sound", "quit"}) {
+      display::DisplayObject* b = menu->Panel()->ChildByName(name);
+      display::DisplayObject* caption = menu->Panel()->ChildByName(std::string(name) + "Label");
+      ASSERT_NE(b, nullptr);
+      ASSERT_NE(caption, nullptr);
+      EXPECT_EQ(caption->visible, b->visible) << name;
+      if (!b->visible)
+        continue;
+      shown.push_back(name);
+      xs.push_back(b->x);
+      if (std::string(name) == "more" || std::string(name) == "info")
+        world.Click(*b);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(links, c.links);
+    ASSERT_FALSE(xs.empty());
+    EXPECT_NEAR(xs.front() + xs.back(), 630, 1e-9) << "the row is centred";
+  }
 }
 
 TEST_F(MainMenuTest, WiredButtonsShowOverAndPressedStates)

@@ -1,6 +1,8 @@
 #include "shell/Program.h"
 
 #include "display/Container.h"
+#include "display/Stage.h"
+#include "display/TextField.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Scheduler.h"
@@ -169,6 +171,105 @@ TEST_F(ProgramTest, DeactivationPausesARunningGameAndNeverTogglesItBack)
     Game::ResetLevelInfo();
   }
   on.scheduler.Clear();
+}
+
+TEST_F(ProgramTest, ThePlayerIsToldWhatIsNotKept)
+{
+  struct Case {
+    const char* what;
+    std::string record; // empty: none
+    bool writable;      // the record's folder can be written
+    int requestedLevel;
+    bool keepsProgress;
+    std::string told; // a part of the one notice, or empty for none
+  };
+  const std::vector<Case> cases = {
+    {"a sound save", R"({"currentLevel": 4})", true, 0, true, ""},
+    {"a first start", "", true, 0, true, ""},
+    {"a damaged save", R"({"currentLevel": 4,)", true, 0, true, "kept aside as Quillet.bad"},
+    {"a level beyond the progress", R"({"currentLevel": 4})", true, 9, true, "Level 9 is beyond your progress"},
+    {"a level within it", R"({"currentLevel": 4})", true, 3, true, ""},
+    {"a replay", R"({"currentLevel": 4})", true, 0, false, "not saved"},
+    {"a folder that cannot be written", "", false, 0, true, "can't be saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::SharedState::Reset();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (!c.record.empty())
+      WriteRecord(c.record);
+    // A folder inside a plain file can never be made.
+    std::ofstream(dir / "plain") << "a file";
+    const fs::path data = c.writable ? dir : dir / "plain" / "data";
+    ProgramStage on;
+    platform::Storage storage(data.string());
+    Program::storage = &storage;
+    Program::requestedLevel = c.requestedLevel;
+    Program::progressWritable = c.keepsProgress;
+    Program program(&on.root, &on.surface);
+    if (c.told.empty()) {
+      EXPECT_TRUE(program.Notices().empty()) << program.Notices().front();
+    } else {
+      ASSERT_EQ(program.Notices().size(), 1u);
+      EXPECT_NE(program.Notices().front().find(c.told), std::string::npos) << program.Notices().front();
+    }
+  }
+}
+
+TEST_F(ProgramTest, AWriteThatFailsInPlayIsToldOnceAndPlayGoesOn)
+{
+  ProgramStage on;
+  platform::Storage storage(dir.string());
+  Program::storage = &storage;
+  Program program(&on.root, &on.surface);
+  ASSERT_TRUE(program.Notices().empty());
+  // The folder goes away and a file takes its name: no write can work now.
+  fs::remove_all(dir);
+  std::ofstream(dir.string()) << "not a folder";
+  Program::SaveLevel(2);
+  Program::SaveLevel(3);
+  EXPECT_EQ(Program::currentLevel, 3) << "the progress in memory goes on";
+  ASSERT_NE(on.root.Notice(), nullptr);
+  const auto* text = static_cast<display::Container*>(on.root.Notice())->Child<display::TextField>("text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->Text().find("can't be saved"), std::string::npos);
+  on.clock.Advance(static_cast<std::int64_t>(Quillet::NOTICE_MS * 30 / 1000) + 2);
+  on.scheduler.RunDue();
+  EXPECT_EQ(on.root.Notice(), nullptr) << "said once, not once per write";
+  fs::remove(dir);
+}
+
+TEST(QuilletTest, NoticesTakeTheirTurnsAboveTheScreenAndGoWhenClickedOrInTime)
+{
+  platform::SharedState::Reset();
+  platform::FixedClock clock;
+  platform::Scheduler scheduler{clock};
+  platform::Scheduler::SetMain(&scheduler);
+  display::Stage stage(630, 420);
+  auto root = std::make_shared<Quillet>(630, 420);
+  stage.AddChild(root);
+  auto said = [&root] {
+    auto* notice = static_cast<display::Container*>(root->Notice());
+    return notice ? notice->Child<display::TextField>("text")->Text() : std::string();
+  };
+  root->ShowNotice("first");
+  root->ShowNotice("first");
+  root->ShowNotice("second");
+  EXPECT_EQ(said(), "first");
+  // A screen shown meanwhile goes below it.
+  root->showScreen([] { return std::make_shared<display::Container>(); });
+  EXPECT_LT(root->ChildIndex(root->screen()), root->ChildIndex(root->Notice()));
+  const display::Rect r = root->Notice()->GetBounds(nullptr);
+  stage.PointerMove({r.x + r.width / 2, r.y + r.height / 2});
+  stage.PointerDown({r.x + r.width / 2, r.y + r.height / 2});
+  stage.PointerUp({r.x + r.width / 2, r.y + r.height / 2});
+  EXPECT_EQ(said(), "second") << "a click dismisses it; the one said twice is said once";
+  clock.Advance(static_cast<std::int64_t>(Quillet::NOTICE_MS * 30 / 1000) + 2);
+  scheduler.RunDue();
+  EXPECT_EQ(said(), "");
+  stage.RemoveChildren();
+  platform::SharedState::Reset();
 }
 
 TEST(QuilletTest, StretchesTheDesignAreaWithTwoIndependentFactors)

@@ -31,22 +31,20 @@ await() {
   done
 }
 await 1 "[screen] main menu"
-sleep 2.5                        # the menu's panel slides in
-keys Down Return                 # Play
+keys Return                      # Play (a key brings the menu's panel in at once)
 await 1 "[screen] level selector"
 sleep 0.8
-keys Right Return                # level 1, the one to play next
+keys Return                      # level 1, the one to play next
 await 1 "[screen] play, level 1"
 sleep 1.5
 keys Escape                      # pause
 keys Escape                      # resume
-keys Escape Left Left Left       # pause, then along to the menu button
+keys Escape Down Right           # pause, then from Resume to Levels
 keys Return                      # back to the selector
 await 2 "[screen] level selector"
 sleep 0.8
 keys Escape                      # back to the main menu
 await 2 "[screen] main menu"
-sleep 2.5
 keys o                           # the options
 keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return j   # the restart key becomes J
 keys Escape

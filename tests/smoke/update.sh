@@ -63,6 +63,13 @@ run optional menu Right Right Return
 grep -q '^\[dialog\] New version available:2.0.0' "$out/optional.log" || fail "optional: no offer" optional
 grep -q '\[screen\] main menu' "$out/optional.log" || fail "optional: Cancel did not reach the menu" optional
 
+# Keys pressed without looking never open the link: Enter and Escape both answer Cancel.
+for key in Return Escape; do
+  run "blind-$key" menu "$key"
+  grep -q '\[screen\] main menu' "$out/blind-$key.log" || fail "optional: $key did not reach the menu" "blind-$key"
+  grep -q 'opening https' "$out/blind-$key.log" && fail "optional: $key opened the link" "blind-$key"
+done
+
 config '"latest": {"version": "3.0.0", "url": "https://example.org/quillet", "required": "true"}'
 run required -
 grep -q '^\[dialog\] New version available:3.0.0' "$out/required.log" || fail "required: no offer" required
@@ -70,8 +77,11 @@ grep -q '\[screen\] main menu' "$out/required.log" && fail "required: the game s
 [[ $(cat "$out/required.state") == running ]] || fail "required: the game ended by itself" required
 run required-quit quit Right Right Return
 [[ $(cat "$out/required-quit.state") == quit ]] || fail "required: Quit did not end the game" required-quit
+run required-escape quit Escape
+[[ $(cat "$out/required-escape.state") == quit ]] || fail "required: Escape did not quit" required-escape
+grep -q 'opening https' "$out/required-escape.log" && fail "required: Escape opened the link" required-escape
 
 config '"latest": "soon"'
 run malformed menu
 grep -q '\[screen\] main menu' "$out/malformed.log" || fail "malformed: no menu" malformed
-echo "update: an optional offer asks and Cancel plays on; a required one asks and Quit ends; a malformed one is ignored"
+echo "update: an optional offer asks and Cancel, Enter or Escape plays on; a required one asks and Quit or Escape ends; a malformed one is ignored"

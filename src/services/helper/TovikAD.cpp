@@ -253,11 +253,6 @@ void TovikAD::ShowMoreApps()
   if (channel == Tovik::CHANNEL_CTC || channel == Tovik::CHANNEL_CMCC)
     return;
   const ServiceSettings& links = Tovik::Settings();
-  if (!Tovik::isSupported()) {
-    if (!links.desktopMoreGames.empty())
-      Tovik::OpenLink(links.desktopMoreGames);
-    return;
-  }
   if (Tovik::IsIOS())
     Tovik::OpenLink(links.appStoreDeveloper);
   else if (Tovik::IsAndroid() && channel == Tovik::CHANNEL_GOOGLE)
@@ -270,9 +265,8 @@ bool TovikAD::CanShowMoreApps()
 {
   if (Tovik::channel == Tovik::CHANNEL_CTC || Tovik::channel == Tovik::CHANNEL_CMCC)
     return false;
-  if (!Tovik::isSupported())
-    return !Tovik::Settings().desktopMoreGames.empty();
-  return Tovik::IsIOS() || Tovik::channel == Tovik::CHANNEL_GOOGLE || Tovik::channel == Tovik::CHANNEL_SAMSUNG;
+  return Tovik::IsIOS() ||
+         (Tovik::IsAndroid() && (Tovik::channel == Tovik::CHANNEL_GOOGLE || Tovik::channel == Tovik::CHANNEL_SAMSUNG));
 }
 
 double TovikAD::prev_ad_time() { return S().prevAdTime; }

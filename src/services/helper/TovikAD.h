@@ -39,7 +39,8 @@ public:
   static void PlayRewardVideo();
   /// Opens the maker's other applications in the platform's store.
   static void ShowMoreApps();
-  /// Whether ShowMoreApps has anywhere to go: on desktop only with a configured page.
+  /// Whether ShowMoreApps opens a page: on iOS, and on Android's Google and Samsung channels
+  /// (never on a desktop).
   static bool CanShowMoreApps();
 
   static double prev_ad_time();
