@@ -427,7 +427,13 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
-  Progress::levelSave->Flush(100);
+  if (!Progress::levelSave->Flush(100))
+    return;
+  // The write kept another game's better scores; they count here too from now on.
+  const nlohmann::json merged = Progress::levelSave->Get("score");
+  for (std::size_t i = 0; merged.is_array() && i < score.size() && i < merged.size(); ++i)
+    if (merged[i].is_number() && merged[i].get<double>() <= 5000 && merged[i].get<double>() > score[i])
+      score[i] = static_cast<int>(merged[i].get<double>());
 }
 
 void Game::ResetLevelInfo()

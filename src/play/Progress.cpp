@@ -16,7 +16,9 @@ void Progress::SaveLevel(int level)
   currentLevel = level;
   if (levelSave) {
     levelSave->Set("currentLevel", currentLevel);
-    levelSave->Flush(100);
+    // The write keeps another game's further progress; this game sees it from now on.
+    if (levelSave->Flush(100))
+      currentLevel = std::clamp(std::max(currentLevel, levelSave->GetInt("currentLevel", currentLevel)), 1, 21);
   }
 }
 
