@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@
 class Replay {
 public:
   static constexpr int VERSION = 1;
+  /// Bytes kept of the version and map-hash comments.
+  static constexpr std::size_t MAX_TAG = 64;
 
   struct Event {
     std::int64_t frame = 0;
