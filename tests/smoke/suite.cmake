@@ -25,6 +25,9 @@ if(XVFB AND XDOTOOL)
             ${CMAKE_BINARY_DIR}/smoke-update)
   set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+add_test(NAME smoke.headless_server
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/headless_server.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/headless-server)
+set_tests_properties(smoke.headless_server PROPERTIES TIMEOUT 60)
 # The last level through the menus to the finale and back: headless on the fixed clock, so it
 # needs no display and runs beside anything. It plays a replay, so the sanitizer build's
 # replay run takes it too.
