@@ -25,6 +25,9 @@ if(XVFB AND XDOTOOL)
             ${CMAKE_BINARY_DIR}/smoke-update)
   set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+add_test(NAME smoke.config_server_slow_clients
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/slow_clients.sh $<TARGET_FILE:config-server> ${CMAKE_BINARY_DIR}/smoke/slow-clients)
+set_tests_properties(smoke.config_server_slow_clients PROPERTIES TIMEOUT 90)
 add_test(NAME smoke.headless_server
   COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/headless_server.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/headless-server)
 set_tests_properties(smoke.headless_server PROPERTIES TIMEOUT 60)
