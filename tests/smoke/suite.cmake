@@ -3,10 +3,10 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME smoke.window
     COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/window)
-  # The X server's client libraries keep a few allocations for the life of the process, out of
-  # our hands: leak checks stay on for every other test of a sanitizer build.
+  # What system libraries keep for the life of the process is suppressed by name
+  # (tests/lsan.supp); anything else a window leaks fails a sanitizer build.
   set_tests_properties(smoke.window PROPERTIES TIMEOUT 120
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endif()
 add_test(NAME smoke.headless COMMAND $<TARGET_FILE:quillet> --headless --frames 60
   --data-dir ${CMAKE_BINARY_DIR}/smoke/headless-data)
