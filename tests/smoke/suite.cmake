@@ -25,6 +25,9 @@ if(XVFB AND XDOTOOL)
             ${CMAKE_BINARY_DIR}/smoke-update)
   set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+add_test(NAME smoke.no_home
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/no_home.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/no-home)
+set_tests_properties(smoke.no_home PROPERTIES TIMEOUT 60)
 add_test(NAME smoke.config_server_slow_clients
   COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/slow_clients.sh $<TARGET_FILE:config-server> ${CMAKE_BINARY_DIR}/smoke/slow-clients)
 set_tests_properties(smoke.config_server_slow_clients PROPERTIES TIMEOUT 90)
