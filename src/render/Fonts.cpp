@@ -422,6 +422,8 @@ void Fonts::Draw(cairo_t* cr, const display::TextField& field) const
           --end;
         kept.resize(end);
       }
+      while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
       last.text = kept + "\xE2\x80\xA6";
       last.width = TextWidth(cr, last.text, format);
     }
