@@ -27,6 +27,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -432,8 +433,8 @@ void Game::SaveScore()
   // The write kept another game's better scores; they count here too from now on.
   const nlohmann::json merged = Progress::levelSave->Get("score");
   for (std::size_t i = 0; merged.is_array() && i < score.size() && i < merged.size(); ++i)
-    if (merged[i].is_number() && merged[i].get<double>() <= 5000 && merged[i].get<double>() > score[i])
-      score[i] = static_cast<int>(merged[i].get<double>());
+    if (merged[i].is_number_integer())
+      score[i] = std::max(score[i], merged[i].get<int>());
 }
 
 void Game::ResetLevelInfo()

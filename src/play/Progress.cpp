@@ -22,6 +22,27 @@ void Progress::SaveLevel(int level)
   }
 }
 
+nlohmann::json Progress::MergeLevel(const nlohmann::json& onDisk, const nlohmann::json& ours)
+{
+  if (onDisk.is_number() && ours.is_number() && onDisk.get<double>() <= 21 && onDisk.get<double>() > ours.get<double>())
+    return static_cast<int>(onDisk.get<double>());
+  return ours;
+}
+
+nlohmann::json Progress::MergeScores(const nlohmann::json& onDisk, const nlohmann::json& ours)
+{
+  if (!onDisk.is_array() || !ours.is_array())
+    return ours;
+  nlohmann::json merged = ours;
+  for (std::size_t i = 0; i < merged.size() && i < onDisk.size(); ++i) {
+    const nlohmann::json& theirs = onDisk[i];
+    if (theirs.is_number() && merged[i].is_number() && theirs.get<double>() <= 5000 &&
+        theirs.get<double>() > merged[i].get<double>())
+      merged[i] = static_cast<int>(theirs.get<double>());
+  }
+  return merged;
+}
+
 namespace {
 void ResetProgress()
 {

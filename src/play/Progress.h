@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 
 namespace platform { class StorageRecord; }
 
@@ -13,4 +14,10 @@ public:
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
+
+  /// How a save keeps what another game on the same folder wrote meanwhile: the higher level,
+  /// the better score of each level. A value on disk that no game writes (a level past 21, a
+  /// score past 5000, a text) counts for nothing.
+  static nlohmann::json MergeLevel(const nlohmann::json& onDisk, const nlohmann::json& ours);
+  static nlohmann::json MergeScores(const nlohmann::json& onDisk, const nlohmann::json& ours);
 };
