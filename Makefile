@@ -30,9 +30,13 @@ run: build
 # The CI run: a build with warnings as errors (the layering check is part of every build), a
 # short soak and every fuzz target for $(FUZZ_CI_SECONDS) s (all at once) in the clang build,
 # every suite, then the suites that play the game (engine, objects, levels, replays) again
-# under the sanitizers.
+# under the sanitizers: once without a display and once with one (Xvfb), since system
+# libraries behave differently when DISPLAY is set.
 SANITIZED_SUITES = test_engine test_GameObjects test_Levels level-play level-route quillet
 LSAN = suppressions=$(CURDIR)/tests/lsan.supp
+SANITIZED_RUN = cd build-asan && for t in test_engine test_GameObjects test_Levels; do \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=$(LSAN) ./$$t --gtest_brief=1 || exit 1; done && \
+	  LSAN_OPTIONS=$(LSAN) ctest --output-on-failure -j $(JOBS) -L replay
 test:
 	@$(MAKE) build CMAKE_FLAGS="-DQUILLET_WERROR=ON $(CMAKE_FLAGS)"
 	@$(MAKE) fuzz-build
@@ -41,9 +45,8 @@ test:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) configure BUILD=build-asan CONFIG=Debug CMAKE_FLAGS="-DQUILLET_SANITIZE=ON -DQUILLET_WERROR=ON"
 	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_SUITES)
-	cd build-asan && for t in test_engine test_GameObjects test_Levels; do \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=$(LSAN) ./$$t --gtest_brief=1 || exit 1; done
-	cd build-asan && LSAN_OPTIONS=$(LSAN) ctest --output-on-failure -j $(JOBS) -L replay
+	env -u DISPLAY -u WAYLAND_DISPLAY sh -c '$(SANITIZED_RUN)'
+	xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c 'echo "[sanitizers] again with DISPLAY=$$DISPLAY" && $(SANITIZED_RUN)'
 
 # Re-makes every replay from its route file (tests/replays/**/*.route).
 replays: build

@@ -2,12 +2,15 @@
 // is cached (the per-frame path: no Cairo at all), through SDL's software renderer and straight
 // into the surface; the machine's floor for any such frame (a clear and one full-screen copy);
 // and the Cairo cost of flattening a large static terrain piece at 3×, as one bitmap and as
-// tiled textures. QUILLET_TILE=N in the environment tries another tile size.
+// tiled textures. QUILLET_TILE=N in the environment tries another tile size. Last, the cost of
+// drawing a dialog whose message came from outside, ordinary and hostile.
+#include "artwork/DialogArt.h"
 #include "display/Clip.h"
 #include "display/Shape.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "render/BitmapClip.h"
+#include "render/CairoImageRenderer.h"
 #include "render/Fonts.h"
 #include "render/SdlRenderer.h"
 #include "render/SdlSoftwareRenderer.h"
@@ -263,5 +266,47 @@ void BM_AffineBlitTurning(benchmark::State& state)
   }
 }
 BENCHMARK(BM_AffineBlitTurning)->Unit(benchmark::kMicrosecond);
+
+// A dialog's panel drawn once with its message: 0 a paragraph of words, 1 60 KB of combining
+// marks on one letter, 2 60 KB of one word without spaces, 3 60 KB of zero-width spaces, 4 60 KB
+// of one-letter lines.
+std::string DialogMessage(int kind)
+{
+  std::string text;
+  switch (kind) {
+  case 0:
+    for (int i = 0; i < 12; ++i)
+      text += "New levels, a quicker ball and better sounds. ";
+    break;
+  case 1:
+    text = "a";
+    while (text.size() < 60000)
+      text += "\xCC\x81";
+    break;
+  case 2:
+    text.assign(60000, 'm');
+    break;
+  case 3:
+    while (text.size() < 60000)
+      text += "\xE2\x80\x8B";
+    break;
+  default:
+    while (text.size() < 60000)
+      text += "w\n";
+  }
+  return text;
+}
+
+void BM_DialogText(benchmark::State& state)
+{
+  render::Fonts::Shared();
+  const std::string message = DialogMessage(static_cast<int>(state.range(0)));
+  render::CairoImageRenderer image(630, 420);
+  for (auto _ : state) {
+    auto panel = artwork::MakeDialogPanel("New version available:2.0", message, 420, 330);
+    image.Render(*panel);
+  }
+}
+BENCHMARK(BM_DialogText)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

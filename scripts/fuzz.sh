@@ -29,7 +29,7 @@ seeds() {
         { printf '%s' "$n"; cat "$SRC/assets/levels/level_$n.tmj"; } > "$BUILD/seeds/level/level_$n"
       done
       echo "$BUILD/seeds/level" ;;
-    replay) echo "$SRC/tests/replays" ;;
+    replay|route) echo "$SRC/tests/replays" ;;
     config) echo "$SRC/tools/config-server" ;;
     descriptor) mkdir -p "$BUILD/seeds/descriptor"; cp "$SRC/assets/application.xml" "$BUILD/seeds/descriptor/"
       echo "$BUILD/seeds/descriptor" ;;

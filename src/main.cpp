@@ -305,6 +305,10 @@ int RunGame(const CommandLine& cl)
       root->showScreen<Game>();
     }
   });
+  // On the fixed clock the frames would all run before the service answers. The answer is
+  // only queued here: the first frame delivers it, as it does an answer that needs no request.
+  if (headless && !http.WaitIdle(http.GetLimits().totalMs + 1000))
+    platform::Log::Write("config", "no answer from the configuration service; starting without it");
 
   platform::FrameLoop::Options loopOptions;
   loopOptions.headless = headless;

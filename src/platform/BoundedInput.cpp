@@ -172,4 +172,15 @@ std::string BoundedInput::TrimLine(const std::string& line)
   return line.substr(b, line.find_last_not_of(" \t\r") - b + 1);
 }
 
+std::string BoundedInput::Shorten(std::string_view text, std::size_t maxBytes)
+{
+  if (text.size() <= maxBytes)
+    return std::string(text);
+  constexpr std::string_view ELLIPSIS = "\xE2\x80\xA6";
+  std::size_t cut = maxBytes > ELLIPSIS.size() ? maxBytes - ELLIPSIS.size() : 0;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return std::string(text.substr(0, cut)) + std::string(ELLIPSIS);
+}
+
 } // namespace platform

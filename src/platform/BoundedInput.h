@@ -29,6 +29,10 @@ public:
   /// A line of a text file without the blanks around it (a carriage return included).
   static std::string TrimLine(const std::string& line);
 
+  /// `text` cut to at most `maxBytes` (at least 4) without splitting a UTF-8 sequence, ending
+  /// in an ellipsis when it was cut: for a text from outside that reaches a log or the screen.
+  static std::string Shorten(std::string_view text, std::size_t maxBytes);
+
   /// Reads the whole file at `path` into `text`. Only regular files: a FIFO, a device or a
   /// directory fails at once instead of blocking. Failed sets `why` ("not a regular file",
   /// "larger than 1048576 bytes", or the system's reason); Missing means no such file.

@@ -5,7 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -211,14 +213,26 @@ void HttpClient::WorkerLoop()
         return;
       job = std::move(jobs.front());
       jobs.pop_front();
+      performing = true;
     }
     HttpAnswer answer = Perform(job);
     std::lock_guard<std::mutex> guard(lock);
-    if (stopping)
+    performing = false;
+    if (stopping) {
+      idle.notify_all();
       return;
+    }
     if (job.cb)
       job.scheduler->Post([cb = std::move(job.cb), a = std::move(answer)] { cb(a); });
+    idle.notify_all();
   }
+}
+
+bool HttpClient::WaitIdle(long timeoutMs)
+{
+  std::unique_lock<std::mutex> guard(lock);
+  return idle.wait_for(guard, std::chrono::milliseconds(std::max(timeoutMs, 0L)),
+                       [this] { return stopping || (jobs.empty() && !performing); });
 }
 
 HttpAnswer HttpClient::Perform(const Job& job)

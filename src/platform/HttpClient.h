@@ -52,6 +52,10 @@ public:
   void PostForm(std::string url, Fields fields, Callback cb);
   void Get(std::string url, Callback cb);
 
+  /// Waits until no request is queued or under way (every answer is posted to its scheduler,
+  /// not yet delivered), at most `timeoutMs`. Returns whether that happened. Any thread.
+  bool WaitIdle(long timeoutMs);
+
   /// The form body that PostForm sends: name=value pairs, percent-escaped, joined by '&'.
   static std::string EncodeForm(const Fields& fields);
   /// Loads libcurl ahead of the first request (which loads it itself otherwise); any thread.
@@ -73,7 +77,9 @@ private:
 
   mutable std::mutex lock;
   std::condition_variable wake;
+  std::condition_variable idle;
   std::deque<Job> jobs;
+  bool performing = false;
   Limits limits;
   bool stopping = false;
   std::atomic<bool> cancel{false};

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/BoundedInput.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -38,6 +40,12 @@ std::string VFormat(const char* format, std::va_list args)
 
 void Log::Write(std::string_view tag, std::string_view message)
 {
+  // A line may carry a text from outside: a megabyte of it helps nobody.
+  std::string shortened;
+  if (message.size() > MAX_LINE) {
+    shortened = BoundedInput::Shorten(message, MAX_LINE);
+    message = shortened;
+  }
   std::lock_guard<std::mutex> lock(SinkLock());
   if (CurrentSink()) {
     CurrentSink()(tag, message);

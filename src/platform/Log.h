@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ class Log {
 public:
   /// Receives the tag without brackets and the message without a trailing newline.
   using Sink = std::function<void(std::string_view tag, std::string_view message)>;
+  /// Bytes of a message past which it is cut (with an ellipsis).
+  static constexpr std::size_t MAX_LINE = 4096;
 
   static void Write(std::string_view tag, std::string_view message);
   /// printf-style message.

@@ -63,15 +63,20 @@ void Paths::SetDataDirOverride(std::string dir)
   Shared().dataDir.clear();
 }
 
+bool Paths::UsableBase(const char* dir)
+{
+  // The XDG rules say a relative or empty value is to be ignored; the root is nobody's home.
+  return dir && dir[0] == '/' && StripSlash(dir) != "/";
+}
+
 std::string Paths::ResolveDataDir(std::string_view override, const char* xdgDataHome,
                                   const char* home)
 {
   if (!override.empty())
     return StripSlash(std::string(override));
-  // The XDG rules say a relative or empty value is to be ignored.
-  if (xdgDataHome && xdgDataHome[0] == '/')
+  if (UsableBase(xdgDataHome))
     return StripSlash(xdgDataHome) + "/" + APP_DIR;
-  if (home && home[0] != '\0')
+  if (UsableBase(home))
     return StripSlash(home) + "/.local/share/" + APP_DIR;
   return {};
 }
@@ -83,10 +88,20 @@ std::string Paths::DataDir()
   if (!s.dataDir.empty())
     return s.dataDir;
   std::string dir = ResolveDataDir(s.dataOverride, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#if !defined(__unix__) || defined(__ANDROID__) || defined(__APPLE__)
+  // Elsewhere the system names the folder. On a Unix desktop SDL reads the same two variables
+  // as above and would take (and create) a relative one.
   if (dir.empty())
     dir = FromSDL(SDL_GetPrefPath("", APP_DIR));
-  if (dir.empty())
+  if (!dir.empty() && !fs::path(dir).is_absolute())
+    dir.clear();
+#endif
+  if (dir.empty()) {
+    static LogOnce none("storage");
+    none.Write("no usable data folder (HOME and XDG_DATA_HOME are unset, relative or /): "
+               "playing without saving progress or options");
     return {};
+  }
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
@@ -100,9 +115,9 @@ std::string Paths::DataDir()
 
 std::string Paths::ResolveCacheDir(const char* xdgCacheHome, const char* home)
 {
-  if (xdgCacheHome && xdgCacheHome[0] == '/')
+  if (UsableBase(xdgCacheHome))
     return StripSlash(xdgCacheHome) + "/" + APP_DIR;
-  if (home && home[0] != '\0')
+  if (UsableBase(home))
     return StripSlash(home) + "/.cache/" + APP_DIR;
   return {};
 }

@@ -11,16 +11,19 @@ class Paths {
 public:
   /// `--data-dir DIR`: overrides every other choice of data directory; empty clears it.
   static void SetDataDirOverride(std::string dir);
-  /// The user data directory, created on first use (parents too). Empty only when no
-  /// candidate at all exists; a directory that cannot be created is still returned, and
-  /// writes into it fail (and are logged) where they happen.
+  /// The user data directory, created on first use (parents too). Empty when there is no
+  /// usable one (logged once): the game then plays without saving, and never falls back to
+  /// the current folder. A directory that cannot be created is still returned, and writes
+  /// into it fail (and are logged) where they happen.
   static std::string DataDir();
 
   /// The choice behind DataDir without touching the disk: the override, else
-  /// $XDG_DATA_HOME/quillet when that is absolute, else $HOME/.local/share/quillet,
-  /// else empty (the caller then asks SDL for its pref path).
+  /// $XDG_DATA_HOME/quillet when that is usable, else $HOME/.local/share/quillet when that
+  /// is, else empty (off the Unix desktop the caller then asks SDL for its pref path).
   static std::string ResolveDataDir(std::string_view override, const char* xdgDataHome,
                                     const char* home);
+  /// Whether an XDG_DATA_HOME or HOME value can hold the game's folder: absolute, not "/".
+  static bool UsableBase(const char* dir);
 
   /// Where the application's cache lives (not created): on Android the app's cache
   /// directory, elsewhere $XDG_CACHE_HOME/quillet or $HOME/.cache/quillet. Empty if unknown.

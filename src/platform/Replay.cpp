@@ -29,9 +29,11 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
       continue;
     if (line[0] == '#') {
       const std::string comment = platform::BoundedInput::TrimLine(line.substr(1));
+      // Both end up in warnings: a line of megabytes is cut to a readable length.
       for (auto [tag, field] : {std::pair{"quillet-version:", &replay.gameVersion}, std::pair{"map-hash:", &replay.mapHash}})
         if (comment.rfind(tag, 0) == 0)
-          *field = platform::BoundedInput::TrimLine(comment.substr(std::string(tag).size()));
+          *field = platform::BoundedInput::Shorten(
+            platform::BoundedInput::TrimLine(comment.substr(std::string(tag).size())), MAX_TAG);
       continue;
     }
     std::istringstream words(line);
@@ -54,7 +56,7 @@ Replay Replay::Parse(const std::string& text, const std::string& name)
     std::string action, extra;
     int code = -1;
     if (!(words >> frame >> action >> code) || (words >> extra) || (action != "down" && action != "up"))
-      Fail(name, lineNo, "expected '<frame> down|up <key code>', got '" + line + "'");
+      Fail(name, lineNo, "expected '<frame> down|up <key code>', got '" + platform::BoundedInput::Shorten(line, 80) + "'");
     if (frame < 0)
       Fail(name, lineNo, "negative frame");
     if (code < 0 || code > 221)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,8 @@ public:
   static constexpr int VERSION = 1;
   /// The highest level number the format takes; the game holds a replay to its own levels.
   static constexpr int MAX_LEVEL = 99;
+  /// Bytes kept of the version and map-hash comments.
+  static constexpr std::size_t MAX_TAG = 64;
 
   struct Event {
     std::int64_t frame = 0;

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -68,8 +70,11 @@ StorageRecord::StorageRecord(std::string recordName, std::string directory)
 {
   if (dir.empty())
     dir = Paths::DataDir();
-  if (dir.empty())
-    dir = ".";
+  // Without a folder of its own the record is not written anywhere, least of all here.
+  if (dir.empty()) {
+    persistent = false;
+    return;
+  }
   file = dir + "/" + SafeFileName(name) + ".json";
   Load();
 }
@@ -103,19 +108,80 @@ void StorageRecord::Remove(std::string_view key) { data.erase(std::string(key));
 
 void StorageRecord::Own(std::vector<std::string> keys) { owned = std::move(keys); }
 
+void StorageRecord::MergeWith(std::string key, Merge rule) { merges[std::move(key)] = std::move(rule); }
+
+nlohmann::json StorageRecord::MergeLarger(const nlohmann::json& onDisk, const nlohmann::json& ours)
+{
+  if (onDisk.is_number() && ours.is_number()) {
+    // Compared as they are, so a whole number never turns into a float.
+    if (onDisk.is_number_float() || ours.is_number_float())
+      return onDisk.get<double>() > ours.get<double>() ? onDisk : ours;
+    if (onDisk.is_number_unsigned() || ours.is_number_unsigned()) {
+      const bool diskNegative = onDisk.is_number_integer() && !onDisk.is_number_unsigned() && onDisk.get<std::int64_t>() < 0;
+      const bool oursNegative = ours.is_number_integer() && !ours.is_number_unsigned() && ours.get<std::int64_t>() < 0;
+      if (diskNegative || oursNegative)
+        return diskNegative ? ours : onDisk;
+      return onDisk.get<std::uint64_t>() > ours.get<std::uint64_t>() ? onDisk : ours;
+    }
+    return onDisk.get<std::int64_t>() > ours.get<std::int64_t>() ? onDisk : ours;
+  }
+  if (onDisk.is_array() && ours.is_array()) {
+    nlohmann::json out = nlohmann::json::array();
+    const std::size_t n = std::max(onDisk.size(), ours.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i >= ours.size())
+        out.push_back(onDisk[i]);
+      else if (i >= onDisk.size())
+        out.push_back(ours[i]);
+      else
+        out.push_back(MergeLarger(onDisk[i], ours[i]));
+    }
+    return out;
+  }
+  if (onDisk.is_object() && ours.is_object()) {
+    nlohmann::json out = onDisk;
+    for (const auto& [key, value] : ours.items()) {
+      const auto it = onDisk.find(key);
+      out[key] = it == onDisk.end() ? value : MergeLarger(*it, value);
+    }
+    return out;
+  }
+  return ours;
+}
+
+std::string StorageRecord::Target() const
+{
+  fs::path path = file;
+  // The kernel's own limit on links followed in one lookup.
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+      break;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec)
+      break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path.string();
+}
+
 void StorageRecord::Reload()
 {
   data = nlohmann::json::object();
+  base = nlohmann::json::object();
   Load();
 }
 
 void StorageRecord::Load()
 {
   keptAside.clear();
+  if (!persistent)
+    return;
   // Temp files of a writer that was killed mid-flush are of no use to anyone.
-  const std::string tmpPrefix = SafeFileName(name) + ".json.tmp.";
+  const fs::path target = Target();
+  const std::string tmpPrefix = target.filename().string() + ".tmp.";
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
     if (entry.rfind(tmpPrefix, 0) != 0)
       continue;
@@ -125,66 +191,121 @@ void StorageRecord::Load()
       fs::remove(it->path(), ignored);
     }
   }
+  nlohmann::json disk;
+  if (ReadDisk(disk) == Disk::Ok)
+    data = std::move(disk);
+  base = data;
+}
 
+StorageRecord::Disk StorageRecord::ReadDisk(nlohmann::json& out)
+{
+  const std::string target = Target();
   std::string text;
   std::string why;
-  switch (BoundedInput::ReadFile(file, BoundedInput::RECORD.maxBytes, text, why)) {
+  switch (BoundedInput::ReadFile(target, BoundedInput::RECORD.maxBytes, text, why)) {
   case BoundedInput::Read::Missing:
-    return;
+    return Disk::Missing;
   case BoundedInput::Read::Failed:
-    KeepAside(("unreadable: " + why).c_str());
-    return;
+    KeepAside(target, "unreadable: " + why);
+    return Disk::Bad;
   case BoundedInput::Read::Ok:
     break;
   }
   std::optional<nlohmann::json> parsed = BoundedInput::ParseJson(text, BoundedInput::RECORD, why);
   if (!parsed) {
-    KeepAside(text.empty() ? "empty" : why.c_str());
-    return;
+    KeepAside(target, text.empty() ? "empty" : why);
+    return Disk::Bad;
   }
   if (!parsed->is_object()) {
-    KeepAside("not a JSON object");
-    return;
+    KeepAside(target, "not a JSON object");
+    return Disk::Bad;
   }
-  data = std::move(*parsed);
+  out = std::move(*parsed);
+  return Disk::Ok;
 }
 
-void StorageRecord::KeepAside(const char* why)
+bool StorageRecord::KeepAside(const std::string& path, const std::string& why)
 {
-  const std::string base = dir + "/" + SafeFileName(name);
+  std::string base = path;
+  if (base.size() > 5 && base.ends_with(".json"))
+    base.resize(base.size() - 5);
   std::string target;
-  for (int i = 0; i < BAD_SLOTS; ++i) {
+  bool slotFree = false;
+  for (int i = 0; i < BAD_SLOTS && !slotFree; ++i) {
     target = i == 0 ? base + ".bad" : base + "." + std::to_string(i) + ".bad";
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(target, ec)))
-      break;
+    slotFree = !fs::exists(fs::symlink_status(target, ec));
   }
+  // With every slot used, the newest takes the last one, but only over a file: a directory or a
+  // link there is not ours to remove.
   std::error_code ec;
-  if (fs::is_directory(target, ec))
-    fs::remove_all(target, ec);
-  if (::rename(file.c_str(), target.c_str()) == 0) {
+  const char* refused = nullptr;
+  if (!slotFree && !fs::is_regular_file(fs::symlink_status(target, ec)))
+    refused = "is in the way and not a file";
+  else if (::rename(path.c_str(), target.c_str()) == 0) {
     keptAside = target;
-    Log::Format(TAG, "%s is %s; kept it as %s and started an empty record", file.c_str(), why,
+    Log::Format(TAG, "%s is %s; kept it as %s and started an empty record", path.c_str(), why.c_str(),
                 target.c_str());
+    return true;
   }
-  else
-    Log::Format(TAG, "%s is %s; started an empty record (could not keep it aside: %s)",
-                file.c_str(), why, std::strerror(errno));
+  // Writing over a file that could not be kept aside would lose it: this run does not save.
+  persistent = false;
+  Log::Format(TAG, "%s is %s and could not be kept aside (%s %s); playing without saving it", path.c_str(),
+              why.c_str(), target.c_str(), refused ? refused : std::strerror(errno));
+  return false;
 }
+
+namespace {
+
+// Holds the record's lock file while it lives. A lock that another game keeps past the wait
+// fails the write; a file system without locks writes without one.
+class WriteLock {
+public:
+  explicit WriteLock(const std::string& path)
+  {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+      return; // the write itself finds out why the folder cannot be written
+    constexpr int WAIT_MS = 2000;
+    for (int waited = 0;; waited += 5) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return;
+      if (errno == EINTR)
+        continue;
+      if (errno != EWOULDBLOCK || waited >= WAIT_MS) {
+        if (errno == EWOULDBLOCK)
+          busy = true;
+        ::close(fd);
+        fd = -1;
+        return;
+      }
+      ::usleep(5000);
+    }
+  }
+  ~WriteLock()
+  {
+    if (fd >= 0)
+      ::close(fd); // releases the lock
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+  /// Another game held the lock for the whole wait.
+  bool busy = false;
+
+private:
+  int fd = -1;
+};
+
+} // namespace
 
 bool StorageRecord::Flush(std::size_t minBytes)
 {
   (void)minBytes;
-  nlohmann::json written = nlohmann::json::object();
-  if (owned.empty()) {
-    written = data;
-  } else {
-    for (const std::string& key : owned)
-      if (auto it = data.find(key); it != data.end())
-        written[key] = *it;
-  }
-  const std::string text = written.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const std::string tmp = file + ".tmp." + std::to_string(::getpid());
+  if (!persistent)
+    return false;
+  const std::string target = Target();
+  const std::string targetDir = fs::path(target).parent_path().string();
 
   const char* failedStep = nullptr;
   int err = 0;
@@ -195,9 +316,44 @@ bool StorageRecord::Flush(std::size_t minBytes)
 
   std::error_code ec;
   fs::create_directories(dir, ec);
+  std::optional<WriteLock> lock;
+  nlohmann::json merged;
+  nlohmann::json written = nlohmann::json::object();
   if (ec) {
     fail("create directory", ec.value());
   } else {
+    lock.emplace(target + ".lock");
+    if (lock->busy)
+      fail("wait for another game's write", EWOULDBLOCK);
+  }
+  if (!failedStep) {
+    // What another game wrote since we last looked.
+    nlohmann::json disk = nlohmann::json::object();
+    if (ReadDisk(disk) == Disk::Bad && !persistent)
+      return false;
+    merged = disk;
+    for (const auto& [key, value] : data.items()) {
+      const auto b = base.find(key);
+      if (const auto m = merges.find(key); m != merges.end())
+        merged[key] = m->second(disk.contains(key) ? disk[key] : nlohmann::json(), value);
+      else if (b == base.end() || *b != value)
+        merged[key] = value;
+    }
+    for (const auto& [key, value] : base.items())
+      if (!data.contains(key))
+        merged.erase(key);
+    if (owned.empty()) {
+      written = merged;
+    } else {
+      for (const std::string& key : owned)
+        if (auto it = merged.find(key); it != merged.end())
+          written[key] = *it;
+    }
+  }
+
+  if (!failedStep) {
+    const std::string text = written.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string tmp = target + ".tmp." + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
       fail("create temp file", errno);
@@ -208,7 +364,7 @@ bool StorageRecord::Flush(std::size_t minBytes)
         fail("fsync", errno);
       if (::close(fd) != 0 && !failedStep)
         fail("close", errno);
-      if (!failedStep && ::rename(tmp.c_str(), file.c_str()) != 0)
+      if (!failedStep && ::rename(tmp.c_str(), target.c_str()) != 0)
         fail("rename", errno);
       if (failedStep)
         ::unlink(tmp.c_str());
@@ -216,16 +372,19 @@ bool StorageRecord::Flush(std::size_t minBytes)
   }
 
   if (failedStep) {
-    writeFailure.Format("cannot save %s (%s: %s); keeping the values in memory", file.c_str(),
-                        failedStep, std::strerror(err));
+    writeFailure.Format("cannot save %s (%s: %s); keeping the values in memory", target.c_str(), failedStep,
+                        std::strerror(err));
     return false;
   }
   // Some file systems refuse fsync on a directory; the rename has happened either way.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = ::open(targetDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  // Keys the file does not keep (not owned) stay in memory too: they differ from `base`.
+  data = std::move(merged);
+  base = written;
   writeFailure.Reset();
   return true;
 }

@@ -535,7 +535,13 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
-  Progress::Flush();
+  if (!Progress::Flush())
+    return;
+  // The write kept another game's better scores; they count here too from now on.
+  const nlohmann::json merged = Progress::levelSave->Get("score");
+  for (std::size_t i = 0; merged.is_array() && i < score.size() && i < merged.size(); ++i)
+    if (merged[i].is_number_integer())
+      score[i] = std::max(score[i], merged[i].get<int>());
 }
 
 void Game::ResetLevelInfo()

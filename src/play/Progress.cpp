@@ -13,17 +13,18 @@ namespace {
 bool failing = false;
 } // namespace
 
-void Progress::Flush()
+bool Progress::Flush()
 {
   if (!levelSave)
-    return;
+    return false;
   if (levelSave->Flush(100)) {
     failing = false;
-    return;
+    return true;
   }
   if (!failing && onWriteFailed)
     onWriteFailed();
   failing = true;
+  return false;
 }
 
 void Progress::SaveLevel(int level)
@@ -34,8 +35,31 @@ void Progress::SaveLevel(int level)
   currentLevel = level;
   if (levelSave) {
     levelSave->Set("currentLevel", currentLevel);
-    Flush();
+    // The write keeps another game's further progress; this game sees it from now on.
+    if (Flush())
+      currentLevel = std::clamp(std::max(currentLevel, levelSave->GetInt("currentLevel", currentLevel)), 1, 21);
   }
+}
+
+nlohmann::json Progress::MergeLevel(const nlohmann::json& onDisk, const nlohmann::json& ours)
+{
+  if (onDisk.is_number() && ours.is_number() && onDisk.get<double>() <= 21 && onDisk.get<double>() > ours.get<double>())
+    return static_cast<int>(onDisk.get<double>());
+  return ours;
+}
+
+nlohmann::json Progress::MergeScores(const nlohmann::json& onDisk, const nlohmann::json& ours)
+{
+  if (!onDisk.is_array() || !ours.is_array())
+    return ours;
+  nlohmann::json merged = ours;
+  for (std::size_t i = 0; i < merged.size() && i < onDisk.size(); ++i) {
+    const nlohmann::json& theirs = onDisk[i];
+    if (theirs.is_number() && merged[i].is_number() && theirs.get<double>() <= 5000 &&
+        theirs.get<double>() > merged[i].get<double>())
+      merged[i] = static_cast<int>(theirs.get<double>());
+  }
+  return merged;
 }
 
 namespace {

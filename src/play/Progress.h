@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -15,9 +16,15 @@ public:
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
-  /// Writes the record, if there is one. A write that fails leaves play going with the values
-  /// in memory and calls onWriteFailed, once until a write works again.
-  static void Flush();
+  /// Writes the record, if there is one; true when it was written. A write that fails leaves
+  /// play going with the values in memory and calls onWriteFailed, once until a write works again.
+  static bool Flush();
   /// Told when progress could not be written; the shell says so to the player.
   static std::function<void()> onWriteFailed;
+
+  /// How a save keeps what another game on the same folder wrote meanwhile: the higher level,
+  /// the better score of each level. A value on disk that no game writes (a level past 21, a
+  /// score past 5000, a text) counts for nothing.
+  static nlohmann::json MergeLevel(const nlohmann::json& onDisk, const nlohmann::json& ours);
+  static nlohmann::json MergeScores(const nlohmann::json& onDisk, const nlohmann::json& ours);
 };

@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -215,6 +216,22 @@ std::unique_ptr<Fonts>& Instance()
   return fonts;
 }
 
+// Code points drawn over the letter before them or not at all (combining marks, zero-width
+// spaces and joiners, variation selectors) in the scripts the game's texts come in.
+bool IsMark(char32_t cp)
+{
+  static constexpr std::pair<char32_t, char32_t> MARKS[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05C7}, {0x0610, 0x061A},
+    {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06ED}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},
+    {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x202A, 0x202E},
+    {0x2060, 0x206F}, {0x20D0, 0x20FF}, {0x302A, 0x302F}, {0x3099, 0x309A}, {0xFE00, 0xFE0F},
+    {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0000, 0xE01EF}};
+  for (const auto& [first, last] : MARKS)
+    if (cp >= first && cp <= last)
+      return true;
+  return false;
+}
+
 std::vector<std::string> SplitLines(const std::string& text)
 {
   std::vector<std::string> lines;
@@ -363,12 +380,38 @@ double Fonts::TextWidth(cairo_t* cr, const std::string& text, const display::Tex
   return width;
 }
 
+std::string Fonts::Budget(const std::string& text)
+{
+  std::string out;
+  out.reserve(std::min(text.size(), MAX_CODE_POINTS * 4));
+  std::size_t codePoints = 0, lines = 1;
+  int marks = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\n' || cp == '\r') {
+      if (++lines > MAX_LINES)
+        return out;
+    } else if (IsMark(cp)) {
+      // A stack of marks on one letter costs a glyph each and shows as a smudge.
+      if (++marks > MAX_MARKS)
+        continue;
+    } else {
+      marks = 0;
+    }
+    if (++codePoints > MAX_CODE_POINTS)
+      return out + "\xE2\x80\xA6";
+    out.append(text, start, i - start);
+  }
+  return out;
+}
+
 display::TextExtent Fonts::Measure(const std::string& text, const display::TextFormat& format) const
 {
   SetFont(scratch, format);
   cairo_font_extents_t fe;
   cairo_font_extents(scratch, &fe);
-  const std::vector<std::string> lines = SplitLines(text);
+  const std::vector<std::string> lines = SplitLines(Budget(text));
   double width = 0;
   for (const std::string& line : lines)
     width = std::max(width, TextWidth(scratch, line, format));
@@ -378,63 +421,103 @@ display::TextExtent Fonts::Measure(const std::string& text, const display::TextF
 std::vector<std::string> Fonts::Lines(const std::string& text, const display::TextFormat& format, double boxWidth,
                                       bool wrap) const
 {
-  return LayOut(scratch, text, format, boxWidth, wrap);
+  std::vector<std::string> lines;
+  for (Line& line : LayOut(scratch, Budget(text), format, boxWidth, wrap))
+    lines.push_back(std::move(line.text));
+  return lines;
 }
 
-std::vector<std::string> Fonts::LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format,
+std::vector<double> Fonts::Advances(cairo_t* cr, const std::string& text, const display::TextFormat& format,
+                                    std::vector<std::size_t>& starts) const
+{
+  std::vector<double> advances;
+  starts.clear();
+  bool face = false, fallbackSet = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    const bool fallback = fallbackFace && regularFt && cp > 0x7F && FT_Get_Char_Index(regularFt, cp) == 0;
+    if (!face || fallback != fallbackSet)
+      SetRunFont(cr, format, fallback);
+    face = true;
+    fallbackSet = fallback;
+    const std::string one = text.substr(start, i - start);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, one.c_str(), &ext);
+    starts.push_back(start);
+    advances.push_back(ext.x_advance);
+  }
+  starts.push_back(text.size());
+  SetFont(cr, format);
+  return advances;
+}
+
+// Breaks at spaces, and inside a word only when the word alone is wider than the box. Every
+// code point is measured once, so a long text costs its length, not its length squared.
+std::vector<Fonts::Line> Fonts::LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format,
                                        double boxWidth, bool wrap) const
 {
-  std::vector<std::string> paragraphs = SplitLines(text);
-  if (!wrap)
-    return paragraphs;
+  std::vector<Line> lines;
   const double room = std::max(boxWidth - 2 * GUTTER, 1.0);
-  std::vector<std::string> lines;
-  for (const std::string& para : paragraphs) {
-    std::string line;
+  std::vector<std::size_t> starts;
+  for (const std::string& para : SplitLines(text)) {
+    const std::vector<double> advances = Advances(cr, para, format, starts);
+    // widthTo[k]: the width of the first k code points.
+    std::vector<double> widthTo(advances.size() + 1, 0.0);
+    for (std::size_t k = 0; k < advances.size(); ++k)
+      widthTo[k + 1] = widthTo[k] + advances[k];
+    auto width = [&](std::size_t from, std::size_t to) { return widthTo[to] - widthTo[from]; };
+    auto push = [&](std::size_t from, std::size_t to) {
+      lines.push_back({para.substr(starts[from], starts[to] - starts[from]), width(from, to)});
+    };
+    if (!wrap) {
+      push(0, advances.size());
+      continue;
+    }
+    // The line so far is code points [lineFrom, lineTo); words are separated by single spaces.
+    std::size_t lineFrom = 0, lineTo = 0;
+    bool lineEmpty = true;
     std::size_t pos = 0;
-    bool any = false;
-    while (pos <= para.size()) {
-      std::size_t end = para.find(' ', pos);
-      if (end == std::string::npos)
-        end = para.size();
-      std::string word = para.substr(pos, end - pos);
-      const std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && TextWidth(cr, candidate, format) > room) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = candidate;
+    const std::size_t count = advances.size();
+    while (pos <= count && lines.size() < MAX_LINES) {
+      std::size_t end = pos;
+      while (end < count && para[starts[end]] != ' ')
+        ++end;
+      if (!lineEmpty && width(lineFrom, end) > room) {
+        push(lineFrom, lineTo);
+        lineFrom = pos;
+      } else if (lineEmpty) {
+        lineFrom = pos;
       }
+      lineTo = end;
+      lineEmpty = lineFrom == lineTo;
       // Text without spaces (Chinese) breaks where BreakBetween allows; a narrow run too long
       // for a line on its own breaks anywhere, as the last resort.
-      while (TextWidth(cr, line, format) > room) {
-        std::size_t cut = 0, anywhere = 0;
-        char32_t previous = 0;
-        for (std::size_t i = 0; i < line.size();) {
-          std::size_t next = i;
-          const char32_t cp = NextCodePoint(line, next);
-          if (i > 0 && TextWidth(cr, line.substr(0, i), format) > room)
-            break;
-          if (i > 0 && BreakBetween(previous, cp))
-            cut = i;
-          if (i > 0)
-            anywhere = i;
-          previous = cp;
-          i = next;
-        }
-        if (cut == 0)
-          cut = anywhere;
-        if (cut == 0 || cut >= line.size())
+      while (width(lineFrom, lineTo) > room && lines.size() < MAX_LINES) {
+        std::size_t anywhere = lineFrom + 1;
+        while (anywhere < lineTo && width(lineFrom, anywhere + 1) <= room)
+          ++anywhere;
+        if (anywhere >= lineTo)
           break;
-        lines.push_back(line.substr(0, cut));
-        line = line.substr(cut);
+        const auto codePoint = [&](std::size_t k) {
+          std::size_t at = starts[k];
+          return NextCodePoint(para, at);
+        };
+        std::size_t cut = anywhere;
+        while (cut > lineFrom + 1 && !BreakBetween(codePoint(cut - 1), codePoint(cut)))
+          --cut;
+        if (!BreakBetween(codePoint(cut - 1), codePoint(cut)))
+          cut = anywhere;
+        push(lineFrom, cut);
+        lineFrom = cut;
       }
-      any = true;
       pos = end + 1;
     }
-    if (any)
-      lines.push_back(line);
+    if (lines.size() < MAX_LINES)
+      push(lineFrom, lineTo);
   }
+  if (lines.size() > MAX_LINES)
+    lines.resize(MAX_LINES);
   return lines;
 }
 
@@ -445,23 +528,44 @@ void Fonts::Draw(cairo_t* cr, const display::TextField& field) const
   if (text.empty() || format.size <= 0)
     return;
   cairo_save(cr);
-  const std::vector<std::string> lines = LayOut(cr, text, format, field.width, field.multiline);
+  std::vector<Line> lines = LayOut(cr, Budget(text), format, field.width, field.multiline);
   SetFont(cr, format);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   const double lineHeight = fe.ascent + fe.descent;
+  // A wrapped text in a box of fixed size shows the lines that fit, the last one ending in an
+  // ellipsis when there were more, instead of running out over what lies below.
+  if (field.multiline && !field.autoSize && lineHeight > 0) {
+    const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor((field.height - GUTTER) / lineHeight + 1e-6)));
+    if (lines.size() > fit) {
+      lines.resize(fit);
+      Line& last = lines.back();
+      const double room = std::max(field.width - 2 * GUTTER, 1.0);
+      std::string kept = last.text;
+      while (!kept.empty() && TextWidth(cr, kept + "\xE2\x80\xA6", format) > room) {
+        std::size_t end = kept.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80)
+          --end;
+        kept.resize(end);
+      }
+      while (!kept.empty() && kept.back() == ' ')
+        kept.pop_back();
+      last.text = kept + "\xE2\x80\xA6";
+      last.width = TextWidth(cr, last.text, format);
+    }
+  }
 
   cairo_new_path(cr);
   double baseline = GUTTER + fe.ascent;
-  for (const std::string& line : lines) {
-    const double w = TextWidth(cr, line, format);
+  for (const Line& line : lines) {
+    const double w = line.width;
     double x = GUTTER;
     if (format.align == display::TextFormat::Align::Center)
       x = (field.width - w) / 2;
     else if (format.align == display::TextFormat::Align::Right)
       x = field.width - GUTTER - w;
     cairo_move_to(cr, x, baseline);
-    for (const Run& run : Runs(line)) {
+    for (const Run& run : Runs(line.text)) {
       SetRunFont(cr, format, run.fallback);
       cairo_text_path(cr, run.text.c_str());
     }

@@ -5,6 +5,7 @@
 
 struct FT_FaceRec_;
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,16 @@ public:
   std::vector<std::string> Lines(const std::string& text, const display::TextFormat& format, double boxWidth,
                                  bool wrap) const;
 
+  /// What a field may cost to lay out and draw, whatever its text (a server's texts reach the
+  /// screen): code points, marks stacked on one letter, lines.
+  static constexpr std::size_t MAX_CODE_POINTS = 4000;
+  static constexpr int MAX_MARKS = 4;
+  static constexpr std::size_t MAX_LINES = 64;
+  /// `text` within those bounds, as Measure, Lines and Draw take it: marks past MAX_MARKS on
+  /// one letter are dropped, lines past MAX_LINES too, and past MAX_CODE_POINTS the text ends
+  /// with an ellipsis.
+  static std::string Budget(const std::string& text);
+
   // Measure and Lines use one shared scratch context: main thread only. Draw measures with the
   // context it is given, so rasteriser threads may draw text at the same time.
 
@@ -56,8 +67,16 @@ private:
   void Load(const std::string& dir);
   void SetFont(cairo_t* cr, const display::TextFormat& format) const;
   double TextWidth(cairo_t* cr, const std::string& text, const display::TextFormat& format) const;
-  std::vector<std::string> LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format,
-                                  double boxWidth, bool wrap) const;
+  struct Line {
+    std::string text;
+    double width;
+  };
+  std::vector<Line> LayOut(cairo_t* cr, const std::string& text, const display::TextFormat& format, double boxWidth,
+                           bool wrap) const;
+  /// The advance of each code point of `text` (a line), and in `starts` where each begins (one
+  /// more: the end).
+  std::vector<double> Advances(cairo_t* cr, const std::string& text, const display::TextFormat& format,
+                               std::vector<std::size_t>& starts) const;
 
   struct Run {
     std::string text;

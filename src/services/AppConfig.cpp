@@ -14,12 +14,25 @@ using nlohmann::json;
 
 json config = json::object();
 
-std::string TextMember(const json& obj, const char* key)
+std::string TextMember(const json& obj, const char* key, std::size_t maxBytes = AppConfig::MAX_WORD)
 {
   if (!obj.is_object())
     return {};
   auto it = obj.find(key);
-  return it != obj.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (it == obj.end() || !it->is_string())
+    return {};
+  return platform::BoundedInput::Shorten(it->get_ref<const std::string&>(), maxBytes);
+}
+
+// A cut address leads somewhere else: one too long is no address.
+std::string AddressMember(const json& obj, const char* key)
+{
+  if (!obj.is_object())
+    return {};
+  auto it = obj.find(key);
+  if (it == obj.end() || !it->is_string() || it->get_ref<const std::string&>().size() > AppConfig::MAX_ADDRESS)
+    return {};
+  return it->get<std::string>();
 }
 
 // An offer is an object; anything else under "latest" offers nothing.
@@ -80,7 +93,7 @@ std::string AppConfig::latestVersion()
 std::string AppConfig::latestDesc()
 {
   const json* latest = Latest();
-  return latest ? TextMember(*latest, "desc") : std::string();
+  return latest ? TextMember(*latest, "desc", MAX_TEXT) : std::string();
 }
 
 std::string AppConfig::latestUrl()
@@ -88,7 +101,7 @@ std::string AppConfig::latestUrl()
   const json* latest = Latest();
   if (!latest)
     return {};
-  const std::string url = TextMember(*latest, "url");
+  const std::string url = AddressMember(*latest, "url");
   return url.empty() ? appURL() : url;
 }
 
@@ -98,7 +111,7 @@ bool AppConfig::updateRequired()
   return latest && TextMember(*latest, "required") == "true";
 }
 
-std::string AppConfig::appURL() { return TextMember(config, "appurl"); }
+std::string AppConfig::appURL() { return AddressMember(config, "appurl"); }
 
 std::vector<std::string> AppConfig::adPriority()
 {
@@ -107,8 +120,8 @@ std::vector<std::string> AppConfig::adPriority()
     return DefaultAdPriority();
   std::vector<std::string> names;
   for (const auto& v : *it)
-    if (v.is_string())
-      names.push_back(v.get<std::string>());
+    if (v.is_string() && names.size() < MAX_NETWORKS)
+      names.push_back(platform::BoundedInput::Shorten(v.get_ref<const std::string&>(), MAX_WORD));
   return names;
 }
 

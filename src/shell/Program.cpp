@@ -52,6 +52,9 @@ Program::Program(Quillet* root, display::Container* surface)
     LoadProgress(*levelSave, currentLevel, Game::score);
     // Written back: only our two fields, and only as we read them, whatever else the file held.
     levelSave->Own({"currentLevel", "score"});
+    // Another game on the same folder may have gone further meanwhile: progress only grows.
+    levelSave->MergeWith("currentLevel", Progress::MergeLevel);
+    levelSave->MergeWith("score", Progress::MergeScores);
     if (levelSave->Has("currentLevel"))
       levelSave->Set("currentLevel", currentLevel);
     if (levelSave->Has("score"))

@@ -49,3 +49,16 @@ TEST(LogOnceTest, ManyThreadsFailingAtOnceWriteOneLine)
     t.join();
   EXPECT_EQ(capture.Count("http"), 1);
 }
+
+// A text from outside in a log line (a server's link, a file's line) is cut, whole characters.
+TEST(LogTest, ALongLineIsCutAtACharacter)
+{
+  LogCapture capture;
+  std::string text = "x";
+  while (text.size() < 100000)
+    text += "\xC3\xA9";
+  Log::Write("config", text);
+  const std::string line = capture.Lines().at(0);
+  EXPECT_LE(line.size(), Log::MAX_LINE + 9);
+  EXPECT_TRUE(line.ends_with("\xC3\xA9\xE2\x80\xA6")) << line.substr(line.size() - 8);
+}

@@ -37,6 +37,21 @@ TEST(ReplayTest, BadLinesNameTheFileAndLine)
   });
 }
 
+// A replay is any file: what of it reaches a message or a warning is cut to a readable length.
+TEST(ReplayTest, LongLinesAreQuotedShort)
+{
+  const std::string junk(1 << 20, 'j');
+  try {
+    Replay::Parse("quillet-replay 1 level 1\n" + junk + "\n", "x.replay");
+    FAIL() << "a line of junk was taken";
+  } catch (const Replay::Error& e) {
+    EXPECT_LT(std::string(e.what()).size(), 200u);
+  }
+  const Replay r = Replay::Parse("quillet-replay 1 level 1\n# quillet-version: " + junk + "\n# map-hash: " + junk + "\n", "y");
+  EXPECT_LE(r.gameVersion.size(), Replay::MAX_TAG);
+  EXPECT_LE(r.mapHash.size(), Replay::MAX_TAG);
+}
+
 TEST(ReplayTest, SaveThenLoad)
 {
   const auto dir = std::filesystem::temp_directory_path() / ("quillet-replay-test-" + std::to_string(::getpid()));

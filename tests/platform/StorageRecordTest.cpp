@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <future>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,8 +77,9 @@ TEST_F(StorageRecordTest, FlushedValuesComeBackInTheNextRun)
   EXPECT_EQ(again.Get("currentLevel"), 7);
   EXPECT_EQ(again.Get("score"), json::array({120, 0, 5000}));
   EXPECT_EQ(again.Get("name"), "Zoë ✓");
-  // Only the record itself is left behind: no temp files.
-  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 1);
+  // Only the record itself and its lock are left behind: no temp files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 2);
+  EXPECT_TRUE(fs::is_regular_file(tmp / "Quillet.json.lock"));
 }
 
 TEST_F(StorageRecordTest, GetIntTakesOnlyWholeNumbers)
@@ -272,7 +275,8 @@ TEST_F(StorageRecordTest, AWriterKilledMidFlushLeavesTheOldOrANewCompleteRecord)
   EXPECT_EQ(log.Count("storage"), 0);
   // The killed writers' temp files are cleared away when the record is next opened.
   for (const auto& entry : fs::directory_iterator(tmp.path))
-    EXPECT_EQ(entry.path().filename(), "Quillet.json");
+    EXPECT_TRUE(entry.path().filename() == "Quillet.json" || entry.path().filename() == "Quillet.json.lock")
+      << entry.path();
 }
 
 TEST_F(StorageRecordTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldRecord)
@@ -300,6 +304,195 @@ TEST_F(StorageRecordTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldRecord)
   StorageRecord record("Quillet", tmp.path);
   EXPECT_EQ(record.Data(), json({{"currentLevel", 5}}));
   EXPECT_FALSE(fs::exists(tmp / "Quillet.bad"));
+}
+
+// Two games on one folder: the one started earlier wrote back the record it loaded at its start,
+// and the other game's level 7 and level-6 score were gone.
+TEST_F(StorageRecordTest, TwoGamesOnOneFolderKeepTheBestOfBoth)
+{
+  WriteText(tmp / "Quillet.json", R"({"currentLevel": 3, "score": [100, 200, 300]})");
+  auto open = [&] {
+    auto record = std::make_unique<StorageRecord>("Quillet", tmp.path);
+    record->Own({"currentLevel", "score"});
+    record->MergeWith("currentLevel", StorageRecord::MergeLarger);
+    record->MergeWith("score", StorageRecord::MergeLarger);
+    return record;
+  };
+  auto early = open();
+  auto late = open();
+  late->Set("currentLevel", 7);
+  late->Set("score", json::array({100, 200, 300, 400, 500, 900}));
+  ASSERT_TRUE(late->Flush());
+  early->Set("score", json::array({150, 200, 300}));
+  ASSERT_TRUE(early->Flush());
+  EXPECT_EQ(json::parse(ReadText(tmp / "Quillet.json")),
+            json::parse(R"({"currentLevel": 7, "score": [150, 200, 300, 400, 500, 900]})"));
+  // The earlier game sees what it kept; the later one's next write keeps the earlier's best.
+  EXPECT_EQ(early->Get("currentLevel"), 7);
+  late->Set("currentLevel", 8);
+  ASSERT_TRUE(late->Flush());
+  EXPECT_EQ(StorageRecord("Quillet", tmp.path).Get("score"), json::array({150, 200, 300, 400, 500, 900}));
+  EXPECT_EQ(StorageRecord("Quillet", tmp.path).Get("currentLevel"), 8);
+}
+
+// Without a rule, what one game changed is kept and what it did not change is the other's.
+TEST_F(StorageRecordTest, KeysAGameDidNotChangeKeepTheOtherGamesValues)
+{
+  WriteText(tmp / "Options.json", R"({"musicVolume": 50, "effectsVolume": 50, "fullscreen": false})");
+  StorageRecord first("Options", tmp.path), second("Options", tmp.path);
+  first.Set("musicVolume", 20);
+  first.Set("fullscreen", false); // as loaded: not a change
+  ASSERT_TRUE(first.Flush());
+  second.Set("effectsVolume", 80);
+  second.Set("fullscreen", true);
+  ASSERT_TRUE(second.Flush());
+  first.Remove("effectsVolume");
+  ASSERT_TRUE(first.Flush());
+  EXPECT_EQ(json::parse(ReadText(tmp / "Options.json")), json::parse(R"({"musicVolume": 20, "fullscreen": true})"));
+}
+
+TEST(StorageMerge, ProgressOnlyGrows)
+{
+  const std::tuple<json, json, json> cases[] = {
+    {3, 7, 7},
+    {7, 3, 7},
+    {2.5, 2, 2.5},
+    {-1, 18446744073709551615u, 18446744073709551615u},
+    {json::array({1, 9}), json::array({5, 2, 4}), json::array({5, 9, 4})},
+    {json::parse(R"({"attempts": 9, "best": {"3": 410}})"), json::parse(R"({"attempts": 4, "best": {"3": 120, "4": 90}})"),
+     json::parse(R"({"attempts": 9, "best": {"3": 410, "4": 90}})")},
+    {"text", 5, 5},      // not alike: ours
+    {nullptr, 5, 5},     // not on disk
+    {json::array({1}), "x", "x"},
+  };
+  for (const auto& [disk, ours, expected] : cases)
+    EXPECT_EQ(StorageRecord::MergeLarger(disk, ours), expected) << disk << " " << ours;
+}
+
+// Two processes saving at once, each its own counter: without the lock and the second read, one
+// overwrote the other's latest value with the one it had loaded.
+TEST_F(StorageRecordTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+  constexpr int WRITES = 60;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      StorageRecord record("Quillet", tmp.path);
+      const std::string key = c == 0 ? "a" : "b";
+      for (int n = 1; n <= WRITES; ++n) {
+        record.Set(key, n);
+        if (!record.Flush())
+          _exit(1);
+      }
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const StorageRecord record("Quillet", tmp.path);
+  EXPECT_EQ(record.Get("a"), WRITES);
+  EXPECT_EQ(record.Get("b"), WRITES);
+}
+
+// A save kept elsewhere through a link was replaced by a plain file, and its target no longer
+// followed the game.
+TEST_F(StorageRecordTest, ALinkedRecordIsWrittenThroughToItsTarget)
+{
+  const struct {
+    const char* link; // what the link says, relative to the record's folder or absolute
+    bool targetExists;
+  } cases[] = {{"../elsewhere/save.json", true}, {"ABSOLUTE", true}, {"../elsewhere/save.json", false}};
+  for (const auto& c : cases) {
+    TempDir root;
+    fs::create_directories(root / "data");
+    fs::create_directories(root / "elsewhere");
+    const std::string target = root / "elsewhere/save.json";
+    if (c.targetExists)
+      WriteText(target, R"({"currentLevel": 4})");
+    fs::create_symlink(std::string(c.link) == "ABSOLUTE" ? target : c.link, root / "data/Quillet.json");
+    StorageRecord record("Quillet", root / "data");
+    EXPECT_EQ(record.Get("currentLevel"), c.targetExists ? json(4) : json()) << c.link;
+    record.Set("currentLevel", 9);
+    ASSERT_TRUE(record.Flush()) << c.link;
+    EXPECT_TRUE(fs::is_symlink(root / "data/Quillet.json")) << c.link;
+    EXPECT_EQ(json::parse(ReadText(target)), json({{"currentLevel", 9}})) << c.link;
+    EXPECT_EQ(StorageRecord("Quillet", root / "data").Get("currentLevel"), 9) << c.link;
+  }
+}
+
+// With all ten slots used, a real directory in the last one was deleted to make room.
+TEST_F(StorageRecordTest, KeepingAsideNeverRemovesWhatItDidNotWrite)
+{
+  for (const std::string inTheWay : {"directory", "link"}) {
+    TempDir dir;
+    for (int i = 0; i < 9; ++i)
+      WriteText(dir / (i == 0 ? "Quillet.bad" : "Quillet." + std::to_string(i) + ".bad"), "old");
+    WriteText(dir / "precious", "mine");
+    if (inTheWay == "directory") {
+      fs::create_directory(dir / "Quillet.9.bad");
+      WriteText(dir / "Quillet.9.bad/photo", "mine");
+    } else {
+      fs::create_symlink(dir / "precious", dir / "Quillet.9.bad");
+    }
+    WriteText(dir / "Quillet.json", "broken");
+    LogCapture capture;
+    StorageRecord record("Quillet", dir.path);
+    EXPECT_FALSE(record.Persistent()) << inTheWay;
+    record.Set("currentLevel", 2);
+    EXPECT_FALSE(record.Flush()) << inTheWay;
+    // Neither the thing in the way nor the bad record it could not move is touched.
+    EXPECT_EQ(ReadText(dir / "Quillet.json"), "broken") << inTheWay;
+    EXPECT_EQ(ReadText(dir / "precious"), "mine") << inTheWay;
+    if (inTheWay == "directory")
+      EXPECT_EQ(ReadText(dir / "Quillet.9.bad/photo"), "mine");
+    else
+      EXPECT_TRUE(fs::is_symlink(dir / "Quillet.9.bad"));
+    EXPECT_EQ(capture.Count("storage"), 1) << inTheWay;
+  }
+}
+
+// Without HOME and XDG_DATA_HOME (or with unusable ones) the records went into the current
+// folder, or into /quillet.
+TEST_F(StorageRecordTest, WithoutAUsableDataFolderNothingIsWrittenAnywhere)
+{
+  struct Env {
+    const char* xdg;
+    const char* home;
+  };
+  const Env cases[] = {{nullptr, nullptr}, {"/", nullptr}, {"relative", nullptr}, {"", "relative"}, {nullptr, "/"}};
+  const char* savedHome = std::getenv("HOME");
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string home = savedHome ? savedHome : "", xdg = savedXdg ? savedXdg : "";
+  const fs::path cwd = fs::current_path();
+  auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+  for (const Env& e : cases) {
+    TempDir here;
+    fs::current_path(here.path);
+    set("XDG_DATA_HOME", e.xdg);
+    set("HOME", e.home);
+    platform::Paths::SetDataDirOverride("");
+    WriteText(here / "Quillet.json", "broken");
+    {
+      Storage storage;
+      StorageRecord& record = storage.Open("Quillet");
+      EXPECT_FALSE(record.Persistent());
+      record.Set("currentLevel", 3);
+      EXPECT_FALSE(record.Flush());
+      EXPECT_EQ(record.Get("currentLevel"), 3); // play goes on with it in memory
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(here.path), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadText(here / "Quillet.json"), "broken");
+    fs::current_path(cwd);
+  }
+  set("HOME", savedHome ? home.c_str() : nullptr);
+  set("XDG_DATA_HOME", savedXdg ? xdg.c_str() : nullptr);
+  platform::Paths::SetDataDirOverride("");
+  EXPECT_EQ(log.Count("storage"), 1); // said once
 }
 
 } // namespace

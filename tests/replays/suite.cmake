@@ -35,6 +35,12 @@ foreach(route ${routes})
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
 
+add_test(NAME route.refused
+         COMMAND ${CMAKE_COMMAND} -DLEVEL_ROUTE=$<TARGET_FILE:level-route> -DDIR=${CMAKE_BINARY_DIR}/routes/refused
+                 -P ${CMAKE_SOURCE_DIR}/tests/replays/refused.cmake)
+set_tests_properties(route.refused PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
 # A series (tests/replays/series/level_NN.replay): an attempt is lost on purpose and the
 # binary plays on to a win in a later attempt of the same series; level-play plays the same.
 file(GLOB series_replays CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/replays/series/level_*.replay)

@@ -77,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
     return n;
   });
 
+// An answer may be 1 MB; what of it reaches the screen, the log or the browser is bounded.
+TEST_F(ServicesFixture, TextsFromTheAnswerAreBounded)
+{
+  nlohmann::json answer = {{"appurl", "https://s/app"}, {"adpriority", nlohmann::json::array()}};
+  std::string marks = "a";
+  while (marks.size() < 60000)
+    marks += "\xCC\x81";
+  answer["latest"] = {{"version", std::string(10000, '9')}, {"desc", marks}, {"url", "https://s/" + std::string(5000, 'x')}};
+  for (int i = 0; i < 1000; ++i)
+    answer["adpriority"].push_back(std::string(100, 'n'));
+  AppConfig::SetAnswer(answer.dump());
+  EXPECT_LE(AppConfig::latestDesc().size(), AppConfig::MAX_TEXT);
+  EXPECT_EQ(AppConfig::latestDesc().substr(0, 5), "a\xCC\x81\xCC\x81");
+  EXPECT_TRUE(AppConfig::latestDesc().ends_with("\xE2\x80\xA6")); // cut whole, with an ellipsis
+  EXPECT_LE(AppConfig::latestVersion().size(), AppConfig::MAX_WORD);
+  EXPECT_EQ(AppConfig::latestUrl(), "https://s/app"); // a cut address would lead elsewhere
+  ASSERT_EQ(AppConfig::adPriority().size(), AppConfig::MAX_NETWORKS);
+  EXPECT_LE(AppConfig::adPriority()[0].size(), AppConfig::MAX_WORD);
+}
+
 TEST_F(ServicesFixture, OfflineCheckoutAnswersAtOnceWithoutARequest)
 {
   Use("Linux");

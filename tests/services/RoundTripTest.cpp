@@ -311,6 +311,29 @@ TEST_F(RoundTripTest, RedirectsAreFollowedOnlyToTheWeb)
   ASSERT_TRUE(PumpUntil([&] { return answered; }));
 }
 
+// A headless run waits for the answer before its first frame, and the frame delivers it.
+TEST_F(RoundTripTest, WaitingForTheAnswerQueuesItForTheNextFrame)
+{
+  TestServer server;
+  server.http.Post("/app_configV5.php", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    res.set_content(R"({"status":"online"})", "application/json");
+  });
+  server.Start();
+  Connect(server.Root());
+  std::string answer = "none";
+  TovikServer::getAppConfig({{"appid", "a"}}, [&](const std::string& a) { answer = a; });
+  ASSERT_TRUE(http->WaitIdle(5000));
+  EXPECT_EQ(answer, "none");
+  scheduler.RunDue();
+  EXPECT_EQ(answer, R"({"status":"online"})");
+
+  SilentServer silent;
+  TovikServer::SetServerRoot("http://127.0.0.1:" + std::to_string(silent.port));
+  TovikServer::getAppConfig({{"appid", "a"}}, [&](const std::string& a) { answer = a; });
+  EXPECT_FALSE(http->WaitIdle(100)); // still under way: the bound is the caller's
+}
+
 TEST_F(RoundTripTest, DestroyingTheClientAbortsAWaitingRequest)
 {
   SilentServer silent;

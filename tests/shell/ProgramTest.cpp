@@ -135,6 +135,31 @@ TEST_F(ProgramTest, TheSaveWrittenBackHoldsOnlyTheProgressAsRead)
   EXPECT_EQ(nlohmann::json::parse(in), want);
 }
 
+// A game started earlier wrote back the record it loaded at its start: the other game's level 7
+// and its level-6 score were gone.
+TEST_F(ProgramTest, TwoGamesOnOneFolderKeepEachOthersProgress)
+{
+  ProgramStage on;
+  WriteRecord(R"({"currentLevel": 3, "score": [100]})");
+  platform::Storage storage(dir.string());
+  Program::storage = &storage;
+  {
+    Program program(&on.root, &on.surface);
+    // The other game, on the same folder, gets further meanwhile; junk no game writes counts
+    // for nothing.
+    platform::StorageRecord other("Quillet", dir.string());
+    other.Set("currentLevel", 7);
+    other.Set("score", {100, 0, 0, 0, 0, 900, 9999, "x"});
+    ASSERT_TRUE(other.Flush());
+
+    Program::SaveLevel(4);
+    EXPECT_EQ(Program::currentLevel, 7); // and this game goes on from there
+  }
+  std::ifstream in(dir / "Quillet.json");
+  nlohmann::json want = {{"currentLevel", 7}, {"score", {100, 0, 0, 0, 0, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+  EXPECT_EQ(nlohmann::json::parse(in), want);
+}
+
 TEST_F(ProgramTest, WithoutAStorageProgressStaysInMemoryAndTheUsersSaveIsLeftAlone)
 {
   ProgramStage on;

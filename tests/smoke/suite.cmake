@@ -3,10 +3,10 @@ find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME smoke.window
     COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/smoke.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/window)
-  # The X server's client libraries keep a few allocations for the life of the process, out of
-  # our hands: leak checks stay on for every other test of a sanitizer build.
+  # What system libraries keep for the life of the process is suppressed by name
+  # (tests/lsan.supp); anything else a window leaks fails a sanitizer build.
   set_tests_properties(smoke.window PROPERTIES TIMEOUT 120
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
 endif()
 add_test(NAME smoke.headless COMMAND $<TARGET_FILE:quillet> --headless --frames 60
   --data-dir ${CMAKE_BINARY_DIR}/smoke/headless-data)
@@ -25,6 +25,15 @@ if(XVFB AND XDOTOOL)
             ${CMAKE_BINARY_DIR}/smoke-update)
   set_tests_properties(smoke.update PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+add_test(NAME smoke.no_home
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/no_home.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/no-home)
+set_tests_properties(smoke.no_home PROPERTIES TIMEOUT 60)
+add_test(NAME smoke.config_server_slow_clients
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/slow_clients.sh $<TARGET_FILE:config-server> ${CMAKE_BINARY_DIR}/smoke/slow-clients)
+set_tests_properties(smoke.config_server_slow_clients PROPERTIES TIMEOUT 90)
+add_test(NAME smoke.headless_server
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/smoke/headless_server.sh $<TARGET_FILE:quillet> ${CMAKE_BINARY_DIR}/smoke/headless-server)
+set_tests_properties(smoke.headless_server PROPERTIES TIMEOUT 60)
 # The last level through the menus to the finale and back: headless on the fixed clock, so it
 # needs no display and runs beside anything. It plays a replay, so the sanitizer build's
 # replay run takes it too.
