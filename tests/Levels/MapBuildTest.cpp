@@ -11,6 +11,8 @@
 #include "engine/Level.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
 #include "platform/SharedState.h"
 #include "render/BitmapClip.h"
 
@@ -323,6 +325,13 @@ TEST_F(MapBuild, TheLintNamesEveryBadPropertyAtOnce)
 
 TEST_F(MapBuild, APlayedMapTakesItsSavedChangesAndKeepsTheLastGoodOne)
 {
+  // Levels made here, outside a runner, keep their timers on a main scheduler of the test's.
+  platform::FixedClock clock;
+  platform::Scheduler scheduler(clock);
+  platform::Scheduler::SetMain(&scheduler);
+  struct Uninstall {
+    ~Uninstall() { platform::Scheduler::SetMain(nullptr); }
+  } uninstall;
   MapMaker map;
   map.Rect("box1", "Piece", 300, 300, 40, 40, {{"body", "string", "dynamic"}, {"material", "string", "WOOD"}});
   Write(map);
