@@ -1,4 +1,5 @@
 #include "engine/Level.h"
+#include "platform/Log.h"
 #include "platform/SharedState.h"
 #include "engine/LevelLint.h"
 
@@ -249,10 +250,21 @@ void Level::Update()
   // The view may be gliding: place it for this frame before the camera reads it. Tween
   // positions depend on time only, so the play screen advancing them too does no harm.
   engine::Tween::Main().Advance();
+  // A broken world is never stepped again: the attempt only waits for its loss.
+  if (worldBroken)
+    return;
   for (auto& c : controllers)
     c->Step();
   world->Step(static_cast<float>(PHYS_TIMESTEP), PHYS_ITERATIONS, PHYS_ITERATIONS);
   world->ClearForces();
+  if (const b2Body* broken = FirstNonFinite()) {
+    worldBroken = true;
+    const BodyData* data = DataOf(broken);
+    platform::Log::Format("level", "level %d: the physics world broke (%s is no longer a finite number); the attempt is lost",
+                          number, data && data->clip ? ("'" + data->clip->name + "'").c_str() : "a body");
+    Lose();
+    return;
+  }
   // Ledges that began to break during the step: their clips and sounds change only now.
   for (BodyData* ledge : contactListener.TakeBreaking())
     if (ledge->clip && ledge->clip->CurrentLabel() == "live") {
@@ -797,6 +809,16 @@ display::ClipPtr Level::Piece(std::string_view name) const
   if (!clip)
     throw engine::LevelError("level " + std::to_string(number) + ": the child '" + std::string(name) + "' is not a clip");
   return clip;
+}
+
+const b2Body* Level::FirstNonFinite() const
+{
+  const auto finite = [](b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+  for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+    if (!finite(b->GetPosition()) || !std::isfinite(b->GetAngle()) || !finite(b->GetLinearVelocity()) ||
+        !std::isfinite(b->GetAngularVelocity()))
+      return b;
+  return nullptr;
 }
 
 std::string Level::PieceKey(std::string_view name) const

@@ -93,7 +93,9 @@ public:
   /// on it at every frame played the same.
   std::uint64_t StateHash() const;
 
-  /// One frame: step, objects, ropes, camera, loss test.
+  /// One frame: step, objects, ropes, camera, loss test. A step that leaves a body with a
+  /// position, angle or speed that is not a finite number loses the attempt (logged), and the
+  /// world is not stepped again.
   virtual void Update();
 
   /// What the level does when nobody plays, as its tests and the level lint expect it.
@@ -289,6 +291,8 @@ public:
   platform::Timer winTimer;
   platform::Timer loseTimer;
   bool firstUpdate = true;
+  /// A step left a body not finite: the attempt is being lost and nothing moves any more.
+  bool worldBroken = false;
 
 protected:
   /// Builds the level; see the class comment. Level classes call the base first.
@@ -299,6 +303,8 @@ private:
   /// The rules the map states for the whole level (the map kind "Level"): camera, backdrop,
   /// music and what the player steers. The level class may change them after.
   void ReadRules(const engine::LevelFile& file);
+  /// The first body whose position, angle or speed is not finite, or none.
+  const b2Body* FirstNonFinite() const;
   void AddObject(std::unique_ptr<GameObject> object);
   void CreateFrame();
   BodyData* NewBodyData();

@@ -28,6 +28,11 @@ constexpr double MAX_COORDINATE = 1'000'000; // pixels, either way from the map'
 constexpr std::size_t MAX_OBJECTS = 5'000;
 constexpr std::size_t MAX_POLYGON_POINTS = 1'000;
 constexpr std::size_t MAX_PROPERTIES = 100;
+// What the physics world gets: convex pieces an outline may become, and a whole map. The
+// broad phase slows with them, not with the points, and the shipped levels stay far inside
+// (68 pieces in one outline, 595 in one map).
+constexpr std::size_t MAX_PIECES = 128;
+constexpr std::size_t MAX_MAP_PIECES = 2048;
 // Every piece may become a bitmap: what they cover together bounds a level's raster memory
 // (about 17 times the largest shipped level's 1.9 million px²).
 constexpr double MAX_TOTAL_AREA = 32'000'000; // px²
@@ -192,6 +197,9 @@ LevelObject ReadObject(const json& j, display::Point layerOffset, const std::str
     if (ShoelaceSum(o.outline) < 0)
       std::reverse(o.outline.begin(), o.outline.end());
     o.pieces = ConvexDecompose(o.outline, 8, WELD_PX);
+    if (o.pieces.size() > MAX_PIECES)
+      throw LevelError(where + ": its outline makes " + std::to_string(o.pieces.size()) + " convex pieces, more than " +
+                       std::to_string(MAX_PIECES) + ": split it, or give it fewer corners");
   } else if (j.contains("gid") || j.contains("text") || (o.width <= 0 && o.height <= 0)) {
     o.shape = LevelObject::Shape::Point;
   } else {
@@ -264,6 +272,11 @@ std::shared_ptr<const LevelFile> LevelFile::Parse(std::string_view text, const s
   } catch (const json::exception& e) {
     throw LevelError(source + ": malformed map (" + e.what() + ")");
   }
+  std::size_t pieces = 0;
+  for (const LevelObject& o : file->objects)
+    if ((pieces += o.pieces.size()) > MAX_MAP_PIECES)
+      throw LevelError(Describe(source, o.name) + ": with it the map's outlines make more than " +
+                       std::to_string(MAX_MAP_PIECES) + " convex pieces");
   double area = 0;
   for (const LevelObject& o : file->objects) {
     double w = o.width, h = o.height;

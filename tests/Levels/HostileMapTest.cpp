@@ -72,6 +72,19 @@ protected:
   json map;
 };
 
+// A comb of `teeth` teeth, 2 points each: about one convex piece a tooth.
+json Zigzag(int teeth)
+{
+  json points = json::array();
+  for (int i = 0; i < teeth; ++i) {
+    points.push_back({{"x", i * 6}, {"y", 0}});
+    points.push_back({{"x", i * 6 + 3}, {"y", 30}});
+  }
+  points.push_back({{"x", teeth * 6}, {"y", 80}});
+  points.push_back({{"x", 0}, {"y", 80}});
+  return points;
+}
+
 TEST_F(HostileMap, NumbersOutOfRangeAreLevelErrorsNamingTheFileAndTheObject)
 {
   struct Case {
@@ -91,6 +104,9 @@ TEST_F(HostileMap, NumbersOutOfRangeAreLevelErrorsNamingTheFileAndTheObject)
     {"back1", [](json& o) { o["polygon"] = json::array(); for (int i = 0; i < 1001; ++i) o["polygon"].push_back({{"x", i % 7}, {"y", i}}); },
      "object 'back1': the polygon has 1001 points"},
     {"back1", [](json& o) { o["properties"][0]["value"] = 1e300; o["properties"][0]["type"] = "float"; }, "object 'back1': property 'look'"},
+    // Points within their limit whose convex pieces drown the broad phase (50 ms to 0.75 s a
+    // frame): a zigzag of 300 points.
+    {"back1", [](json& o) { o["polygon"] = Zigzag(150); }, "object 'back1': its outline makes"},
     // Within every limit one by one, too much to draw together.
     {"back1", [](json& o) { o["polygon"] = {{{"x", 0}, {"y", 0}}, {{"x", 6000}, {"y", 0}}, {{"x", 6000}, {"y", 6000}}}; },
      "the map's pieces cover more than"},
@@ -120,6 +136,21 @@ TEST_F(HostileMap, PiecesTooLargeToDrawAreRefusedByName)
   EXPECT_NE(message.find("level_01.tmj: object 'back1': piece 'back1' measures 5000 x 5000 px, more than the"),
             std::string::npos)
     << message;
+}
+
+// Each outline within its limit, all of them together past the map's.
+TEST_F(HostileMap, TooManyConvexPiecesInOneMapAreRefused)
+{
+  json& layer = map["layers"][0];
+  for (int n = 0; n < 30; ++n) {
+    json o = Object("back1");
+    o["name"] = "comb" + std::to_string(n);
+    o["id"] = 10000 + n;
+    o["polygon"] = Zigzag(100);
+    layer["objects"].push_back(o);
+  }
+  const std::string message = Build();
+  EXPECT_NE(message.find("with it the map's outlines make more than 2048 convex pieces"), std::string::npos) << message;
 }
 
 TEST_F(HostileMap, TheShippedMapStillBuilds) { EXPECT_EQ(Build(), "(built)"); }

@@ -5,9 +5,11 @@
 #include "Types/Materials.h"
 #include "display/Stage.h"
 #include "engine/LevelError.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace enginetest;
@@ -226,6 +228,28 @@ TEST_F(LevelOutcome, AFallenBallLosesAfterTheDelay)
   for (int i = 0; i < 25; ++i)
     Frame(level); // the test runs every frame without restarting the delay
   EXPECT_EQ(level.status, LevelStatus::LOSE);
+}
+
+TEST_F(LevelOutcome, AWorldThatBreaksLosesTheAttemptAndStopsMoving)
+{
+  TestLevel level(1, Artwork());
+  level.Build();
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  b2Body* bad = level.world->CreateBody(&def);
+  bad->SetLinearVelocity(b2Vec2(std::numeric_limits<float>::quiet_NaN(), 0));
+  platform::LogCapture log;
+  Frame(level);
+  EXPECT_TRUE(level.worldBroken);
+  EXPECT_TRUE(level.loseTimer.Running());
+  ASSERT_EQ(log.Count("level"), 1);
+  EXPECT_NE(log.Lines()[0].find("the physics world broke"), std::string::npos) << log.Lines()[0];
+  const b2Vec2 ball = level.player->body->GetPosition();
+  for (int i = 0; i < 25; ++i)
+    Frame(level);
+  EXPECT_EQ(level.status, LevelStatus::LOSE);
+  EXPECT_EQ(level.player->body->GetPosition(), ball) << "nothing is stepped in a broken world";
+  EXPECT_EQ(log.Count("level"), 1) << "said once";
 }
 
 TEST_F(LevelOutcome, AStatusSetDirectlyIsNotOverwritten)
