@@ -7,6 +7,7 @@
 // the replay is played up to a window of frames around that moment, each frame of the window
 // timed, and played again when the window is used up.
 #include "Levels/LevelRunner.h"
+#include "Types/LevelCount.h"
 #include "engine/Level.h"
 #include "platform/Replay.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int LEVELS = 20;
+constexpr int LEVELS = LEVEL_COUNT;
 constexpr double BUILD_TARGET_MS = 20;
 constexpr double UPDATE_TARGET_MS = 0.5;
 constexpr int WINDOW = 30;             // frames timed per replay, centred on the busiest
