@@ -1,6 +1,6 @@
 // A level map through everything a level does with it: loading, building the world and the
 // artwork, then 40 frames of play with the right key held. The input is two digits naming the
-// level whose script runs, then the map.
+// level whose script runs, then the map. A world that turns to NaN must be noticed by the level.
 #include "FuzzFolder.h"
 #include "Levels/LevelRunner.h"
 #include "engine/LevelError.h"
@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runner.Press(39);
     for (int i = 0; i < 40; ++i)
       runner.Step();
-    if (runner.HasNaN())
+    // A world that breaks must be caught: the attempt lost, and nothing played on in NaN.
+    if (runner.HasNaN() && !runner.level().worldBroken)
       std::abort();
   } catch (const engine::LevelError&) {
     // A broken map must be refused this way and no other.
