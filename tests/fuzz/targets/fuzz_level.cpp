@@ -3,6 +3,7 @@
 // level whose script runs, then the map. A world that turns to NaN must be noticed by the level.
 #include "FuzzFolder.h"
 #include "Levels/LevelRunner.h"
+#include "engine/Level.h"
 #include "engine/LevelError.h"
 #include "engine/LevelFile.h"
 #include "platform/Paths.h"
