@@ -80,10 +80,10 @@ void AngularSpring::Update()
   joint->SetMotorSpeed(static_cast<float>(signedTorque >= 0 ? MOTOR_SPEED : -MOTOR_SPEED));
 }
 
-engine::KindSpec AngularSpring::Kind()
+engine::KindDecl AngularSpring::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind(
+  engine::KindDecl kind = engine::props::Kind(
       "AngularSpring", "a springboard hinged at its origin on the body below it", "#30a0a0",
       {Int("invert", 1, -1, 1, "-1 mirrors it: hinged on the right"), Text("symbol", ""), Text("frame", "")});
   kind.symbol = "aAngularSpring";

@@ -11,7 +11,7 @@ class SoundChannel;
 class AngularSpring final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double MAX_ANGLE_DEG = 30;
   static constexpr double MOTOR_SPEED = 800; ///< rad/s, never reached
   static constexpr double PRESS_K = 80;      ///< N·m per unit deflection while pressed deeper

@@ -285,10 +285,10 @@ void Helicopter::Update()
   }
 }
 
-engine::KindSpec Helicopter::Kind()
+engine::KindDecl Helicopter::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("Helicopter", "the helicopter the ball boards and flies", "#d0d030",
+  engine::KindDecl kind = engine::props::Kind("Helicopter", "the helicopter the ball boards and flies", "#d0d030",
                                               {Text("symbol", ""), Text("frame", "")});
   kind.symbol = "aHelicopter";
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
@@ -297,10 +297,10 @@ engine::KindSpec Helicopter::Kind()
   return kind;
 }
 
-engine::KindSpec Helicopter::PadKind()
+engine::KindDecl Helicopter::PadKind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind(
+  engine::KindDecl kind = engine::props::Kind(
       "HelicopterPad", "where the helicopter sets down and lets the ball out: a sensor on the land under it", "#d0d030",
       {Ref("body", {"Piece"}, true, "the land it lies on"), Ref("helicopter", {"Helicopter"}, true, "who lands on it")});
   kind.properties[0].earlier = kind.properties[1].earlier = true;

@@ -21,9 +21,9 @@ class SoundChannel;
 class Helicopter final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   /// The map kind of its landing pads, which it fills `airStops` with.
-  static engine::KindSpec PadKind();
+  static engine::KindDecl PadKind();
   static constexpr double AX = 0.45;
   static constexpr double MAX_VX = 4.5;
   static constexpr double AY = 0.7;

@@ -41,10 +41,10 @@ void HideLand::Update()
   clip->alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-engine::KindSpec HideLand::Kind()
+engine::KindDecl HideLand::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind(
+  engine::KindDecl kind = engine::props::Kind(
       "HideLand", "a cover that fades while the ball is inside its body (body none: it never fades by itself)", "#b0b060",
       engine::Join(engine::PieceProperties("static", "SENSOR"), {Ref("piece", {"Piece", "Art"}, false, "the cover piece, with its body if it has one; unset: itself")}));
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {

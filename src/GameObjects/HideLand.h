@@ -7,7 +7,7 @@
 class HideLand final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double FADE_STEP = 0.05;
 
   /// `body` may be none.

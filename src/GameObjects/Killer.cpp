@@ -21,10 +21,10 @@ void Killer::Update()
     ball->Kill();
 }
 
-engine::KindSpec Killer::Kind()
+engine::KindDecl Killer::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("Killer", "spikes or saws drawn from the outline: touching it kills", "#e03030",
+  engine::KindDecl kind = engine::props::Kind("Killer", "spikes or saws drawn from the outline: touching it kills", "#e03030",
                                               engine::DrawProperties());
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
     build.SetObject(o, build.level.CreateObject(std::make_unique<Killer>(build.level, build.Clip(o))));

@@ -7,7 +7,7 @@
 class Killer final : public GameObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   Killer(Level& level, display::ClipPtr clip);
   void Update() override;
 };

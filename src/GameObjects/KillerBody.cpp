@@ -17,10 +17,10 @@ void KillerBody::Update()
     ball->Kill();
 }
 
-engine::KindSpec KillerBody::Kind()
+engine::KindDecl KillerBody::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("KillerBody", "a piece whose body kills what it touches", "#e03030",
+  engine::KindDecl kind = engine::props::Kind("KillerBody", "a piece whose body kills what it touches", "#e03030",
                                               engine::Join(engine::PieceProperties("dynamic", "WOOD"), {Ref("piece", {"Piece"}, false, "the piece it drives; unset: itself")}));
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
     if (&build.PieceOf(o) == &o)

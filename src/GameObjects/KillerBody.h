@@ -7,7 +7,7 @@
 class KillerBody final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   KillerBody(Level& level, display::ClipPtr clip, b2Body* body);
   void Update() override;
 };

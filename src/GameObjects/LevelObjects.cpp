@@ -44,18 +44,18 @@ void RegisterGoalKinds()
   const std::pair<const char*, const char*> goals[] = {
       {"CheckPoint", "aCheckPoint"}, {"SilverStar", "aSilverStar"}, {"GoldStar", "aGoldStar"}};
   for (auto [name, symbol] : goals) {
-    engine::KindSpec kind = engine::props::Kind(name, "found by its name: checkPoint1.., silverStar1.., goldStar1..",
+    engine::KindDecl kind = engine::props::Kind(name, "found by its name: checkPoint1.., silverStar1.., goldStar1..",
                                                 "#ffd700", {Text("symbol", ""), Text("frame", "")});
     kind.symbol = symbol;
     engine::KindRegistry::Register(kind);
   }
   // The exit may ride on a body of its own (body none: it stands where it is).
-  engine::KindSpec exit = engine::props::Kind("Exit", "the flag that wins the level, named exit", "#ffd700",
+  engine::KindDecl exit = engine::props::Kind("Exit", "the flag that wins the level, named exit", "#ffd700",
                                               engine::PieceProperties("none", "SENSOR"));
   exit.symbol = "aExit";
   exit.build = [](engine::MapBuild& build, const engine::LevelObject& o) { build.MakeBody(o); };
   engine::KindRegistry::Register(exit);
-  engine::KindSpec ball = engine::props::Kind(
+  engine::KindDecl ball = engine::props::Kind(
       "Player", "a ball: on playerMC the one the player steers, elsewhere one more (a friend, an opponent)", "#ff8000",
       {Bool("cries", true, "its death plays the death cry"), Text("symbol", ""), Text("frame", "")});
   ball.symbol = "playerMC";
@@ -82,7 +82,7 @@ void RegisterLevelObjects()
   RegisterGoalKinds();
   engine::KindRegistry::RegisterChoice({"MoveType", {"ENGINE", "STATE"}});
   engine::KindRegistry::RegisterChoice({"Direction", {"HORISONTAL", "VERTICAL", "ANGULAR"}});
-  for (engine::KindSpec kind : {Platform::Kind(), Lever::Kind(), Presser::Kind(), LinearSpring::Kind(), AngularSpring::Kind(),
+  for (engine::KindDecl kind : {Platform::Kind(), Lever::Kind(), Presser::Kind(), LinearSpring::Kind(), AngularSpring::Kind(),
                                 Water::Kind(), Killer::Kind(), KillerBody::Kind(), HideLand::Kind(), Helicopter::Kind(),
                                 Helicopter::PadKind()})
     engine::KindRegistry::Register(std::move(kind));

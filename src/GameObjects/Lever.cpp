@@ -57,10 +57,10 @@ void Lever::Update()
   }
 }
 
-engine::KindSpec Lever::Kind()
+engine::KindDecl Lever::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind(
+  engine::KindDecl kind = engine::props::Kind(
       "Lever", "a toppling lever hinged on the body below its origin", "#3080d0",
       {Bool("state", false, "true leans it to the right at the start"),
        Float("angularDamping", 0, 0, 1000, "brakes its swing"), Text("symbol", ""), Text("frame", "")});

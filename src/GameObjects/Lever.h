@@ -7,7 +7,7 @@
 class Lever final : public Button {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double LIMIT_DEG = 30;
   static constexpr double SWITCH_DEG = 25;
   static constexpr double PROBE_DEPTH = 10; ///< pixels below the origin where the base is looked for

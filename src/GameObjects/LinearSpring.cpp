@@ -95,10 +95,10 @@ void LinearSpring::Update()
     spring->scaleY = 1 - f;
 }
 
-engine::KindSpec LinearSpring::Kind()
+engine::KindDecl LinearSpring::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("LinearSpring", "a spring plate that throws straight up, on the body below it",
+  engine::KindDecl kind = engine::props::Kind("LinearSpring", "a spring plate that throws straight up, on the body below it",
                                               "#30a0a0", {Text("symbol", ""), Text("frame", "")});
   kind.symbol = "aLinearSpring";
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {

@@ -11,7 +11,7 @@ class SoundChannel;
 class LinearSpring final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double TRAVEL = 45;       ///< pixels of full compression
   static constexpr double PROBE_DEPTH = 55;  ///< pixels below the origin where the base is looked for
   static constexpr double COIL_DEPTH = 50;   ///< pixels below the origin where the coil stands

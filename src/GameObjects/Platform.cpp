@@ -143,10 +143,10 @@ void Platform::Update()
   }
 }
 
-engine::KindSpec Platform::Kind()
+engine::KindDecl Platform::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind(
+  engine::KindDecl kind = engine::props::Kind(
       "Platform", "a kinematic piece that moves along x or y or turns between two limits", "#d08030",
       engine::Join(engine::PieceProperties("kinematic", "WOOD"),
                    {Ref("piece", {"Piece"}, false, "the piece it moves; unset: itself, with its own body"),

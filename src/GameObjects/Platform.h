@@ -12,7 +12,7 @@ class Button;
 class Platform final : public GamePhysicsObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double MIN_SPEED_K = 0.2;
   static constexpr double RAMP = 50;         ///< pixels
   static constexpr double ANGULAR_RAMP = 5;  ///< degrees

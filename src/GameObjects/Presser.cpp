@@ -69,10 +69,10 @@ void Presser::Update()
     ball->body->SetAngularVelocity(ball->body->GetAngularVelocity() * static_cast<float>(SPIN_BRAKE));
 }
 
-engine::KindSpec Presser::Kind()
+engine::KindDecl Presser::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("Presser", "a pressure plate on the body below it", "#3080d0",
+  engine::KindDecl kind = engine::props::Kind("Presser", "a pressure plate on the body below it", "#3080d0",
                                               {Bool("state", false, "true starts it pressed"), Text("symbol", ""), Text("frame", "")});
   kind.symbol = "aPresser";
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {

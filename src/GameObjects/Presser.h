@@ -7,7 +7,7 @@
 class Presser final : public Button {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double TRAVEL = 10;          ///< pixels
   static constexpr double MOTOR_SPEED = 7.5;    ///< m/s upward
   static constexpr double MOTOR_FORCE = 7.5;    ///< N

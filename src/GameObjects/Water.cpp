@@ -87,10 +87,10 @@ void Water::Update()
   }
 }
 
-engine::KindSpec Water::Kind()
+engine::KindDecl Water::Kind()
 {
   using namespace engine::props;
-  engine::KindSpec kind = engine::props::Kind("Water", "a pool: bodies in it float, the ball swims", "#4080ff",
+  engine::KindDecl kind = engine::props::Kind("Water", "a pool: bodies in it float, the ball swims", "#4080ff",
                                               engine::DrawProperties());
   kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
     build.SetObject(o, build.level.CreateObject(std::make_unique<Water>(build.level, build.Clip(o))));

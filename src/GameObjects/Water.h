@@ -9,7 +9,7 @@ namespace engine { class BuoyancyController; }
 class Water final : public GameObject {
 public:
   /// Its map kind: properties, defaults and how the map builds it.
-  static engine::KindSpec Kind();
+  static engine::KindDecl Kind();
   static constexpr double FLUID_DENSITY = 2.5;
   static constexpr double LINEAR_DRAG = 5;
   static constexpr double ANGULAR_DRAG = 2;

@@ -42,7 +42,7 @@ b2Vec2 Anchor(MapBuild& build, const LevelObject& o, const char* mode, const cha
   return v;
 }
 
-std::vector<PropertySpec> JointProperties()
+std::vector<PropertyDecl> JointProperties()
 {
   return {Ref("bodyA", BodyKinds(), false, "first body (unset: the world)"),
           Ref("bodyB", BodyKinds(), false, "second body (unset: the world)"),
@@ -194,13 +194,13 @@ void FrameStep(MapBuild& build, const LevelObject& o) { build.ShowFrame(o); }
 
 } // namespace
 
-std::vector<PropertySpec> Join(std::vector<PropertySpec> base, const std::vector<PropertySpec>& more)
+std::vector<PropertyDecl> Join(std::vector<PropertyDecl> base, const std::vector<PropertyDecl>& more)
 {
   base.insert(base.end(), more.begin(), more.end());
   return base;
 }
 
-std::vector<PropertySpec> DrawProperties()
+std::vector<PropertyDecl> DrawProperties()
 {
   return {Choice("look", "Look", "", "how an outline is drawn: the material it shows"),
           Colour("fill", "the outline's fill, over the look's own"),
@@ -210,7 +210,7 @@ std::vector<PropertySpec> DrawProperties()
           Text("frame", "the frame (a number) or label its symbol shows at the start")};
 }
 
-std::vector<PropertySpec> PieceProperties(const std::string& body, const std::string& material)
+std::vector<PropertyDecl> PieceProperties(const std::string& body, const std::string& material)
 {
   return Join({Choice("body", "BodyType", body, "static, kinematic, dynamic, or none for no body"),
                Choice("material", "Material", material, "density, friction and restitution; custom: the three below"),
@@ -238,11 +238,11 @@ void RegisterEngineKinds()
   KindRegistry::RegisterChoice({"Look", {"", "grass", "earth", "wood", "steel", "sandstone", "stone", "ice", "water", "killer"}});
   KindRegistry::RegisterChoice({"Anchor", {"here", "bodyA", "bodyB"}});
 
-  KindSpec piece = Kind("Piece", "a piece of the level with a body", "#6db33f", PieceProperties());
+  KindDecl piece = Kind("Piece", "a piece of the level with a body", "#6db33f", PieceProperties());
   piece.build = &PieceStep;
   KindRegistry::Register(piece);
 
-  KindSpec fixture = Kind("Fixture", "an extra outline of another piece's body", "#8fc46a",
+  KindDecl fixture = Kind("Fixture", "an extra outline of another piece's body", "#8fc46a",
                    Join({Ref("body", {"Piece", "Platform", "KillerBody", "HideLand"}, true, "the piece it belongs to"),
                          Choice("material", "Material", "GROUND", ""), Float("density", 0, 0, 1000, ""),
                          Float("friction", 0, 0, 10, ""), Float("restitution", 0, 0, 10, ""),
@@ -252,7 +252,7 @@ void RegisterEngineKinds()
   fixture.build = &FixtureStep;
   KindRegistry::Register(fixture);
 
-  KindSpec revolute = Kind("RevoluteJoint", "two bodies turn about its point", "#e0b020",
+  KindDecl revolute = Kind("RevoluteJoint", "two bodies turn about its point", "#e0b020",
                     Join(JointProperties(), {Bool("limit", false, ""), Float("lower", 0, -36000, 36000, "degrees"),
                                              Float("upper", 0, -36000, 36000, "degrees"), Bool("motor", false, ""),
                                              Float("motorSpeed", 0, -1000, 1000, "radians per second"),
@@ -261,7 +261,7 @@ void RegisterEngineKinds()
   revolute.build = &RevoluteStep;
   KindRegistry::Register(revolute);
 
-  KindSpec prismatic = Kind("PrismaticJoint", "body B slides along an axis through its point", "#e0b020",
+  KindDecl prismatic = Kind("PrismaticJoint", "body B slides along an axis through its point", "#e0b020",
                      Join(JointProperties(), {Float("axisX", 0, -1, 1, ""), Float("axisY", 1, -1, 1, ""),
                                               Bool("limit", false, ""), Float("lower", 0, -100000, 100000, "px"),
                                               Float("upper", 0, -100000, 100000, "px"), Bool("motor", false, ""),
@@ -271,7 +271,7 @@ void RegisterEngineKinds()
   prismatic.build = &PrismaticStep;
   KindRegistry::Register(prismatic);
 
-  KindSpec distance = Kind("DistanceJoint", "a rope (a line of two points) from anchor A to anchor B, drawn", "#e0b020",
+  KindDecl distance = Kind("DistanceJoint", "a rope (a line of two points) from anchor A to anchor B, drawn", "#e0b020",
                     Join(JointProperties(),
                          {Choice("atB", "Anchor", "here", "anchor B: this line's second point, or a body's origin moved"),
                           Float("dxB", 0, -100000, 100000, "px"), Float("dyB", 0, -100000, 100000, "px"),
@@ -281,7 +281,7 @@ void RegisterEngineKinds()
   distance.build = &DistanceStep;
   KindRegistry::Register(distance);
 
-  KindSpec pulley = Kind("PulleyJoint", "one body rises as the other sinks; drawn as ropes", "#e0b020",
+  KindDecl pulley = Kind("PulleyJoint", "one body rises as the other sinks; drawn as ropes", "#e0b020",
                   {Ref("bodyA", BodyKinds(), true, ""), Ref("bodyB", BodyKinds(), true, ""), Bool("collide", false, ""),
                    Float("heightA", 0, 0, 100000, "px from body A's centre of mass up to its wheel"),
                    Float("heightB", 0, 0, 100000, "px from body B's centre of mass up to its wheel"),
@@ -290,18 +290,18 @@ void RegisterEngineKinds()
   pulley.build = &PulleyStep;
   KindRegistry::Register(pulley);
 
-  KindSpec weld = Kind("WeldJoint", "fixes body B to body A at its point", "#e0b020", JointProperties());
+  KindDecl weld = Kind("WeldJoint", "fixes body B to body A at its point", "#e0b020", JointProperties());
   weld.drawn = false;
   weld.build = &WeldStep;
   KindRegistry::Register(weld);
 
-  KindSpec friction = Kind("FrictionJoint", "drags body B against body A", "#e0b020",
+  KindDecl friction = Kind("FrictionJoint", "drags body B against body A", "#e0b020",
                     Join(JointProperties(), {Float("maxForce", 0, 0, 1e6, "newtons"), Float("maxTorque", 0, 0, 1e6, "newton metres")}));
   friction.drawn = false;
   friction.build = &FrictionStep;
   KindRegistry::Register(friction);
 
-  KindSpec gear = Kind("GearJoint", "couples two revolute or prismatic joints", "#e0b020",
+  KindDecl gear = Kind("GearJoint", "couples two revolute or prismatic joints", "#e0b020",
                 {Ref("joint1", {"RevoluteJoint", "PrismaticJoint"}, true, ""),
                  Ref("joint2", {"RevoluteJoint", "PrismaticJoint"}, true, ""), Float("ratio", 1, -1000, 1000, ""),
                  Bool("collide", false, "")});
@@ -310,26 +310,26 @@ void RegisterEngineKinds()
   gear.build = &GearStep;
   KindRegistry::Register(gear);
 
-  std::vector<PropertySpec> filter{Bool("rightWall", false, "the level's right wall comes first"),
+  std::vector<PropertyDecl> filter{Bool("rightWall", false, "the level's right wall comes first"),
                                    Int("group", 0, -32768, 32767, "a common negative group never collides"),
                                    Int("category", 1, 0, 65535, "collision category bits"),
                                    Int("mask", 65535, 0, 65535, "the categories it collides with")};
   for (int n = 1; n <= 8; ++n)
     filter.push_back(Ref("body" + std::to_string(n), BodyKinds(), false, ""));
-  KindSpec filterKind = Kind("Filter", "sets the collision filter of up to eight bodies", "#c04040", filter);
+  KindDecl filterKind = Kind("Filter", "sets the collision filter of up to eight bodies", "#c04040", filter);
   filterKind.drawn = false;
   filterKind.build = &FilterStep;
   KindRegistry::Register(filterKind);
 
-  KindSpec decor = Kind("Decor", "artwork drawn once into a picture; never moves", "#808080", DrawProperties());
+  KindDecl decor = Kind("Decor", "artwork drawn once into a picture; never moves", "#808080", DrawProperties());
   decor.build = &DecorStep;
   KindRegistry::Register(decor);
 
-  KindSpec art = Kind("Art", "artwork the level's script animates or moves", "#a080c0", DrawProperties());
+  KindDecl art = Kind("Art", "artwork the level's script animates or moves", "#a080c0", DrawProperties());
   art.build = &FrameStep;
   KindRegistry::Register(art);
 
-  KindSpec rules = Kind("Level", "the level as a whole: the map's own properties", "#ffffff",
+  KindDecl rules = Kind("Level", "the level as a whole: the map's own properties", "#ffffff",
                         {Text("levelClass", "the level class whose script runs with it (Level_6); empty: none"),
                          Text("player", "what the player steers: Player, or Climber"),
                          Bool("followX", true, "the view follows the ball sideways"),

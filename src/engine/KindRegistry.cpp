@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 struct Table {
-  std::map<std::string, KindSpec, std::less<>> kinds;
-  std::map<std::string, ChoiceSpec, std::less<>> choices;
+  std::map<std::string, KindDecl, std::less<>> kinds;
+  std::map<std::string, ChoiceDecl, std::less<>> choices;
   bool engineKinds = false;
 };
 
@@ -63,107 +63,107 @@ std::string Number(double v)
 }
 
 // One property of an object against its declaration; "" when it is fine.
-std::string CheckValue(const PropertySpec& spec, const LevelProperty& p)
+std::string CheckValue(const PropertyDecl& decl, const LevelProperty& p)
 {
-  const std::string expected = TypeName(spec.kind);
-  const bool typeFits = p.type == expected || (spec.kind == PropertyKind::Float && p.type == "int");
+  const std::string expected = TypeName(decl.kind);
+  const bool typeFits = p.type == expected || (decl.kind == PropertyKind::Float && p.type == "int");
   if (!typeFits)
-    return "is a " + p.type + ", not a " + (spec.kind == PropertyKind::Choice ? "choice of " + spec.choice : expected);
-  if (spec.kind == PropertyKind::Int && p.number != std::floor(p.number))
+    return "is a " + p.type + ", not a " + (decl.kind == PropertyKind::Choice ? "choice of " + decl.choice : expected);
+  if (decl.kind == PropertyKind::Int && p.number != std::floor(p.number))
     return "is " + p.text + ", not a whole number";
-  if ((spec.kind == PropertyKind::Int || spec.kind == PropertyKind::Float) && (p.number < spec.low || p.number > spec.high))
-    return "is " + p.text + ", outside " + Number(spec.low) + " to " + Number(spec.high);
-  if (spec.kind == PropertyKind::Choice) {
-    const ChoiceSpec* choice = KindRegistry::Choice(spec.choice);
+  if ((decl.kind == PropertyKind::Int || decl.kind == PropertyKind::Float) && (p.number < decl.low || p.number > decl.high))
+    return "is " + p.text + ", outside " + Number(decl.low) + " to " + Number(decl.high);
+  if (decl.kind == PropertyKind::Choice) {
+    const ChoiceDecl* choice = KindRegistry::Choice(decl.choice);
     if (choice && std::find(choice->values.begin(), choice->values.end(), p.text) == choice->values.end())
-      return "is '" + p.text + "', none of the " + spec.choice + " choices";
+      return "is '" + p.text + "', none of the " + decl.choice + " choices";
   }
   return {};
 }
 
-nlohmann::ordered_json MemberValue(const PropertySpec& spec)
+nlohmann::ordered_json MemberValue(const PropertyDecl& decl)
 {
-  switch (spec.kind) {
-  case PropertyKind::Bool: return spec.initial == "true";
-  case PropertyKind::Int: return spec.initial.empty() ? 0 : std::stoi(spec.initial);
-  case PropertyKind::Float: return spec.initial.empty() ? 0.0 : std::stod(spec.initial);
+  switch (decl.kind) {
+  case PropertyKind::Bool: return decl.initial == "true";
+  case PropertyKind::Int: return decl.initial.empty() ? 0 : std::stoi(decl.initial);
+  case PropertyKind::Float: return decl.initial.empty() ? 0.0 : std::stod(decl.initial);
   case PropertyKind::Object: return 0;
   case PropertyKind::Color:
   case PropertyKind::String:
-  case PropertyKind::Choice: return spec.initial;
+  case PropertyKind::Choice: return decl.initial;
   }
-  return spec.initial;
+  return decl.initial;
 }
 
-nlohmann::ordered_json Member(const PropertySpec& spec, const char* choiceKey)
+nlohmann::ordered_json Member(const PropertyDecl& decl, const char* choiceKey)
 {
   nlohmann::ordered_json m;
-  m["name"] = spec.name;
-  if (spec.kind == PropertyKind::Choice)
-    m[choiceKey] = spec.choice;
-  m["type"] = TypeName(spec.kind);
-  m["value"] = MemberValue(spec);
+  m["name"] = decl.name;
+  if (decl.kind == PropertyKind::Choice)
+    m[choiceKey] = decl.choice;
+  m["type"] = TypeName(decl.kind);
+  m["value"] = MemberValue(decl);
   return m;
 }
 
 // Every kind takes a build number.
-const PropertySpec& BuildSpec()
+const PropertyDecl& BuildDecl()
 {
-  static const PropertySpec spec = [] {
-    PropertySpec p = props::Spec("build", PropertyKind::Int, "0", 0, 100000);
+  static const PropertyDecl decl = [] {
+    PropertyDecl p = props::Declare("build", PropertyKind::Int, "0", 0, 100000);
     p.help = "objects with a number are built after the others, in its order";
     return p;
   }();
-  return spec;
+  return decl;
 }
 
 } // namespace
 
-const PropertySpec* KindSpec::Property(std::string_view key) const
+const PropertyDecl* KindDecl::Property(std::string_view key) const
 {
-  for (const PropertySpec& p : properties)
+  for (const PropertyDecl& p : properties)
     if (p.name == key)
       return &p;
   return nullptr;
 }
 
-void KindRegistry::Register(KindSpec kind)
+void KindRegistry::Register(KindDecl kind)
 {
   std::string name = kind.name;
   TheTable().kinds[name] = std::move(kind);
 }
 
-void KindRegistry::RegisterChoice(ChoiceSpec choice)
+void KindRegistry::RegisterChoice(ChoiceDecl choice)
 {
   std::string name = choice.name;
   TheTable().choices[name] = std::move(choice);
 }
 
-const KindSpec* KindRegistry::Find(std::string_view name)
+const KindDecl* KindRegistry::Find(std::string_view name)
 {
   const auto& kinds = TheTable().kinds;
   const auto it = kinds.find(name);
   return it == kinds.end() ? nullptr : &it->second;
 }
 
-const ChoiceSpec* KindRegistry::Choice(std::string_view name)
+const ChoiceDecl* KindRegistry::Choice(std::string_view name)
 {
   const auto& choices = TheTable().choices;
   const auto it = choices.find(name);
   return it == choices.end() ? nullptr : &it->second;
 }
 
-std::vector<const KindSpec*> KindRegistry::Kinds()
+std::vector<const KindDecl*> KindRegistry::Kinds()
 {
-  std::vector<const KindSpec*> all;
+  std::vector<const KindDecl*> all;
   for (const auto& [name, kind] : TheTable().kinds)
     all.push_back(&kind);
   return all;
 }
 
-std::vector<const ChoiceSpec*> KindRegistry::Choices()
+std::vector<const ChoiceDecl*> KindRegistry::Choices()
 {
-  std::vector<const ChoiceSpec*> all;
+  std::vector<const ChoiceDecl*> all;
   for (const auto& [name, choice] : TheTable().choices)
     all.push_back(&choice);
   return all;
@@ -176,12 +176,12 @@ std::vector<std::string> KindRegistry::Check(const LevelFile& file)
   for (std::size_t i = 0; i < file.buildOrder.size(); ++i)
     position[file.objects[file.buildOrder[i]].id] = i;
 
-  if (const KindSpec* rules = Find("Level"))
+  if (const KindDecl* rules = Find("Level"))
     for (const auto& [key, p] : file.properties) {
-      const PropertySpec* spec = rules->Property(key);
-      if (!spec)
+      const PropertyDecl* decl = rules->Property(key);
+      if (!decl)
         faults.push_back(file.source + ": the map has no property '" + key + "'");
-      else if (const std::string fault = CheckValue(*spec, p); !fault.empty())
+      else if (const std::string fault = CheckValue(*decl, p); !fault.empty())
         faults.push_back(file.source + ": the map's '" + key + "' " + fault);
     }
   for (const LevelObject& o : file.objects) {
@@ -194,52 +194,52 @@ std::vector<std::string> KindRegistry::Check(const LevelFile& file)
       faults.push_back(where + ": has no class");
       continue;
     }
-    const KindSpec* kind = Find(o.className);
+    const KindDecl* kind = Find(o.className);
     if (!kind) {
       faults.push_back(where + ": class '" + o.className + "' is none of the game's kinds");
       continue;
     }
     for (const auto& [key, p] : o.properties) {
       if (key == "build") {
-        if (const std::string fault = CheckValue(BuildSpec(), p); !fault.empty())
+        if (const std::string fault = CheckValue(BuildDecl(), p); !fault.empty())
           faults.push_back(where + ": 'build' " + fault);
         continue;
       }
-      const PropertySpec* spec = kind->Property(key);
-      if (!spec) {
+      const PropertyDecl* decl = kind->Property(key);
+      if (!decl) {
         faults.push_back(where + ": " + o.className + " has no property '" + key + "'");
         continue;
       }
-      if (const std::string fault = CheckValue(*spec, p); !fault.empty())
+      if (const std::string fault = CheckValue(*decl, p); !fault.empty())
         faults.push_back(where + ": '" + key + "' " + fault);
     }
-    for (const PropertySpec& spec : kind->properties) {
-      if (spec.kind != PropertyKind::Object)
+    for (const PropertyDecl& decl : kind->properties) {
+      if (decl.kind != PropertyKind::Object)
         continue;
-      const LevelProperty* p = o.Property(spec.name);
+      const LevelProperty* p = o.Property(decl.name);
       if (!p || p->type != "object" || p->number == 0) {
-        if (spec.required)
-          faults.push_back(where + ": '" + spec.name + "' must point at an object");
+        if (decl.required)
+          faults.push_back(where + ": '" + decl.name + "' must point at an object");
         continue;
       }
       const LevelObject* target = file.FindId(static_cast<int>(p->number));
       if (!target) {
-        faults.push_back(where + ": '" + spec.name + "' points at object " + p->text + ", which the map lacks");
+        faults.push_back(where + ": '" + decl.name + "' points at object " + p->text + ", which the map lacks");
         continue;
       }
-      if (!spec.targets.empty() &&
-          std::find(spec.targets.begin(), spec.targets.end(), target->className) == spec.targets.end()) {
+      if (!decl.targets.empty() &&
+          std::find(decl.targets.begin(), decl.targets.end(), target->className) == decl.targets.end()) {
         std::string allowed;
-        for (const std::string& t : spec.targets)
+        for (const std::string& t : decl.targets)
           allowed += (allowed.empty() ? "" : ", ") + t;
         const std::string& kind = target->className;
         const bool vowel = !kind.empty() && std::string_view("AEIOU").find(kind[0]) != std::string_view::npos;
-        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name + "', " +
+        faults.push_back(where + ": '" + decl.name + "' points at '" + target->name + "', " +
                          (kind.empty() ? "an object without a class" : (vowel ? "an " : "a ") + kind) + ", not one of " + allowed);
         continue;
       }
-      if (spec.earlier && position[target->id] > position[o.id])
-        faults.push_back(where + ": '" + spec.name + "' points at '" + target->name +
+      if (decl.earlier && position[target->id] > position[o.id])
+        faults.push_back(where + ": '" + decl.name + "' points at '" + target->name +
                          "', which is built after it: move it before this object");
     }
   }
@@ -271,7 +271,7 @@ std::string KindRegistry::TiledProject()
   project["objectTypesFile"] = "objecttypes.json";
   nlohmann::ordered_json types = nlohmann::ordered_json::array();
   int id = 1;
-  for (const ChoiceSpec* choice : Choices()) {
+  for (const ChoiceDecl* choice : Choices()) {
     nlohmann::ordered_json t;
     t["id"] = id++;
     t["name"] = choice->name;
@@ -281,14 +281,14 @@ std::string KindRegistry::TiledProject()
     t["valuesAsFlags"] = false;
     types.push_back(t);
   }
-  for (const KindSpec* kind : Kinds()) {
+  for (const KindDecl* kind : Kinds()) {
     nlohmann::ordered_json t;
     t["color"] = "#ff" + kind->colour.substr(1);
     t["drawFill"] = true;
     t["id"] = id++;
     nlohmann::ordered_json members = nlohmann::ordered_json::array();
-    members.push_back(Member(BuildSpec(), "propertyType"));
-    for (const PropertySpec& p : kind->properties)
+    members.push_back(Member(BuildDecl(), "propertyType"));
+    for (const PropertyDecl& p : kind->properties)
       members.push_back(Member(p, "propertyType"));
     t["members"] = members;
     t["name"] = kind->name;
@@ -303,15 +303,15 @@ std::string KindRegistry::TiledProject()
 std::string KindRegistry::TiledObjectTypes()
 {
   nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const KindSpec* kind : Kinds()) {
+  for (const KindDecl* kind : Kinds()) {
     if (kind->name == "Level")
       continue;
     nlohmann::ordered_json t;
     t["color"] = kind->colour;
     t["name"] = kind->name;
     nlohmann::ordered_json properties = nlohmann::ordered_json::array();
-    properties.push_back(Member(BuildSpec(), "propertytype"));
-    for (const PropertySpec& p : kind->properties)
+    properties.push_back(Member(BuildDecl(), "propertytype"));
+    for (const PropertyDecl& p : kind->properties)
       properties.push_back(Member(p, "propertytype"));
     t["properties"] = properties;
     all.push_back(t);
@@ -323,9 +323,9 @@ void KindRegistry::Clear() { RawTable() = Table{}; }
 
 namespace props {
 
-PropertySpec Spec(std::string name, PropertyKind kind, std::string initial, double low, double high)
+PropertyDecl Declare(std::string name, PropertyKind kind, std::string initial, double low, double high)
 {
-  PropertySpec p;
+  PropertyDecl p;
   p.name = std::move(name);
   p.kind = kind;
   p.initial = std::move(initial);
@@ -334,9 +334,9 @@ PropertySpec Spec(std::string name, PropertyKind kind, std::string initial, doub
   return p;
 }
 
-KindSpec Kind(std::string name, std::string help, std::string colour, std::vector<PropertySpec> properties)
+KindDecl Kind(std::string name, std::string help, std::string colour, std::vector<PropertyDecl> properties)
 {
-  KindSpec k;
+  KindDecl k;
   k.name = std::move(name);
   k.help = std::move(help);
   k.colour = std::move(colour);
@@ -344,56 +344,56 @@ KindSpec Kind(std::string name, std::string help, std::string colour, std::vecto
   return k;
 }
 
-PropertySpec Bool(std::string name, bool initial, std::string help)
+PropertyDecl Bool(std::string name, bool initial, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::Bool, initial ? "true" : "false");
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Bool, initial ? "true" : "false");
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Float(std::string name, double initial, double low, double high, std::string help)
+PropertyDecl Float(std::string name, double initial, double low, double high, std::string help)
 {
   std::string text = std::to_string(initial);
   text.erase(text.find_last_not_of('0') + 1);
   if (!text.empty() && text.back() == '.')
     text.pop_back();
-  PropertySpec p = Spec(std::move(name), PropertyKind::Float, text, low, high);
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Float, text, low, high);
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Int(std::string name, int initial, double low, double high, std::string help)
+PropertyDecl Int(std::string name, int initial, double low, double high, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::Int, std::to_string(initial), low, high);
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Int, std::to_string(initial), low, high);
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Choice(std::string name, std::string choice, std::string initial, std::string help)
+PropertyDecl Choice(std::string name, std::string choice, std::string initial, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::Choice, std::move(initial));
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Choice, std::move(initial));
   p.choice = std::move(choice);
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Text(std::string name, std::string help)
+PropertyDecl Text(std::string name, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::String);
+  PropertyDecl p = Declare(std::move(name), PropertyKind::String);
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Colour(std::string name, std::string help)
+PropertyDecl Colour(std::string name, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::Color);
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Color);
   p.help = std::move(help);
   return p;
 }
 
-PropertySpec Ref(std::string name, std::vector<std::string> targets, bool required, std::string help)
+PropertyDecl Ref(std::string name, std::vector<std::string> targets, bool required, std::string help)
 {
-  PropertySpec p = Spec(std::move(name), PropertyKind::Object);
+  PropertyDecl p = Declare(std::move(name), PropertyKind::Object);
   p.targets = std::move(targets);
   p.required = required;
   p.help = std::move(help);

@@ -14,14 +14,14 @@ struct LevelObject;
 enum class PropertyKind { Bool, Int, Float, String, Color, Choice, Object };
 
 /// One typed property of a kind: its name, type, default and the values it may take.
-struct PropertySpec {
+struct PropertyDecl {
   std::string name;
   PropertyKind kind = PropertyKind::Float;
   /// The default, as the map would write it ("" for none: an empty string, no object).
   std::string initial;
   /// Int and Float: the range a value must lie in.
   double low = -1'000'000, high = 1'000'000;
-  /// Choice: the name of its ChoiceSpec.
+  /// Choice: the name of its ChoiceDecl.
   std::string choice;
   /// Object: the kinds it may point at; empty for any kind.
   std::vector<std::string> targets;
@@ -34,7 +34,7 @@ struct PropertySpec {
 };
 
 /// A named list of values a Choice property takes (an enum in the map editor).
-struct ChoiceSpec {
+struct ChoiceDecl {
   std::string name;
   std::vector<std::string> values;
 };
@@ -42,7 +42,7 @@ struct ChoiceSpec {
 /// What one map class makes and which properties it reads. Kinds are declared beside the code
 /// that builds them (the engine's pieces and joints, the game objects' own files) and are the
 /// one list that building, the map lint and the editor's project file all read.
-struct KindSpec {
+struct KindDecl {
   using Step = std::function<void(MapBuild&, const LevelObject&)>;
   std::string name;
   std::string help;
@@ -52,12 +52,12 @@ struct KindSpec {
   bool drawn = true;
   /// Colour of the kind in the editor, "#RRGGBB".
   std::string colour = "#a0a0a4";
-  std::vector<PropertySpec> properties;
+  std::vector<PropertyDecl> properties;
   /// What it makes, when its turn in build order comes (LevelFile::buildOrder): so it can
   /// rely on everything built before it. Empty for what only draws.
   Step build;
 
-  const PropertySpec* Property(std::string_view key) const;
+  const PropertyDecl* Property(std::string_view key) const;
 };
 
 /// Every map kind and choice list the game knows. Registered at start-up; Clear() empties it
@@ -65,14 +65,14 @@ struct KindSpec {
 class KindRegistry {
 public:
   /// Adds or replaces a kind.
-  static void Register(KindSpec kind);
+  static void Register(KindDecl kind);
   /// Adds or replaces a choice list.
-  static void RegisterChoice(ChoiceSpec choice);
-  static const KindSpec* Find(std::string_view name);
-  static const ChoiceSpec* Choice(std::string_view name);
+  static void RegisterChoice(ChoiceDecl choice);
+  static const KindDecl* Find(std::string_view name);
+  static const ChoiceDecl* Choice(std::string_view name);
   /// Every kind, by name.
-  static std::vector<const KindSpec*> Kinds();
-  static std::vector<const ChoiceSpec*> Choices();
+  static std::vector<const KindDecl*> Kinds();
+  static std::vector<const ChoiceDecl*> Choices();
 
   /// Checks every object of `file` against its kind: an unknown class, a property of the
   /// wrong type, a number out of range, a choice not in its list, an unknown property, a
@@ -92,25 +92,25 @@ public:
 /// The engine's own kinds: pieces, extra fixtures, joints, filters, decor and regions.
 void RegisterEngineKinds();
 /// The properties of a piece's look: `look`, `fill`, `line`, `alpha`, `symbol`, `frame`.
-std::vector<PropertySpec> DrawProperties();
+std::vector<PropertyDecl> DrawProperties();
 /// The properties of a piece's body (read by MapBuild::MakeBody), with the look's.
 /// `body` and `material` start at the given choices.
-std::vector<PropertySpec> PieceProperties(const std::string& body = "static", const std::string& material = "GROUND");
+std::vector<PropertyDecl> PieceProperties(const std::string& body = "static", const std::string& material = "GROUND");
 /// Short makers for declarations.
 namespace props {
-PropertySpec Spec(std::string name, PropertyKind kind, std::string initial = {}, double low = -1'000'000,
+PropertyDecl Declare(std::string name, PropertyKind kind, std::string initial = {}, double low = -1'000'000,
                   double high = 1'000'000);
-KindSpec Kind(std::string name, std::string help, std::string colour, std::vector<PropertySpec> properties);
-PropertySpec Bool(std::string name, bool initial, std::string help);
-PropertySpec Float(std::string name, double initial, double low, double high, std::string help);
-PropertySpec Int(std::string name, int initial, double low, double high, std::string help);
-PropertySpec Choice(std::string name, std::string choice, std::string initial, std::string help);
-PropertySpec Text(std::string name, std::string help);
-PropertySpec Colour(std::string name, std::string help);
-PropertySpec Ref(std::string name, std::vector<std::string> targets, bool required, std::string help);
+KindDecl Kind(std::string name, std::string help, std::string colour, std::vector<PropertyDecl> properties);
+PropertyDecl Bool(std::string name, bool initial, std::string help);
+PropertyDecl Float(std::string name, double initial, double low, double high, std::string help);
+PropertyDecl Int(std::string name, int initial, double low, double high, std::string help);
+PropertyDecl Choice(std::string name, std::string choice, std::string initial, std::string help);
+PropertyDecl Text(std::string name, std::string help);
+PropertyDecl Colour(std::string name, std::string help);
+PropertyDecl Ref(std::string name, std::vector<std::string> targets, bool required, std::string help);
 } // namespace props
 
 /// `base` followed by `more`.
-std::vector<PropertySpec> Join(std::vector<PropertySpec> base, const std::vector<PropertySpec>& more);
+std::vector<PropertyDecl> Join(std::vector<PropertyDecl> base, const std::vector<PropertyDecl>& more);
 
 } // namespace engine

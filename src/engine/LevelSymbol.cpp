@@ -98,7 +98,7 @@ std::string SymbolOf(const LevelObject& o)
 {
   if (const LevelProperty* p = o.Property("symbol"))
     return p->text;
-  if (const KindSpec* kind = KindRegistry::Find(o.className))
+  if (const KindDecl* kind = KindRegistry::Find(o.className))
     return kind->symbol;
   return o.className;
 }
@@ -132,7 +132,7 @@ LevelSymbol::LevelSymbol(std::shared_ptr<const LevelFile> levelFile, const artwo
     display::ClipPtr child;
     display::Point origin = o.origin;
     const std::string symbol = SymbolOf(o);
-    const KindSpec* kind = KindRegistry::Find(o.className);
+    const KindDecl* kind = KindRegistry::Find(o.className);
     if (kind && !kind->drawn) {
       child = std::make_shared<display::Clip>();
       child->visible = false;

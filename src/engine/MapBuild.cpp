@@ -25,7 +25,7 @@ void MapBuild::Run()
 {
   for (std::size_t index : file.buildOrder) {
     const LevelObject& o = file.objects[index];
-    const KindSpec* kind = KindOf(o);
+    const KindDecl* kind = KindOf(o);
     if (!level.Builds(o))
       continue;
     if (kind && kind->build) {
@@ -43,7 +43,7 @@ void MapBuild::Run()
   }
 }
 
-const KindSpec* MapBuild::KindOf(const LevelObject& o) const { return KindRegistry::Find(o.className); }
+const KindDecl* MapBuild::KindOf(const LevelObject& o) const { return KindRegistry::Find(o.className); }
 
 bool MapBuild::Has(const LevelObject& o, std::string_view key) const { return o.Property(key) != nullptr; }
 
@@ -51,9 +51,9 @@ std::string MapBuild::Text(const LevelObject& o, std::string_view key) const
 {
   if (const LevelProperty* p = o.Property(key))
     return p->text;
-  const KindSpec* kind = KindOf(o);
-  const PropertySpec* spec = kind ? kind->Property(key) : nullptr;
-  return spec ? spec->initial : std::string();
+  const KindDecl* kind = KindOf(o);
+  const PropertyDecl* decl = kind ? kind->Property(key) : nullptr;
+  return decl ? decl->initial : std::string();
 }
 
 bool MapBuild::Bool(const LevelObject& o, std::string_view key) const { return Text(o, key) == "true"; }

@@ -15,7 +15,7 @@ class Level;
 namespace engine {
 
 class LevelFile;
-struct KindSpec;
+struct KindDecl;
 struct LevelObject;
 
 /// Builds one level from its map: each object, in build order, as its kind says, and keeps what each object became (a body, a joint, a game object), so that
@@ -86,7 +86,7 @@ public:
   [[noreturn]] void Fail(const LevelObject& o, const std::string& what) const;
 
 private:
-  const KindSpec* KindOf(const LevelObject& o) const;
+  const KindDecl* KindOf(const LevelObject& o) const;
   std::map<int, b2Body*> bodies;
   std::map<int, GameObject*> objects;
   std::map<int, b2Joint*> joints;
