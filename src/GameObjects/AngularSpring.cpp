@@ -1,17 +1,17 @@
 #include "GameObjects/AngularSpring.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
-#include "Types/Angle.h"
 #include "GameObjects/Player.h"
+#include "Types/Angle.h"
 #include "Types/GeomType.h"
-#include "engine/Level.h"
-#include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
+#include "engine/KindRegistry.h"
+#include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+#include "sound/SoundChannel.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 }

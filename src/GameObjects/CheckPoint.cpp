@@ -1,8 +1,8 @@
 #include "GameObjects/CheckPoint.h"
 
 #include "GameObjects/Player.h"
-#include "engine/Level.h"
 #include "Types/SoundID.h"
+#include "engine/Level.h"
 
 CheckPoint::CheckPoint(Level& level, display::ClipPtr clip, int number) : GameObject(level, std::move(clip)), number(number)
 {

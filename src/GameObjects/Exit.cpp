@@ -1,8 +1,8 @@
 #include "GameObjects/Exit.h"
 
 #include "GameObjects/Player.h"
-#include "engine/Level.h"
 #include "Types/SoundID.h"
+#include "engine/Level.h"
 
 Exit::Exit(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {

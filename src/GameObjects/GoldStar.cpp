@@ -1,8 +1,7 @@
 #include "GameObjects/GoldStar.h"
 
-#include "engine/Level.h"
-
 #include "Types/SoundID.h"
+#include "engine/Level.h"
 
 GoldStar::GoldStar(Level& level, display::ClipPtr clip) : Star(level, std::move(clip)) { endFrame = END_FRAME; }
 

@@ -1,20 +1,21 @@
 #include "GameObjects/Helicopter.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
 #include "Types/LevelStatus.h"
 #include "Types/Materials.h"
 #include "Types/SoundID.h"
+#include "engine/KindRegistry.h"
 #include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "sound/SoundChannel.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -288,13 +289,8 @@ void Helicopter::Update()
 engine::KindDecl Helicopter::Kind()
 {
   using namespace engine::props;
-  engine::KindDecl kind = engine::props::Kind("Helicopter", "the helicopter the ball boards and flies", "#d0d030",
-                                              {Text("symbol", ""), Text("frame", "")});
-  kind.symbol = "aHelicopter";
-  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
-    build.SetObject(o, build.level.CreateObject(std::make_unique<Helicopter>(build.level, build.Clip(o))));
-  };
-  return kind;
+  return objects::ClipKind<Helicopter>("Helicopter", "the helicopter the ball boards and flies", "#d0d030",
+                                       {Text("symbol", ""), Text("frame", "")}, "aHelicopter");
 }
 
 engine::KindDecl Helicopter::PadKind()

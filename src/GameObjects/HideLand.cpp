@@ -1,14 +1,14 @@
 #include "GameObjects/HideLand.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
-#include "engine/Level.h"
 #include "Types/SoundID.h"
+#include "engine/KindRegistry.h"
+#include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
 
 #include <algorithm>
+#include <memory>
 
 HideLand::HideLand(Level& level, display::ClipPtr clip, b2Body* body) : GamePhysicsObject(level, std::move(clip), body)
 {

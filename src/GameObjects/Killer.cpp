@@ -1,11 +1,13 @@
 #include "GameObjects/Killer.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
+#include "engine/KindRegistry.h"
 #include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+
+#include <memory>
 
 Killer::Killer(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
@@ -23,11 +25,6 @@ void Killer::Update()
 
 engine::KindDecl Killer::Kind()
 {
-  using namespace engine::props;
-  engine::KindDecl kind = engine::props::Kind("Killer", "spikes or saws drawn from the outline: touching it kills", "#e03030",
-                                              engine::DrawProperties());
-  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
-    build.SetObject(o, build.level.CreateObject(std::make_unique<Killer>(build.level, build.Clip(o))));
-  };
-  return kind;
+  return objects::ClipKind<Killer>("Killer", "spikes or saws drawn from the outline: touching it kills", "#e03030",
+                                   engine::DrawProperties());
 }

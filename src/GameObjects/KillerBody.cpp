@@ -1,11 +1,12 @@
 #include "GameObjects/KillerBody.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
+#include "engine/KindRegistry.h"
 #include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+
+#include <memory>
 
 KillerBody::KillerBody(Level& level, display::ClipPtr clip, b2Body* body) : GamePhysicsObject(level, std::move(clip), body) {}
 

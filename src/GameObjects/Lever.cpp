@@ -1,13 +1,14 @@
 #include "GameObjects/Lever.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
 #include "Types/Angle.h"
 #include "Types/GeomType.h"
-#include "engine/Level.h"
 #include "Types/SoundID.h"
+#include "engine/KindRegistry.h"
+#include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+
+#include <memory>
 
 Lever::Lever(Level& level, display::ClipPtr clip, bool state) : Button(level, clip, MakeBody(level, clip), state)
 {

@@ -1,18 +1,19 @@
 #include "GameObjects/LinearSpring.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
 #include "Types/BodyData.h"
 #include "Types/GeomType.h"
-#include "artwork/SpringArt.h"
-#include "engine/Level.h"
-#include "sound/SoundChannel.h"
 #include "Types/SoundID.h"
+#include "artwork/SpringArt.h"
+#include "engine/KindRegistry.h"
+#include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+#include "sound/SoundChannel.h"
 
 #include <cmath>
+#include <memory>
 
 LinearSpring::LinearSpring(Level& level, display::ClipPtr clip) : GamePhysicsObject(level, clip, MakeBody(level, clip))
 {
@@ -98,11 +99,6 @@ void LinearSpring::Update()
 engine::KindDecl LinearSpring::Kind()
 {
   using namespace engine::props;
-  engine::KindDecl kind = engine::props::Kind("LinearSpring", "a spring plate that throws straight up, on the body below it",
-                                              "#30a0a0", {Text("symbol", ""), Text("frame", "")});
-  kind.symbol = "aLinearSpring";
-  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
-    build.SetObject(o, build.level.CreateObject(std::make_unique<LinearSpring>(build.level, build.Clip(o))));
-  };
-  return kind;
+  return objects::ClipKind<LinearSpring>("LinearSpring", "a spring plate that throws straight up, on the body below it",
+                                         "#30a0a0", {Text("symbol", ""), Text("frame", "")}, "aLinearSpring");
 }

@@ -1,15 +1,15 @@
 #include "GameObjects/Platform.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
-#include "Types/Angle.h"
 #include "GameObjects/Button.h"
+#include "Types/Angle.h"
 #include "Types/Direction.h"
 #include "Types/MoveType.h"
+#include "engine/KindRegistry.h"
 #include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
 
+#include <memory>
 #include <numbers>
 #include <string>
 

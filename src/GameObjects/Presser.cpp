@@ -1,15 +1,15 @@
 #include "GameObjects/Presser.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
 #include "GameObjects/Player.h"
 #include "Types/GeomType.h"
-#include "engine/Level.h"
 #include "Types/SoundID.h"
+#include "engine/KindRegistry.h"
+#include "engine/Level.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
 
 #include <initializer_list>
+#include <memory>
 
 Presser::Presser(Level& level, display::ClipPtr clip, bool state) : Button(level, clip, MakeBody(level, clip), state)
 {

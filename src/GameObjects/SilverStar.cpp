@@ -1,8 +1,7 @@
 #include "GameObjects/SilverStar.h"
 
-#include "engine/Level.h"
-
 #include "Types/SoundID.h"
+#include "engine/Level.h"
 
 SilverStar::SilverStar(Level& level, display::ClipPtr clip) : Star(level, std::move(clip)) { endFrame = END_FRAME; }
 

@@ -1,17 +1,19 @@
 #include "GameObjects/Water.h"
-#include <memory>
-#include "engine/MapBuild.h"
-#include "engine/LevelFile.h"
-#include "engine/KindRegistry.h"
 
-#include "engine/GamePhysicsObject.h"
+#include "GameObjects/LevelObjects.h"
 #include "GameObjects/Player.h"
 #include "GameObjects/Splash.h"
 #include "Types/PlayerCondition.h"
+#include "Types/SoundID.h"
 #include "artwork/WaterArt.h"
 #include "engine/BuoyancyController.h"
+#include "engine/GamePhysicsObject.h"
+#include "engine/KindRegistry.h"
 #include "engine/Level.h"
-#include "Types/SoundID.h"
+#include "engine/LevelFile.h"
+#include "engine/MapBuild.h"
+
+#include <memory>
 
 Water::Water(Level& level, display::ClipPtr clip) : GameObject(level, std::move(clip))
 {
@@ -89,11 +91,5 @@ void Water::Update()
 
 engine::KindDecl Water::Kind()
 {
-  using namespace engine::props;
-  engine::KindDecl kind = engine::props::Kind("Water", "a pool: bodies in it float, the ball swims", "#4080ff",
-                                              engine::DrawProperties());
-  kind.build = [](engine::MapBuild& build, const engine::LevelObject& o) {
-    build.SetObject(o, build.level.CreateObject(std::make_unique<Water>(build.level, build.Clip(o))));
-  };
-  return kind;
+  return objects::ClipKind<Water>("Water", "a pool: bodies in it float, the ball swims", "#4080ff", engine::DrawProperties());
 }
