@@ -197,7 +197,8 @@ void Level_20::Rescue()
       pink->Kill();
   }
   if (player && player->body && pink->body && contactListener.Touch(player->body, pink->body)) {
-    if (!winTimer.Running())
+    // Once: not while the win waits, nor in the frame its timer has ended.
+    if (status == LevelStatus::PLAY && !winTimer.Running())
       PlaySound(SoundID::FX_KISS);
     Win();
   }

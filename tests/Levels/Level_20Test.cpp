@@ -309,13 +309,13 @@ TEST(Level20, TheKissSoundsOnceAndWins)
   Level_20& level = Of(runner);
   Steps(runner, 2);
   ASSERT_NE(level.pink, nullptr);
-  for (int i = 0; i < 10 && level.pink->body && level.player->body; ++i) {
+  // Held together until the win is in, the frame the win timer ends included.
+  for (int i = 0; i < 120 && level.status == LevelStatus::PLAY && level.pink->body && level.player->body; ++i) {
     const b2Vec2 at = level.pink->body->GetPosition();
     Put(level.player->body, at.x * 30 + 27, at.y * 30);
     runner.Step();
   }
-  EXPECT_EQ(sounds.Count(SoundID::FX_KISS), 1) << "touching again while the win waits is no new kiss";
-  Steps(runner, 50);
   EXPECT_EQ(level.status, LevelStatus::WIN);
+  EXPECT_EQ(sounds.Count(SoundID::FX_KISS), 1) << "touching again while the win waits, or as it ends, is no new kiss";
   Level_20::ClearSeriesFlags();
 }
