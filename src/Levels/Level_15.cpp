@@ -30,9 +30,6 @@ void Level_15::init()
   truck1Body = BodyNamed("truck1");
   box1Body = BodyNamed("box1");
   ball1Joint = JointNamed("ball1Hook");
-  cartBrake = dynamic_cast<b2FrictionJoint*>(JointNamed("cartBrake"));
-  if (cartBrake)
-    cartBrakeFree = cartBrake->GetMaxForce();
   FollowTruck();
 }
 
@@ -54,20 +51,7 @@ void Level_15::Update()
     door3Object->SetSpeed(speed);
     door4Object->SetSpeed(speed);
   }
-  BrakeCart();
   FollowTruck();
-}
-
-// The cart rolls while something pushes it and stands as soon as nothing does, so that it
-// stays where the ball left it (under the deck's rider too, who never touches the truck).
-void Level_15::BrakeCart()
-{
-  if (!cartBrake || !truck1Body)
-    return;
-  bool pushed = false;
-  for (b2Body* pusher : {player ? player->body : nullptr, box1Body})
-    pushed = pushed || (pusher && contactListener.Touch(pusher, truck1Body));
-  cartBrake->SetMaxForce(static_cast<float>(pushed ? CART_BRAKE_PUSHED : cartBrakeFree));
 }
 
 void Level_15::FollowTruck()

@@ -12,7 +12,7 @@ class Presser;
 /// ball to the keep; there the lever drops the wrecking ball from its chain into the pit of
 /// plate 2, which holds the keep's doors open for good. The wards stop the cart and the
 /// wrecking ball and let the ball and the box through. The map builds it all; the script
-/// drops the ball, sets the doors' speeds, brakes the cart and keeps the deck on the truck.
+/// drops the ball, sets the doors' speeds and keeps the deck on the truck.
 class Level_15 final : public Level {
 public:
   static constexpr int NUMBER = 15;
@@ -21,9 +21,6 @@ public:
   static constexpr double CLOSE_SPEED = 30;
   /// The deck is put back over the truck when the two drift further apart than this, px.
   static constexpr double DECK_SLACK = 2;
-  /// The cart's brake while the ball or the box pushes the truck, newtons; otherwise it
-  /// holds with the force the map gives `cartBrake`, so that the cart stands where it was left.
-  static constexpr double CART_BRAKE_PUSHED = 3;
 
   Level_15();
   void Update() override;
@@ -41,10 +38,6 @@ public:
   b2Body* plat2Body = nullptr;
   b2Body* truck1Body = nullptr;
   b2Body* box1Body = nullptr;
-  /// Holds the cart still unless something pushes it (see BrakeCart).
-  b2FrictionJoint* cartBrake = nullptr;
-  /// Its force when nothing pushes, from the map.
-  double cartBrakeFree = 0;
   /// Holds the wrecking ball to the last link; none once the lever has dropped it.
   b2Joint* ball1Joint = nullptr;
 
@@ -54,5 +47,4 @@ protected:
 private:
   /// The deck and its coil follow the truck.
   void FollowTruck();
-  void BrakeCart();
 };

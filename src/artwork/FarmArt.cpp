@@ -10,7 +10,7 @@
 
 // The farm's pieces, each drawn on the outline its level body uses: `aPig` (the pig standing
 // on the ground at the origin, facing left, 146 × 62), `aTrestle` (the seesaw's wooden
-// triangle, its apex on the origin, 100 wide and 136 tall), `aSeesaw` (the plank, 340 × 14
+// triangle, its apex on the origin, 100 wide and 136 tall), `aSeesaw` (the plank, 370 × 14
 // centred on its pivot), `aHeavyBall` (a cast-iron ball 70 px across, centred), `aLift` (the
 // lift's deck, 110 × 16 centred) and `aLoft` (the hayloft's floor, 412 × 16 from the top-left
 // origin).
@@ -119,7 +119,7 @@ display::ClipPtr MakeTrestle()
 
 display::ClipPtr MakeSeesaw()
 {
-  constexpr double L = 340, T = 14;
+  constexpr double L = 370, T = 14;
   display::ShapePtr s;
   auto clip = ScreenArt::ShapeClip("aSeesaw", s, "seesaw");
   auto& g = s->graphics;

@@ -195,6 +195,26 @@ TEST(Level14, TheSeesawTipsUnderTheBall)
   EXPECT_LT(plank->GetAngle(), rest - 0.4);
 }
 
+TEST(Level14, TheSeesawCannotTurnOverOnItsTrestle)
+{
+  // The pin is free; the banks must stop the plank's ends, whichever way it is flung.
+  for (const float spin : {-6.0f, -3.0f, 3.0f, 6.0f}) {
+    SCOPED_TRACE(spin);
+    LevelRunner runner(14);
+    Level& level = runner.level();
+    b2Body* plank = level.BodyNamed("plat1");
+    for (int i = 0; i < 30; ++i)
+      runner.Step();
+    plank->SetAngularVelocity(spin);
+    double most = 0;
+    for (int i = 0; i < 90; ++i) {
+      runner.Step();
+      most = std::max(most, std::abs(static_cast<double>(plank->GetAngle())));
+    }
+    EXPECT_LT(most, 0.5) << "the plank swung past a bank";
+  }
+}
+
 // The grunt: a ball held against the pig's snout touches him every frame.
 struct Grunts {
   std::vector<std::int64_t> started; // frames at which a grunt started

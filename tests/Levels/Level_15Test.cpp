@@ -355,11 +355,41 @@ TEST_F(Level15Test, TheBallRollsThroughTheWardThatHoldsTheCart)
   }
   EXPECT_GT(PxOf(ball->GetPosition().x), wardRight + Player::RADIUS);
   ball->SetTransform(Px(wardLeft - 100, 346), 0);
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 150; ++i) {
     truck->SetLinearVelocity(b2Vec2(-4.0f, truck->GetLinearVelocity().y));
     level->Update();
   }
   EXPECT_NEAR(PxOf(truck->GetPosition().x) - 50, wardRight, 1.5) << "the truck's left end rests on the ward";
+}
+
+// The truck runs on two free wheels: nothing but its wheel pins holds it, and once pushed it
+// rolls on by itself across the flat of the yard.
+TEST_F(Level15Test, TheCartRollsFreely)
+{
+  b2Body* truck = level->truck1Body;
+  for (const b2JointEdge* e = truck->GetJointList(); e; e = e->next)
+    EXPECT_EQ(e->joint->GetType(), e_revoluteJoint) << "the truck has a joint besides its wheel pins";
+  // From the flat by the first ward, clear of the ruts that park it mid-yard.
+  const float dx = Px(level->Piece("barrierA")->x + 30 + 60, 0).x - truck->GetPosition().x;
+  truck->SetTransform(truck->GetPosition() + b2Vec2(dx, 0), 0);
+  for (const b2JointEdge* e = truck->GetJointList(); e; e = e->next)
+    e->other->SetTransform(e->other->GetPosition() + b2Vec2(dx, 0), 0);
+  for (int i = 0; i < 20; ++i)
+    level->Update();
+  const double start = PxOf(truck->GetPosition().x);
+  const auto roll = [](b2Body* body, float vx) {
+    body->SetLinearVelocity(b2Vec2(vx, body->GetLinearVelocity().y));
+    for (const b2JointEdge* e = body->GetJointList(); e; e = e->next) {
+      b2Body* wheel = e->other;
+      wheel->SetLinearVelocity(b2Vec2(vx, wheel->GetLinearVelocity().y));
+      wheel->SetAngularVelocity(vx / (8.5f / 30.0f));
+    }
+  };
+  roll(truck, 2.0f);
+  for (int i = 0; i < 30; ++i)
+    level->Update();
+  EXPECT_GT(truck->GetLinearVelocity().x, 1.7f) << "the cart was held back";
+  EXPECT_GT(PxOf(truck->GetPosition().x) - start, 50);
 }
 
 // The deck rides the truck, and its coil stretches thin as it rises and squats as it sinks.

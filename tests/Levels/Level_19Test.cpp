@@ -167,6 +167,33 @@ TEST_F(Level19, TheRaceEndsOneOfTwoWays)
   }
 }
 
+TEST_F(Level19, LeftAloneTheKillerRollsTheWholeCourseBurnsTheFlagAndLeaves)
+{
+  // A player who hesitates behind the start: the killer is let go with nobody in its way
+  // and must reach the flag over both slots and both pits on its own.
+  Ears ears;
+  level().host = &ears;
+  level().player->body->SetEnabled(false);
+  auto* exit = dynamic_cast<Exit*>(level().exitObject);
+  ASSERT_NE(exit, nullptr);
+  const double rightWall = level().frame.x + level().frame.width;
+  int burnt = -1;
+  for (int frame = 0; frame < 30 * 30 && level().killer1Body; ++frame) {
+    runner->Step();
+    if (burnt < 0 && !exit->work)
+      burnt = frame;
+    if (Killer().x * 30 > rightWall + 40)
+      break;
+  }
+  ASSERT_NE(level().killer1Body, nullptr);
+  EXPECT_GT(burnt, 0) << "the killer stopped at x " << Killer().x * 30;
+  // Slower than a good run (about 20 s), so a player who keeps rolling wins.
+  EXPECT_LT(burnt, 30 * 30);
+  EXPECT_EQ(ears.Count(SoundID::FX_FIRE_FLAG), 1);
+  EXPECT_EQ(exit->clip->CurrentLabel(), "burn");
+  EXPECT_GT(Killer().x * 30, rightWall + 40);
+}
+
 TEST_F(Level19, TheKillerRollsOnThroughTheRightWall)
 {
   for (int i = 0; i < 110; ++i)
