@@ -4,6 +4,7 @@
 #include "GameObjects/Platform.h"
 #include "GameObjects/Player.h"
 #include "Levels/LevelArt.h"
+#include "Types/PlayerCondition.h"
 #include "Types/SoundID.h"
 #include "engine/LevelFile.h"
 #include "sound/SoundManager.h"
@@ -97,10 +98,19 @@ void Level_20::Fight()
 {
   black->Up = true;
   if (black->clip && player->clip) {
-    if (black->clip->x > player->clip->x)
+    const bool toLeft = black->clip->x > player->clip->x;
+    if (toLeft)
       black->Left = true;
     else
       black->Right = true;
+    if (black->body && black->condition == PlayerCondition::LAND) {
+      b2Vec2 v = black->body->GetLinearVelocity();
+      const float dir = toLeft ? -1.0f : 1.0f;
+      if (dir * v.x < BLACK_MAX_VX) {
+        v.x += dir * static_cast<float>(BLACK_ROLL_AX);
+        black->body->SetLinearVelocity(v);
+      }
+    }
   }
   if (player->body && black->body && contactListener.Touch(player->body, black->body) && !kickTimer.Running()) {
     const bool onTop = player->clip->y < black->clip->y;
@@ -113,11 +123,30 @@ void Level_20::Fight()
       PlaySound(SoundID::FX_KICK2);
     }
     kickTimer.Start();
+    // The last blow throws nothing: the saws wake with the rescue, and nobody is tossed onto one.
+    if (black->health > 0)
+      Knock(onTop);
   }
   if (healthRed)
     healthRed->scaleX = player->health / 100;
   if (healthBlack)
     healthBlack->scaleX = black->health / 100;
+}
+
+void Level_20::Knock(bool playerOnTop)
+{
+  // Left on top of each other, the one below keeps steering back under the one above and the
+  // blows would come every half second; thrown apart, each blow is an exchange of its own.
+  const float away = black->body->GetPosition().x > player->body->GetPosition().x ? 1.0f : -1.0f;
+  const auto throwBall = [](b2Body* body, float vx, bool up) {
+    b2Vec2 v = body->GetLinearVelocity();
+    v.x = vx;
+    if (up)
+      v.y = -static_cast<float>(KNOCK_VY);
+    body->SetLinearVelocity(v);
+  };
+  throwBall(black->body, away * static_cast<float>(KNOCK_VX), !playerOnTop);
+  throwBall(player->body, -away * static_cast<float>(KNOCK_VX), playerOnTop);
 }
 
 void Level_20::Rescue()

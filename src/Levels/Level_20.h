@@ -12,9 +12,10 @@ class SoundChannel;
 
 /// Level 20 (artwork `aLevel_20`): the fortress hall of the last fight. The opponent
 /// (`blackMC`, a ball no key steers) jumps and rolls at the player; a blow from above costs
-/// it twice the player's speed, any other touch costs the player twice the opponent's. Once
-/// it is beaten the hall opens (the ceiling hatch, the two tunnel gates), the nail lowers
-/// the cage with the captive (`pinkMC`) on its chain and lets it fall; the saws in the floor now kill. Touching the freed ball wins the game; losing it
+/// it twice the player's speed, any other touch costs the player twice the opponent's, and
+/// a blow throws the two apart. Once it is beaten the hall opens (the ceiling hatch, the two
+/// tunnel gates), the nail lowers the cage with the captive (`pinkMC`) on its chain and lets
+/// it fall; the saws in the floor now kill. Touching the freed ball wins the game; losing it
 /// loses the attempt. There is no exit flag, the view never scrolls up or down, and the level
 /// plays its own music. Its map is the level (the hall, the doors, the saws and their motors,
 /// the chain, the balls); the class keeps the fight, the rescue and the series' `killBlack`.
@@ -27,6 +28,15 @@ public:
   static constexpr double NAIL_LOW_Y = -160;
   /// The nail's speed, metres per second (26.7 px/s).
   static constexpr double NAIL_SPEED = 0.89;
+  /// The opponent rolls harder than the player's ball: this much more speed a frame on the
+  /// ground toward the player, up to a top speed the player cannot outrun (m/s).
+  static constexpr double BLACK_ROLL_AX = 0.3;
+  static constexpr double BLACK_MAX_VX = 7;
+  /// A blow that counts throws the balls apart (m/s): both sideways, the one that struck up,
+  /// so the next blow needs a new charge and a new jump.
+  static constexpr double KNOCK_VX = 7;
+  static constexpr double KNOCK_VY = 5;
+
   /// Whether the opponent was beaten in this series of attempts.
   static bool killBlack;
   /// Clears the class-level state above at the end of a series of attempts.
@@ -72,6 +82,7 @@ private:
   display::ClipPtr nail1Clip;
 
   void Fight();
+  void Knock(bool playerOnTop);
   void Rescue();
   void StopMusic();
 };

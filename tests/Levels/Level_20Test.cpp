@@ -10,7 +10,6 @@
 #include "Types/LevelStatus.h"
 #include "Types/Materials.h"
 #include "Types/MoveType.h"
-#include "Types/PlayerCondition.h"
 #include "Types/SoundID.h"
 #include "engine/Level.h"
 #include "sound/SoundManager.h"
@@ -198,7 +197,7 @@ TEST(Level20, OnceBeatenTheOpponentIsNotBuilt)
   Level_20::ClearSeriesFlags();
 }
 
-TEST(Level20, ATouchCostsTwiceTheSpeedOfTheOneOnTopAndThrowsNothing)
+TEST(Level20, ATouchCostsTwiceTheSpeedOfTheOneOnTopAndThrowsThemApart)
 {
   struct Case {
     const char* what;
@@ -206,11 +205,12 @@ TEST(Level20, ATouchCostsTwiceTheSpeedOfTheOneOnTopAndThrowsNothing)
     b2Vec2 v;
     double blackBefore, blackAfter, playerAfter;
     std::string sound;
+    bool thrown; // the balls fly apart, or (the last blow) glide on as they were
   };
   const Case cases[] = {
-    {"a kick from above at 5 m/s", -4, ON_TOP_DY, {5, 0}, 100, 90, 100, SoundID::FX_KICK1},
-    {"the kick that beats it", -4, ON_TOP_DY, {5, 0}, 8, -2, 100, SoundID::FX_KICK3},
-    {"its charge from the side at 5 m/s", -CONTACT, 0, {-5, 0}, 100, 100, 90, SoundID::FX_KICK2},
+    {"a kick from above at 5 m/s", -4, ON_TOP_DY, {5, 0}, 100, 90, 100, SoundID::FX_KICK1, true},
+    {"the kick that beats it", -4, ON_TOP_DY, {5, 0}, 8, -2, 100, SoundID::FX_KICK3, false},
+    {"its charge from the side at 5 m/s", -CONTACT, 0, {-5, 0}, 100, 100, 90, SoundID::FX_KICK2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -225,32 +225,13 @@ TEST(Level20, ATouchCostsTwiceTheSpeedOfTheOneOnTopAndThrowsNothing)
     EXPECT_NEAR(level.player->health, c.playerAfter, 0.01);
     EXPECT_EQ(sounds.Count(c.sound), 1);
     EXPECT_EQ(sounds.Count(SoundID::FX_KICK1) + sounds.Count(SoundID::FX_KICK2) + sounds.Count(SoundID::FX_KICK3), 1);
-    // A blow costs health and nothing else: no ball is flung away by the script.
-    EXPECT_NEAR(level.player->body->GetLinearVelocity().x, c.v.x, 0.3);
-    EXPECT_NEAR(level.player->body->GetLinearVelocity().y, c.v.y, 0.3);
+    // The opponent is to the right: a throw sends the player left.
+    EXPECT_NEAR(level.player->body->GetLinearVelocity().x, c.thrown ? -Level_20::KNOCK_VX : c.v.x, 0.01);
+    if (c.thrown) {
+      EXPECT_NEAR(level.black->body->GetLinearVelocity().x, Level_20::KNOCK_VX, 0.01);
+    }
     Level_20::ClearSeriesFlags();
   }
-}
-
-// The opponent rolls as a ball does, steered by its keys toward the player: on the ground it
-// is never faster than the player's own ball can roll, however long it charges.
-TEST(Level20, TheOpponentRollsNoFasterThanTheBall)
-{
-  LevelRunner runner(20);
-  Steps(runner, 30);
-  Level_20& level = Of(runner);
-  ASSERT_TRUE(level.player->control);
-  double fastest = 0;
-  for (int i = 0; i < 150; ++i) {
-    // The player is held in the air over the left step, out of its reach: it keeps charging.
-    Put(level.player->body, 40, 150);
-    runner.Step();
-    if (level.black->condition == PlayerCondition::LAND)
-      fastest = std::max(fastest, static_cast<double>(std::abs(level.black->body->GetLinearVelocity().x)));
-  }
-  EXPECT_GT(fastest, 3) << "it rolls at the player";
-  EXPECT_LE(fastest, Player::LAND_MAX_VX + 0.2);
-  Level_20::ClearSeriesFlags();
 }
 
 TEST(Level20, TouchesWithinHalfASecondCountOnce)
@@ -259,7 +240,7 @@ TEST(Level20, TouchesWithinHalfASecondCountOnce)
   LevelRunner runner(20);
   FightWithoutGravity(runner);
   Level_20& level = Of(runner);
-  // Put back together every frame, as two balls that stay in touch.
+  // The blow throws the balls apart; they are put back together every frame.
   const auto touchFor = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       Touching(level, -4, ON_TOP_DY, {5, 0});
