@@ -200,10 +200,14 @@ int RunGame(const CommandLine& cl)
 
   // Recording and replaying also run on frame time, so a replay shows exactly the recorded game.
   std::unique_ptr<platform::Clock> clock;
-  if (headless || replay || !cl.record.empty())
+  platform::ScaledClock* gameClock = nullptr; // the clock the game's speed slows
+  if (headless || replay || !cl.record.empty()) {
     clock = std::make_unique<platform::FixedClock>();
-  else
-    clock = std::make_unique<platform::RealClock>();
+  } else {
+    auto scaled = std::make_unique<platform::ScaledClock>(std::make_unique<platform::RealClock>());
+    gameClock = scaled.get();
+    clock = std::move(scaled);
+  }
   platform::Scheduler scheduler(*clock);
   platform::Scheduler::SetMain(&scheduler);
 
@@ -338,6 +342,13 @@ int RunGame(const CommandLine& cl)
     window.FitFullscreen();
     root->SetKeepShape(o.keepShape);
     router.Resized();
+    // Slower frames, each still one frame of game: on frame time only the pace changes.
+    if (!headless) {
+      Game::speedPercent = o.gameSpeed;
+      loop.SetFps(30.0 * o.gameSpeed / 100.0);
+      if (gameClock)
+        gameClock->SetSpeed(o.gameSpeed / 100.0);
+    }
   };
   OptionsOverlay::choosingKey = [&](bool choosing) {
     pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());

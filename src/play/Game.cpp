@@ -48,6 +48,7 @@ void ResetGameStatics()
   Game::adBreak = &RunAtOnce;
   Game::showScreen = &ShowNothing;
   Game::openOptions = nullptr;
+  Game::speedPercent = 100;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
 } // namespace
@@ -60,6 +61,7 @@ Game::ScreenFactory Game::gameFinishScreen;
 std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
 std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
 std::function<void()> Game::openOptions;
+int Game::speedPercent = 100;
 
 namespace {
 
@@ -248,8 +250,10 @@ void Game::SetLevel(int n)
   if (SoundManager::current)
     SoundManager::current->StopLongFx();
   level.reset();
-  if (previous != n)
+  if (previous != n) {
     ReleaseLevelRasters(previous);
+    assistedWin = false;
+  }
   levelPending = false;
   if (n < 1 || n > LEVELS) {
     SetBackground();
@@ -368,6 +372,7 @@ void Game::Update()
 {
   if (!pause) {
     if (level) {
+      assistedWin = assistedWin || speedPercent < 100;
       try {
         level->Update();
       } catch (const std::exception& e) {
@@ -378,6 +383,8 @@ void Game::Update()
         ShowWinBanner();
       if (level->status == LevelStatus::WIN) {
         SaveScore();
+        Progress::MarkWin(levelId, assistedWin);
+        assistedWin = false;
         // A map played on its own starts over after a win.
         if (LevelRegistry::MapPath().empty())
           ++levelId;

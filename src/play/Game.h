@@ -44,6 +44,9 @@ public:
   /// Opens the options over the play screen (the pause overlay's Options); the shell installs
   /// it. By default nothing happens.
   static std::function<void()> openOptions;
+  /// The game's speed in % (the shell sets it from the options); a level won while it was
+  /// under 100 is marked assisted.
+  static int speedPercent;
 
   Game();
   ~Game() override;
@@ -104,6 +107,8 @@ public:
   std::unique_ptr<Background> background;
   int levelId = 0;
   bool pause = false;
+  /// Some frame of this level's attempts ran under full speed.
+  bool assistedWin = false;
   /// Whether R, P and M were down the last time they were read.
   bool R = false, P = false, M = false;
   display::DisplayObject* moreButton = nullptr;
