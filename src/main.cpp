@@ -42,6 +42,7 @@
 #include "shell/LevelRender.h"
 #include "shell/Options.h"
 #include "shell/OptionsOverlay.h"
+#include "play/SoundCaptions.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
@@ -345,6 +346,7 @@ int RunGame(const CommandLine& cl)
     // Slower frames, each still one frame of game: on frame time only the pace changes.
     if (!headless) {
       Game::speedPercent = o.gameSpeed;
+      SoundCaptions::enabled = o.captions;
       loop.SetFps(30.0 * o.gameSpeed / 100.0);
       if (gameClock)
         gameClock->SetSpeed(o.gameSpeed / 100.0);

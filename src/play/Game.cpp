@@ -17,6 +17,7 @@
 #include "engine/Level.h"
 #include "play/Background.h"
 #include "play/Rocker.h"
+#include "play/SoundCaptions.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/Log.h"
@@ -49,6 +50,7 @@ void ResetGameStatics()
   Game::showScreen = &ShowNothing;
   Game::openOptions = nullptr;
   Game::speedPercent = 100;
+  SoundManager::onPlay = nullptr;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
 } // namespace
@@ -95,6 +97,12 @@ Game::Game()
   hud = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aGame");
   AddChild(hud);
   SetupHud();
+  captions = std::make_shared<SoundCaptions>();
+  AddChild(captions);
+  SoundManager::onPlay = [](const std::string& id) {
+    if (Game::current && Game::current->captions)
+      Game::current->captions->Heard(id, Game::current->level.get());
+  };
   SetLevel(startLevel);
   if (!level || level->scenery.music)
     PlayEffect(SoundID::LOOP_GAME);
@@ -124,6 +132,7 @@ Game::~Game()
   ReleaseLevelRasters(levelId);
   if (Game::current == this) {
     Game::current = nullptr;
+    SoundManager::onPlay = nullptr;
     if (Rocker::current)
       Rocker::current->SetVisible(false);
   }
@@ -405,6 +414,7 @@ void Game::Update()
       Restart();
     if (background)
       background->Update(level ? level->graphic.get() : nullptr, ViewShift());
+    captions->Advance(level.get());
   }
   if (Pressed(platform::KEY_P, P))
     Pause();

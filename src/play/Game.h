@@ -13,6 +13,7 @@
 
 namespace display { class Stage; class TextField; }
 class Background;
+class SoundCaptions;
 class Level;
 
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
@@ -114,6 +115,8 @@ public:
   display::DisplayObject* moreButton = nullptr;
   /// The heads-up display, symbol `aGame`.
   display::ClipPtr hud;
+  /// The sounds shown as captions, over the level and the HUD.
+  std::shared_ptr<SoundCaptions> captions;
 
 private:
   void SetupHud();
