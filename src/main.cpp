@@ -43,6 +43,7 @@
 #include "shell/Options.h"
 #include "shell/OptionsOverlay.h"
 #include "play/SoundCaptions.h"
+#include "artwork/Style.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
@@ -347,6 +348,12 @@ int RunGame(const CommandLine& cl)
     if (!headless) {
       Game::speedPercent = o.gameSpeed;
       SoundCaptions::enabled = o.captions;
+      if (artwork::Style::shapes != o.shapes || artwork::Style::calm != o.calmPicture) {
+        artwork::Style::shapes = o.shapes;
+        artwork::Style::calm = o.calmPicture;
+        // Pieces drawn with the other look must be drawn again.
+        render::BitmapClip::Cache().DropPrefix("level");
+      }
       loop.SetFps(30.0 * o.gameSpeed / 100.0);
       if (gameClock)
         gameClock->SetSpeed(o.gameSpeed / 100.0);

@@ -213,7 +213,7 @@ void SoundCaptions::Place(display::DisplayObject& object, const Level* level)
     // Over the source, clamped inside the view; a clamped caption points on to it.
     const double minX = view.x + BOX_W / 2 + MARGIN, maxX = view.x + view.width - BOX_W / 2 - MARGIN;
     const double minY = view.y + BOX_H / 2 + MARGIN + 10, maxY = view.y + view.height - BOX_H / 2 - MARGIN - 10;
-    const double wantY = source.y - 44 - static_cast<double>(index) * 4;
+    const double wantY = source.y - 44 - static_cast<double>(index) * (BOX_H + 4);
     at = {std::clamp(source.x, minX, maxX), std::clamp(wantY, minY, maxY)};
     if (source.x < minX - BOX_W / 2)
       c.arrows[0]->visible = true;
