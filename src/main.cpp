@@ -339,6 +339,7 @@ int RunGame(const CommandLine& cl)
     if (Program::SOUND)
       Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
     pump.Translator().SetKeyMap(o.KeyMap());
+    pump.Translator().SetStickPress(static_cast<float>(o.stickPress) / 100.0f);
     if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
       window.SetFullscreen(o.fullscreen);
     window.FitFullscreen();

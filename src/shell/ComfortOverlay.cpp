@@ -13,9 +13,9 @@
 namespace {
 
 constexpr double PANEL_W = 520;
-constexpr double PANEL_H = 330;
+constexpr double PANEL_H = 392;
 constexpr double LEFT = 315 - PANEL_W / 2 + 36;
-constexpr double ROW_1 = 80, ROW_PITCH = 48;
+constexpr double ROW_1 = 76, ROW_PITCH = 46;
 
 display::TextFieldPtr Text(const std::string& text, double x, double y, double w, double size,
                            display::TextFormat::Align align = display::TextFormat::Align::Left)
@@ -82,6 +82,7 @@ void ComfortOverlay::Build()
          }));
   if (o.gameSpeed < 100)
     AddChild(Text("wins at this speed count as assisted", LEFT, y + 14, 300, 13));
+  y += 8; // room for that line
 
   struct Toggle {
     const char* label;
@@ -99,6 +100,13 @@ void ComfortOverlay::Build()
     button(on ? "On" : "Off", 435, y, 130, artwork::Style::ORANGE,
            change([field = t.field](Options& opts) { opts.*field = !(opts.*field); }));
   }
+  y += ROW_PITCH;
+  AddChild(Text("Stick leans to press", LEFT, y - 13, 220, 19));
+  AddChild(Text(std::to_string(o.stickPress) + " %", 395, y - 13, 80, 19, display::TextFormat::Align::Center));
+  button("-", 350, y, 44, artwork::Style::BLUE,
+         change([](Options& opts) { opts.stickPress = std::max(20, opts.stickPress - 10); }));
+  button("+", 520, y, 44, artwork::Style::BLUE,
+         change([](Options& opts) { opts.stickPress = std::min(80, opts.stickPress + 10); }));
   button("Done", 435, y + ROW_PITCH + 6, 130, artwork::Style::GREEN, [this] { Leave(); });
   if (keep >= 0)
     focus.Focus(keep);

@@ -51,6 +51,9 @@ Options Options::Load(const platform::StorageRecord& r)
   o.captions = Flag(r, "captions", o.captions);
   o.shapes = Flag(r, "shapes", o.shapes);
   o.calmPicture = Flag(r, "calmPicture", o.calmPicture);
+  const int stick = Percent(r, "stickPress", o.stickPress);
+  if (stick >= 20 && stick <= 80 && stick % 10 == 0)
+    o.stickPress = stick;
   const nlohmann::json keys = r.Get("keys");
   if (keys.is_object()) {
     for (int a = 0; a < ACTIONS; ++a) {
@@ -76,6 +79,7 @@ void Options::Save(platform::StorageRecord& r) const
   r.Set("captions", captions);
   r.Set("shapes", shapes);
   r.Set("calmPicture", calmPicture);
+  r.Set("stickPress", stickPress);
   nlohmann::json k = nlohmann::json::object();
   for (int a = 0; a < ACTIONS; ++a)
     k[ACTION_NAMES[static_cast<std::size_t>(a)]] = keys[static_cast<std::size_t>(a)];

@@ -29,6 +29,8 @@ struct Options {
   bool captions = false;
   bool shapes = false;
   bool calmPicture = false;
+  /// How far the stick must lean to press an arrow, in % of full (20..80 in steps of 10).
+  int stickPress = 50;
   static constexpr int MIN_SPEED = 50, SPEED_STEP = 10;
 
   static Options Load(const platform::StorageRecord& record);

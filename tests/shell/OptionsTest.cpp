@@ -125,6 +125,7 @@ TEST_F(OptionsTest, ComfortOptionsRoundTripAndOnlyWholeStepsOfSpeedRead)
     {R"({"gameSpeed":65})", 100, false},  // between steps
     {R"({"gameSpeed":110})", 100, false},
     {R"({"gameSpeed":"slow","captions":"yes"})", 100, false},
+    {R"({"stickPress":90,"gameSpeed":70})", 70, false}, // a stick past 80 % reads as the default
   };
   for (const Case& c : cases) {
     Write(c.file);
@@ -138,6 +139,7 @@ TEST_F(OptionsTest, ComfortOptionsRoundTripAndOnlyWholeStepsOfSpeedRead)
   chosen.captions = true;
   chosen.shapes = true;
   chosen.calmPicture = true;
+  chosen.stickPress = 30;
   {
     platform::Storage storage(dir.string());
     chosen.Save(storage.Open("Options", "/"));
