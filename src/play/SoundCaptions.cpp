@@ -34,7 +34,7 @@ struct Entry {
 };
 
 const Entry ENTRIES[] = {
-  {SoundID::FX_321, "3... 2... 1...", From::View},
+  {SoundID::FX_321, "3...", From::View},
   {SoundID::FX_GO, "Go!", From::View},
   {SoundID::FX_CHECKPOINT, "Checkpoint!", From::Player},
   {SoundID::FX_FLAG, "Flag reached", From::Player},
@@ -108,6 +108,7 @@ public:
 
   const Entry& entry;
   int age = 0;
+  int repeats = 0;
   display::TextFieldPtr text;
   std::shared_ptr<display::Shape> arrows[4]; // left, right, up, down
 };
@@ -170,6 +171,9 @@ void SoundCaptions::Heard(std::string_view soundId, const Level* level)
     auto* c = static_cast<Caption*>(ChildAt(i));
     if (&c->entry == e) {
       c->age = 0;
+      // The countdown's one sound, heard again: the count goes on.
+      if (std::string_view(e->id) == SoundID::FX_321 && ++c->repeats < 3)
+        c->text->SetText(c->repeats == 1 ? "3... 2..." : "3... 2... 1...");
       Place(*c, level);
       return;
     }
@@ -199,14 +203,15 @@ void SoundCaptions::Place(display::DisplayObject& object, const Level* level)
   auto& c = static_cast<Caption&>(object);
   for (auto& a : c.arrows)
     a->visible = false;
-  // Captions without a place stack under the top of the view, newest lowest.
+  // Captions without a place stack in the view's upper part, below the HUD and any notice,
+  // newest lowest.
   int index = 0;
   for (int i = 0; i < NumChildren(); ++i)
     if (ChildAt(i) == &object)
       index = i;
   // The part of the play screen the window shows, whatever its shape.
   const display::Rect view = display::ViewArea::Current();
-  display::Point at{view.x + view.width / 2, view.y + 70 + static_cast<double>(index) * (BOX_H + 4)};
+  display::Point at{view.x + view.width / 2, view.y + 112 + static_cast<double>(index) * (BOX_H + 4)};
   const display::DisplayObject* screen = Parent() ? Parent() : this;
   display::Point source;
   if (SourceAt(c.entry, level, *screen, source)) {
