@@ -42,6 +42,8 @@
 #include "shell/LevelRender.h"
 #include "shell/Options.h"
 #include "shell/OptionsOverlay.h"
+#include "play/SoundCaptions.h"
+#include "artwork/Style.h"
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
@@ -200,10 +202,14 @@ int RunGame(const CommandLine& cl)
 
   // Recording and replaying also run on frame time, so a replay shows exactly the recorded game.
   std::unique_ptr<platform::Clock> clock;
-  if (headless || replay || !cl.record.empty())
+  platform::ScaledClock* gameClock = nullptr; // the clock the game's speed slows
+  if (headless || replay || !cl.record.empty()) {
     clock = std::make_unique<platform::FixedClock>();
-  else
-    clock = std::make_unique<platform::RealClock>();
+  } else {
+    auto scaled = std::make_unique<platform::ScaledClock>(std::make_unique<platform::RealClock>());
+    gameClock = scaled.get();
+    clock = std::move(scaled);
+  }
   platform::Scheduler scheduler(*clock);
   platform::Scheduler::SetMain(&scheduler);
 
@@ -333,11 +339,26 @@ int RunGame(const CommandLine& cl)
     if (Program::SOUND)
       Program::SOUND->SetMix(o.musicVolume / 100.0, o.effectsVolume / 100.0);
     pump.Translator().SetKeyMap(o.KeyMap());
+    pump.Translator().SetStickPress(static_cast<float>(o.stickPress) / 100.0f);
     if (window.IsOpen() && window.Fullscreen() != o.fullscreen)
       window.SetFullscreen(o.fullscreen);
     window.FitFullscreen();
     root->SetKeepShape(o.keepShape);
     router.Resized();
+    // Slower frames, each still one frame of game: on frame time only the pace changes.
+    if (!headless) {
+      Game::speedPercent = o.gameSpeed;
+      SoundCaptions::enabled = o.captions;
+      if (artwork::Style::shapes != o.shapes || artwork::Style::calm != o.calmPicture) {
+        artwork::Style::shapes = o.shapes;
+        artwork::Style::calm = o.calmPicture;
+        // Pieces drawn with the other look must be drawn again.
+        render::BitmapClip::Cache().DropPrefix("level");
+      }
+      loop.SetFps(30.0 * o.gameSpeed / 100.0);
+      if (gameClock)
+        gameClock->SetSpeed(o.gameSpeed / 100.0);
+    }
   };
   OptionsOverlay::choosingKey = [&](bool choosing) {
     pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());

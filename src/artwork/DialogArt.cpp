@@ -6,6 +6,8 @@
 #include "display/AreaShape.h"
 #include "display/TextField.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -49,6 +51,21 @@ void DrawFocusRing(display::Shape& ring, const display::Rect& box)
   g.DrawRoundRect(r.x, r.y, r.width, r.height, radius);
   g.LineStyle(1, Style::WHITE, 0.9);
   g.DrawRoundRect(r.x + 2, r.y + 2, r.width - 4, r.height - 4, std::max(0.0, radius - 2));
+  if (Style::shapes) {
+    // A dark edge and corner brackets: the ring stands out on a yellow or orange button too.
+    g.LineStyle(2, Style::INK, 0.9);
+    g.DrawRoundRect(r.x - 3, r.y - 3, r.width + 6, r.height + 6, radius + 3);
+    g.LineStyle(3, Style::INK);
+    const double k = std::min(10.0, std::min(r.width, r.height) / 3);
+    for (const auto& [cx, cy, sx, sy] : {std::array<double, 4>{r.x - 6, r.y - 6, 1, 1},
+                                         {r.Right() + 6, r.y - 6, -1, 1},
+                                         {r.x - 6, r.Bottom() + 6, 1, -1},
+                                         {r.Right() + 6, r.Bottom() + 6, -1, -1}}) {
+      g.MoveTo(cx, cy + sy * k);
+      g.LineTo(cx, cy);
+      g.LineTo(cx + sx * k, cy);
+    }
+  }
   g.NoLine();
 }
 

@@ -144,7 +144,7 @@ display::ClipPtr MakeKillerBall()
   flash->graphics.DrawCircle(0, 0, R - 10);
   flash->graphics.EndFill();
   auto f = clip->Place(flash, KILL, KILL + 5);
-  clip->Key(f.get(), KILL, At(0, 0, 0, 1, 0.8));
+  clip->Key(f.get(), KILL, At(0, 0, 0, Style::calm ? Style::CALM_FLASH : 1, 0.8));
   clip->Key(f.get(), KILL + 5, At(0, 0, 0, 0, 1.6));
   for (int i = 0; i < SHARDS; ++i) {
     const double a = (i + 0.5) * 2 * std::numbers::pi / SHARDS;

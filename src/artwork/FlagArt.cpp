@@ -131,7 +131,21 @@ display::ClipPtr MakeCheckPoint()
   clip->Place(Pole(TOP, Style::STEEL, Style::RED), 1, 20);
   auto off = clip->Place(Pennant("flagOff", 0xB9B4C4), 1, 1);
   clip->Key(off.get(), 1, At(0, FOOT - 17));
-  auto on = clip->Place(Pennant("flagOn", Style::GREEN), 2, 20);
+  auto onFlag = Pennant("flagOn", Style::GREEN);
+  if (Style::shapes) {
+    // A raised checkpoint carries a tick, so green against grey is not all there is to it.
+    auto& t = onFlag->graphics;
+    t.LineStyle(3.2, Style::INK);
+    t.MoveTo(6, 7.5);
+    t.LineTo(10, 11);
+    t.LineTo(17, 3);
+    t.LineStyle(1.6, Style::WHITE);
+    t.MoveTo(6, 7.5);
+    t.LineTo(10, 11);
+    t.LineTo(17, 3);
+    t.NoLine();
+  }
+  auto on = clip->Place(onFlag, 2, 20);
   clip->Key(on.get(), 2, At(0, FOOT - 19, 1, 0.9, 0.9));
   clip->Key(on.get(), 17, At(0, TOP + 3, 1, 1.08, 1.08));
   clip->Key(on.get(), 20, At(0, TOP + 2));

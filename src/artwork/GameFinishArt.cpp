@@ -262,7 +262,7 @@ void BuildGameFinish(display::Clip& finale)
   }
 
   auto fade = t.Place(Flash(), 1, 16);
-  t.Key(fade, 1, At(0, 0, 1, 1));
+  t.Key(fade, 1, At(0, 0, 1, Style::calm ? Style::CALM_FLASH : 1));
   t.Key(fade, 16, At(0, 0, 1, 0));
 
   auto skip = t.Place(ScreenArt::PillButton("skip", "Skip", 104, 40, Style::BLUE, 20));

@@ -14,6 +14,12 @@ inline constexpr double PI = std::numbers::pi;
 /// rules, and drawing helpers that every symbol family uses, so all art reads as one set.
 /// Helpers draw into a display::Graphics in its owner's pixels.
 struct Style {
+  /// States told apart by colour get a shape or mark too (the player's choice; off by default,
+  /// when every picture is as it always was). Read while drawing.
+  static inline bool shapes = false;
+  /// Flashes (the finale's white, explosions) at a fraction of their brightness.
+  static inline bool calm = false;
+  static constexpr double CALM_FLASH = 0.3;
   // Sky and backdrop
   static constexpr std::uint32_t SKY_TOP = 0x4FB8F0;
   static constexpr std::uint32_t SKY_BOTTOM = 0xCFF1FF;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
@@ -35,6 +36,25 @@ public:
 
 private:
   std::int64_t frames = 0;
+};
+
+/// Another clock slowed down: the game at a chosen speed. With frames paced at speed × 30 per
+/// second, each frame still advances the game by about 1000/30 ms, so every timer lasts the
+/// same number of frames at any speed. A change of speed never makes time jump or go back.
+class ScaledClock final : public Clock {
+public:
+  explicit ScaledClock(std::unique_ptr<Clock> source);
+  double Now() const override;
+  void Tick() override { source->Tick(); }
+  /// 0 < speed <= 1 (other values are clamped); 1 is the source's own rate.
+  void SetSpeed(double speed);
+  double Speed() const { return speed; }
+
+private:
+  std::unique_ptr<Clock> source;
+  double speed = 1;
+  double base = 0;       ///< our time when the speed last changed
+  double sourceBase = 0; ///< the source's time then
 };
 
 } // namespace platform

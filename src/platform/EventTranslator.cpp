@@ -230,6 +230,12 @@ void EventTranslator::PadKey(std::int32_t padId, int keyCode, PadSource source, 
   out.push_back(e);
 }
 
+void EventTranslator::SetStickPress(float press)
+{
+  stickPress = std::clamp(press, 0.2f, 0.9f);
+  stickRelease = stickPress * (STICK_RELEASE / STICK_PRESS);
+}
+
 void EventTranslator::PadStick(std::int32_t padId, bool vertical, int value, std::vector<InputEvent>& out)
 {
   Pad& pad = pads[padId];
@@ -237,11 +243,11 @@ void EventTranslator::PadStick(std::int32_t padId, bool vertical, int value, std
   const float f = std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
 
   int next = state;
-  if (f >= STICK_PRESS)
+  if (f >= stickPress)
     next = 1;
-  else if (f <= -STICK_PRESS)
+  else if (f <= -stickPress)
     next = -1;
-  else if (std::abs(f) < STICK_RELEASE)
+  else if (std::abs(f) < stickRelease)
     next = 0;
   else if (state != 0 && (f > 0) != (state > 0))
     next = 0; // past the centre towards the other side, but not far enough to press it

@@ -21,6 +21,9 @@ public:
   /// which it lets go again; the gap keeps a stick resting near the edge from chattering.
   static constexpr float STICK_PRESS = 0.5f;
   static constexpr float STICK_RELEASE = 0.3f;
+  /// The player's press threshold (0.2..0.9; default STICK_PRESS); the release threshold
+  /// keeps the same proportion to it.
+  void SetStickPress(float press);
 
   /// The window's size in SDL window units, and drawable pixels per unit (HiDPI).
   void SetWindowSize(int width, int height);
@@ -55,6 +58,8 @@ private:
   float scaleX = 1;
   float scaleY = 1;
   bool active = true;
+  float stickPress = STICK_PRESS;
+  float stickRelease = STICK_RELEASE;
   std::map<std::int32_t, Pad> pads;
   std::map<std::int64_t, InputEvent> touches; // touches begun and not ended, as last seen
   std::map<int, int> keyMap;

@@ -33,7 +33,6 @@ double FrameLoop::NextBeat(double beatMs, double nowMs, double periodMs)
 std::int64_t FrameLoop::Run(const Frame& frame)
 {
   stopping = false;
-  const double period = 1000.0 / options.fps;
   std::int64_t frames = 0;
   double beat = now();
   for (;;) {
@@ -44,7 +43,7 @@ std::int64_t FrameLoop::Run(const Frame& frame)
     if (options.headless)
       continue;
     const double t = now();
-    beat = NextBeat(beat, t, period);
+    beat = NextBeat(beat, t, 1000.0 / options.fps);
     if (beat > t)
       sleepUntil(beat);
   }

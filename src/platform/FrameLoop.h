@@ -33,6 +33,12 @@ public:
   std::int64_t Run(const Frame& frame);
   /// Ends the loop after the current frame (from inside a frame).
   void Stop() { stopping = true; }
+  /// Changes the pace from the next frame on (the game's speed); 0 or less keeps it.
+  void SetFps(double fps)
+  {
+    if (fps > 0)
+      options.fps = fps;
+  }
 
   /// When the frame after one that started on the beat at `beatMs` starts, given that the work
   /// ended at `nowMs`: the next beat, or now when that is more than SLACK_MS past.

@@ -17,6 +17,7 @@
 #include "engine/Level.h"
 #include "play/Background.h"
 #include "play/Rocker.h"
+#include "play/SoundCaptions.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/Log.h"
@@ -48,6 +49,8 @@ void ResetGameStatics()
   Game::adBreak = &RunAtOnce;
   Game::showScreen = &ShowNothing;
   Game::openOptions = nullptr;
+  Game::speedPercent = 100;
+  SoundManager::onPlay = nullptr;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
 } // namespace
@@ -60,6 +63,7 @@ Game::ScreenFactory Game::gameFinishScreen;
 std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
 std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
 std::function<void()> Game::openOptions;
+int Game::speedPercent = 100;
 
 namespace {
 
@@ -93,6 +97,12 @@ Game::Game()
   hud = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aGame");
   AddChild(hud);
   SetupHud();
+  captions = std::make_shared<SoundCaptions>();
+  AddChild(captions);
+  SoundManager::onPlay = [](const std::string& id) {
+    if (Game::current && Game::current->captions)
+      Game::current->captions->Heard(id, Game::current->level.get());
+  };
   SetLevel(startLevel);
   if (!level || level->scenery.music)
     PlayEffect(SoundID::LOOP_GAME);
@@ -122,6 +132,7 @@ Game::~Game()
   ReleaseLevelRasters(levelId);
   if (Game::current == this) {
     Game::current = nullptr;
+    SoundManager::onPlay = nullptr;
     if (Rocker::current)
       Rocker::current->SetVisible(false);
   }
@@ -248,8 +259,10 @@ void Game::SetLevel(int n)
   if (SoundManager::current)
     SoundManager::current->StopLongFx();
   level.reset();
-  if (previous != n)
+  if (previous != n) {
     ReleaseLevelRasters(previous);
+    assistedWin = false;
+  }
   levelPending = false;
   if (n < 1 || n > LEVELS) {
     SetBackground();
@@ -368,6 +381,7 @@ void Game::Update()
 {
   if (!pause) {
     if (level) {
+      assistedWin = assistedWin || speedPercent < 100;
       try {
         level->Update();
       } catch (const std::exception& e) {
@@ -378,6 +392,8 @@ void Game::Update()
         ShowWinBanner();
       if (level->status == LevelStatus::WIN) {
         SaveScore();
+        Progress::MarkWin(levelId, assistedWin);
+        assistedWin = false;
         // A map played on its own starts over after a win.
         if (LevelRegistry::MapPath().empty())
           ++levelId;
@@ -398,6 +414,7 @@ void Game::Update()
       Restart();
     if (background)
       background->Update(level ? level->graphic.get() : nullptr, ViewShift());
+    captions->Advance(level.get());
   }
   if (Pressed(platform::KEY_P, P))
     Pause();

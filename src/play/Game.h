@@ -13,6 +13,7 @@
 
 namespace display { class Stage; class TextField; }
 class Background;
+class SoundCaptions;
 class Level;
 
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
@@ -44,6 +45,9 @@ public:
   /// Opens the options over the play screen (the pause overlay's Options); the shell installs
   /// it. By default nothing happens.
   static std::function<void()> openOptions;
+  /// The game's speed in % (the shell sets it from the options); a level won while it was
+  /// under 100 is marked assisted.
+  static int speedPercent;
 
   Game();
   ~Game() override;
@@ -104,11 +108,15 @@ public:
   std::unique_ptr<Background> background;
   int levelId = 0;
   bool pause = false;
+  /// Some frame of this level's attempts ran under full speed.
+  bool assistedWin = false;
   /// Whether R, P and M were down the last time they were read.
   bool R = false, P = false, M = false;
   display::DisplayObject* moreButton = nullptr;
   /// The heads-up display, symbol `aGame`.
   display::ClipPtr hud;
+  /// The sounds shown as captions, over the level and the HUD.
+  std::shared_ptr<SoundCaptions> captions;
 
 private:
   void SetupHud();

@@ -4,6 +4,7 @@
 #include "platform/StorageRecord.h"
 
 #include <algorithm>
+#include <vector>
 
 int Progress::currentLevel = 1;
 platform::StorageRecord* Progress::levelSave = nullptr;
@@ -41,6 +42,46 @@ void Progress::SaveLevel(int level)
   }
 }
 
+namespace {
+std::vector<int> assistedLevels;
+
+std::vector<int> ReadAssisted()
+{
+  std::vector<int> levels = assistedLevels;
+  if (Progress::levelSave) {
+    levels.clear();
+    const nlohmann::json list = Progress::levelSave->Get("assisted");
+    for (std::size_t i = 0; list.is_array() && i < list.size(); ++i)
+      if (list[i].is_number_integer() && list[i].get<int>() >= 1 && list[i].get<int>() <= 20)
+        levels.push_back(list[i].get<int>());
+  }
+  return levels;
+}
+} // namespace
+
+void Progress::MarkWin(int level, bool assisted)
+{
+  std::vector<int> levels = ReadAssisted();
+  const auto it = std::find(levels.begin(), levels.end(), level);
+  if (!assisted && it != levels.end())
+    levels.erase(it);
+  else if (assisted && it == levels.end() && level >= currentLevel)
+    levels.push_back(level);
+  else
+    return;
+  assistedLevels = levels;
+  if (levelSave) {
+    levelSave->Set("assisted", nlohmann::json(levels));
+    Flush();
+  }
+}
+
+bool Progress::Assisted(int level)
+{
+  const std::vector<int> levels = ReadAssisted();
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
 nlohmann::json Progress::MergeLevel(const nlohmann::json& onDisk, const nlohmann::json& ours)
 {
   if (onDisk.is_number() && ours.is_number() && onDisk.get<double>() <= 21 && onDisk.get<double>() > ours.get<double>())
@@ -69,6 +110,7 @@ void ResetProgress()
   Progress::levelSave = nullptr;
   Progress::onWriteFailed = nullptr;
   failing = false;
+  assistedLevels.clear();
 }
 const platform::SharedState::Entry resetProgress{platform::SharedState::Layer::Play, &ResetProgress};
 } // namespace

@@ -16,6 +16,12 @@ public:
 
   /// Raises the saved progress to `level` (clamped to 1..21); never lowers it.
   static void SaveLevel(int level);
+  /// Notes a win of `level`: one at a slower game speed marks the level assisted, unless it was
+  /// won before (every win before the speed option was unassisted); a win at full speed clears
+  /// the mark. The marks live in the record's "assisted" list of level numbers.
+  static void MarkWin(int level, bool assisted);
+  /// True while `level`'s wins were all assisted.
+  static bool Assisted(int level);
   /// Writes the record, if there is one; true when it was written. A write that fails leaves
   /// play going with the values in memory and calls onWriteFailed, once until a write works again.
   static bool Flush();

@@ -1,6 +1,9 @@
 #include "shell/LevelNum.h"
 
+#include "artwork/Style.h"
 #include "display/GlowFilter.h"
+#include "display/Shape.h"
+#include "play/Progress.h"
 #include "display/TextField.h"
 #include "shell/Program.h"
 
@@ -29,6 +32,29 @@ display::GlowFilter NextLevelGlow()
   glow.inner = true;
   glow.knockout = false;
   return glow;
+}
+
+// Marks in a tile's corner (tiles are 60 px, centred): a clock top right, a play mark bottom right.
+display::DisplayPtr Mark(bool clock)
+{
+  auto m = std::make_shared<display::Shape>();
+  m->name = clock ? "assistedMark" : "nextMark";
+  m->mouseEnabled = false;
+  auto& g = m->graphics;
+  g.LineStyle(2, artwork::Style::INK);
+  g.BeginFill(artwork::Style::WHITE);
+  if (clock) {
+    g.DrawCircle(22, -22, 8);
+    g.EndFill();
+    g.MoveTo(22, -27);
+    g.LineTo(22, -22);
+    g.LineTo(26, -20);
+  } else {
+    g.DrawPolygon({{16, 14}, {29, 21}, {16, 28}});
+    g.EndFill();
+  }
+  g.NoLine();
+  return m;
 }
 
 } // namespace
@@ -65,8 +91,15 @@ LevelNum::LevelNum(display::Clip& clip, std::function<void(LevelNum&)> onChoose)
         choose(*this);
     });
   }
-  if (num == Program::currentLevel)
+  if (num == Program::currentLevel) {
     clip.filters.push_back(NextLevelGlow());
+    // Beside the red glow, a play mark for those who do not see the red.
+    if (artwork::Style::shapes)
+      clip.AddChild(Mark(false));
+  }
+  // A level won only at a slower game speed shows a small clock.
+  if (unlocked && num < Program::currentLevel && Progress::Assisted(num))
+    clip.AddChild(Mark(true));
 }
 
 void LevelNum::Hold()

@@ -45,6 +45,15 @@ Options Options::Load(const platform::StorageRecord& r)
   o.effectsVolume = Percent(r, "effectsVolume", o.effectsVolume);
   o.fullscreen = Flag(r, "fullscreen", o.fullscreen);
   o.keepShape = Flag(r, "keepShape", o.keepShape);
+  const int speed = Percent(r, "gameSpeed", o.gameSpeed);
+  if (speed >= MIN_SPEED && speed % SPEED_STEP == 0)
+    o.gameSpeed = speed;
+  o.captions = Flag(r, "captions", o.captions);
+  o.shapes = Flag(r, "shapes", o.shapes);
+  o.calmPicture = Flag(r, "calmPicture", o.calmPicture);
+  const int stick = Percent(r, "stickPress", o.stickPress);
+  if (stick >= 20 && stick <= 80 && stick % 10 == 0)
+    o.stickPress = stick;
   const nlohmann::json keys = r.Get("keys");
   if (keys.is_object()) {
     for (int a = 0; a < ACTIONS; ++a) {
@@ -66,6 +75,11 @@ void Options::Save(platform::StorageRecord& r) const
   r.Set("effectsVolume", effectsVolume);
   r.Set("fullscreen", fullscreen);
   r.Set("keepShape", keepShape);
+  r.Set("gameSpeed", gameSpeed);
+  r.Set("captions", captions);
+  r.Set("shapes", shapes);
+  r.Set("calmPicture", calmPicture);
+  r.Set("stickPress", stickPress);
   nlohmann::json k = nlohmann::json::object();
   for (int a = 0; a < ACTIONS; ++a)
     k[ACTION_NAMES[static_cast<std::size_t>(a)]] = keys[static_cast<std::size_t>(a)];

@@ -23,6 +23,15 @@ struct Options {
   bool fullscreen = false;
   bool keepShape = true;
   std::array<int, ACTIONS> keys = ACTION_CODES;
+  /// Comfort: the game's speed in % (50..100 in steps of 10; under 100 a win is assisted),
+  /// captions for the sounds that tell something, shapes beside colours, softer flashes.
+  int gameSpeed = 100;
+  bool captions = false;
+  bool shapes = false;
+  bool calmPicture = false;
+  /// How far the stick must lean to press an arrow, in % of full (20..80 in steps of 10).
+  int stickPress = 50;
+  static constexpr int MIN_SPEED = 50, SPEED_STEP = 10;
 
   static Options Load(const platform::StorageRecord& record);
   /// Writes every field and flushes the record (atomically, as the progress is written).

@@ -6,6 +6,9 @@
 #include "artwork/Style.h"
 #include "display/TextField.h"
 #include "platform/KeyCodes.h"
+#include "shell/ComfortOverlay.h"
+#include "shell/Program.h"
+#include "shell/Quillet.h"
 
 #include <algorithm>
 #include <string>
@@ -101,6 +104,9 @@ void OptionsOverlay::Build()
       Close();
     }
   });
+  // Last in the focus order, so the keys keep their places in it.
+  button("Comfort", PANEL_W - 16, top + 32, 120, artwork::Style::BLUE,
+         [] { Program::ROOT->ShowModal(std::make_shared<ComfortOverlay>()); });
   if (keep >= 0)
     focus.Focus(keep);
   if (ringWasShown)

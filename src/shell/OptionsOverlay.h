@@ -7,7 +7,8 @@
 #include <vector>
 
 /// The options over the main menu: music and effects volume in steps of 10 %, full screen,
-/// keeping the picture's shape, and the keys of the seven actions. A key button waits for
+/// keeping the picture's shape, the keys of the seven actions, and "Comfort" (last in the
+/// focus order) opening the comfort options over it. A key button waits for
 /// the next key pressed (Escape leaves it as it was). Every change is applied and saved at
 /// once; "Done", Escape or the east button close it.
 class OptionsOverlay final : public Modal {

@@ -3,6 +3,7 @@
 #include "Types/LevelStatus.h"
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
+#include "play/Game.h"
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +46,9 @@ std::string RunReport::Summary(const Level* level, int levelNumber, int status, 
   j["score"] = Level::score;
   j["checkPoint"] = Level::checkPoint;
   j["takenStars"] = Level::takenStars;
+  // Only a slowed run says so, so the summaries of full-speed runs read as they always did.
+  if (Game::speedPercent < 100)
+    j["assisted"] = true;
   nlohmann::ordered_json player = nullptr;
   if (level && level->player && level->player->body) {
     const b2Vec2 p = level->player->body->GetPosition();

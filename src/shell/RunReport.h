@@ -8,7 +8,7 @@ class Level;
 class RunReport {
 public:
   /// {"level":N,"status":"win"|"lose"|"play","frames":F,"attempts":A,"score":S,"checkPoint":C,
-  ///  "takenStars":[...],"player":{"x":..,"y":..,"live":..,"fall":..}}
+  ///  "takenStars":[...],["assisted":true,]"player":{"x":..,"y":..,"live":..,"fall":..}}
   /// `end` says why the run ended: "win", "replay ended", "frames", "time limit" or "quit".
   static std::string Summary(const Level* level, int levelNumber, int status, long long frames, int attempts = 1,
                              const std::string& end = "win");

@@ -8,6 +8,7 @@
 SoundManager::SoundManager(std::unique_ptr<SoundBackend> backend) : backend(std::move(backend)) {}
 
 SoundManager* SoundManager::current = nullptr;
+std::function<void(const std::string&)> SoundManager::onPlay;
 
 SoundManager::~SoundManager()
 {
@@ -22,6 +23,8 @@ bool SoundManager::PlaysOnce(const std::string& id)
 
 std::shared_ptr<SoundChannel> SoundManager::Play(const std::string& id)
 {
+  if (onPlay && !(SoundID::IsMusic(id) && loop == id))
+    onPlay(id);
   if (!on)
     return nullptr;
   if (!SoundID::IsMusic(id)) {

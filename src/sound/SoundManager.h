@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
 
   /// The manager the game plays through (Program::SOUND names it too); none: silence.
   static SoundManager* current;
+  /// Told of every sound asked for, heard or not (the switch off, no asset): what the
+  /// captions show. A music already selected is not asked for again.
+  static std::function<void(const std::string& id)> onPlay;
 
   /// Plays the named sound. Returns its channel, or none when nothing new starts: the switch
   /// is off, the music asked for is already selected, or the asset is missing.

@@ -309,3 +309,27 @@ TEST_F(EventTranslatorTest, LosingFocusEndsTouchesAndReleasesPadKeysWhoseEndsWou
 }
 
 } // namespace
+
+TEST_F(EventTranslatorTest, ThePlayersDeadZoneMovesBothThresholds)
+{
+  struct Case {
+    float press;
+    std::vector<int> values;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+    {0.5f, {17000, 10500, 9000}, "+39 -39"}, // the default: pressed at half, let go under 30 %
+    {0.2f, {8000}, "+39"},                   // a light touch is enough
+    {0.8f, {20000}, ""},                     // not far enough any more
+    {0.8f, {30000, 17000, 15000}, "+39 -39"},
+    {0.05f, {3000}, ""},                     // clamped to 0.2: a resting stick presses nothing
+  };
+  for (const Case& c : cases) {
+    translator = EventTranslator();
+    translator.SetStickPress(c.press);
+    std::vector<SDL_Event> events;
+    for (int v : c.values)
+      events.push_back(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, v));
+    EXPECT_EQ(Feed(events), c.expected) << c.press;
+  }
+}

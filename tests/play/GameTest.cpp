@@ -20,6 +20,7 @@
 #include "play/Background.h"
 #include "platform/Input.h"
 #include "play/Rocker.h"
+#include "play/SoundCaptions.h"
 #include "services/AppConfig.h"
 #include "services/ServicesState.h"
 #include "services/Tovik.h"
@@ -737,3 +738,70 @@ TEST_F(GameTest, DeactivationDuringABreakCannotReplayTheWin)
 }
 
 } // namespace
+
+TEST_F(GameTest, AWinWhileSlowedIsMarkedAssistedAndOneAtFullSpeedIsNot)
+{
+  Progress::currentLevel = 5;
+  Game::speedPercent = 60;
+  Open(5);
+  WinLevel();
+  EXPECT_TRUE(Progress::Assisted(5));
+  EXPECT_EQ(save->Get("assisted"), nlohmann::json::array({5}));
+  breaks[0]();
+  Game::speedPercent = 100;
+  WinLevel();
+  EXPECT_FALSE(Progress::Assisted(6));
+}
+
+namespace {
+std::vector<std::string> CaptionTexts(const display::Container& captions)
+{
+  std::vector<std::string> texts;
+  for (int i = 0; i < captions.NumChildren(); ++i)
+    if (auto* c = dynamic_cast<const display::Container*>(captions.ChildAt(i)))
+      for (int j = 0; j < c->NumChildren(); ++j)
+        if (auto* t = dynamic_cast<const display::TextField*>(c->ChildAt(j)))
+          texts.push_back(t->Text());
+  return texts;
+}
+} // namespace
+
+TEST_F(GameTest, EverySoundThatTellsSomethingShowsItsCaptionEvenWithTheSoundOff)
+{
+  // The sounds a player must know of to finish the levels without hearing them.
+  const char* informative[] = {SoundID::FX_321,       SoundID::FX_GO,        SoundID::FX_PRESSER1, SoundID::FX_PRESSER2,
+                               SoundID::FX_PRESS,     SoundID::FX_CRACK,     SoundID::FX_HEL_OPEN, SoundID::FX_HEL_CLOSE,
+                               SoundID::FX_HEL_WORK,  SoundID::FX_CHECKPOINT, SoundID::FX_BUSEK,   SoundID::FX_KISS,
+                               SoundID::FX_KICK1,     SoundID::FX_KICK2,     SoundID::FX_KICK3,    SoundID::FX_DIS_PLAT,
+                               SoundID::FX_HIDE_LAND, SoundID::LOOP_HELP};
+  SoundCaptions::enabled = true;
+  Game& g = Open(5);
+  sound.SetON(false);
+  for (const char* id : informative) {
+    ASSERT_FALSE(SoundCaptions::CaptionOf(id).empty()) << id;
+    g.captions->Heard("", nullptr); // nothing for nothing
+    sound.Play(id);
+    const auto texts = CaptionTexts(*g.captions);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(SoundCaptions::CaptionOf(id))), texts.end()) << id;
+    EXPECT_LE(g.captions->Count(), 4) << "captions pile up";
+  }
+  EXPECT_TRUE(SoundCaptions::CaptionOf(SoundID::FX_PLAYER_JUMP).empty()) << "the ball's own jump tells nothing";
+
+  // A caption of the ball's doing stands over the ball, and goes after a second and a half.
+  Frames(60);
+  ASSERT_EQ(g.captions->Count(), 0);
+  sound.Play(SoundID::FX_CHECKPOINT);
+  ASSERT_EQ(g.captions->Count(), 1);
+  const display::Point ball = g.captions->GlobalToLocal(g.level->player->clip->LocalToGlobal({0, 0}));
+  const display::DisplayObject& caption = *g.captions->ChildAt(0);
+  EXPECT_NEAR(caption.x, ball.x, 100);
+  EXPECT_LT(caption.y, ball.y);
+  Frames(44);
+  EXPECT_EQ(g.captions->Count(), 1);
+  Frames(2);
+  EXPECT_EQ(g.captions->Count(), 0);
+
+  SoundCaptions::enabled = false;
+  sound.Play(SoundID::FX_CHECKPOINT);
+  EXPECT_EQ(g.captions->Count(), 0);
+}

@@ -109,3 +109,40 @@ TEST_F(OptionsTest, AKeyDoesOneActionAndTheMapHoldsOnlyMovedKeys)
 }
 
 } // namespace
+
+TEST_F(OptionsTest, ComfortOptionsRoundTripAndOnlyWholeStepsOfSpeedRead)
+{
+  struct Case {
+    const char* file;
+    int speed;
+    bool captions;
+  };
+  const std::vector<Case> cases = {
+    {"{}", 100, false},
+    {R"({"gameSpeed":60,"captions":true})", 60, true},
+    {R"({"gameSpeed":50})", 50, false},
+    {R"({"gameSpeed":40})", 100, false},  // slower than the slowest step
+    {R"({"gameSpeed":65})", 100, false},  // between steps
+    {R"({"gameSpeed":110})", 100, false},
+    {R"({"gameSpeed":"slow","captions":"yes"})", 100, false},
+    {R"({"stickPress":90,"gameSpeed":70})", 70, false}, // a stick past 80 % reads as the default
+  };
+  for (const Case& c : cases) {
+    Write(c.file);
+    const Options o = Read();
+    EXPECT_EQ(o.gameSpeed, c.speed) << c.file;
+    EXPECT_EQ(o.captions, c.captions) << c.file;
+  }
+
+  Options chosen;
+  chosen.gameSpeed = 70;
+  chosen.captions = true;
+  chosen.shapes = true;
+  chosen.calmPicture = true;
+  chosen.stickPress = 30;
+  {
+    platform::Storage storage(dir.string());
+    chosen.Save(storage.Open("Options", "/"));
+  }
+  EXPECT_EQ(Read(), chosen);
+}
