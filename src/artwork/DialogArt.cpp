@@ -260,12 +260,14 @@ display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int sc
   star->graphics.DrawPolygon(points);
   star->graphics.EndFill();
   body->AddChild(star);
-  body->AddChild(Label(std::to_string(starsTaken) + " / " + std::to_string(starsTotal), -88, 1, 90, 28, 20,
-                       display::TextFormat::Align::Left));
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", score);
-  body->AddChild(Label(std::string("score ") + digits, 0, 1, 150, 28, 20, display::TextFormat::Align::Left));
+  auto count = Label("", -88, 1, 90, 28, 20, display::TextFormat::Align::Left);
+  count->name = "starCount";
+  body->AddChild(count);
+  auto line = Label("", 0, 1, 150, 28, 20, display::TextFormat::Align::Left);
+  line->name = "scoreLine";
+  body->AddChild(line);
   clip->Place(body, 1, FRAMES);
+  SetWinBannerCount(*clip, starsTaken, starsTotal, score);
   for (int f = 1; f <= FRAMES; ++f) {
     // Grows in with a small overshoot, then holds.
     const double t = (f - 1) / static_cast<double>(FRAMES - 1);
@@ -277,6 +279,19 @@ display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int sc
   }
   clip->AddFrameScript(FRAMES, [c = clip.get()] { c->Stop(); });
   return clip;
+}
+
+void SetWinBannerCount(display::Clip& banner, int starsTaken, int starsTotal, int score)
+{
+  auto* body = banner.Child<display::Container>("ribbon");
+  if (!body)
+    return;
+  if (auto* count = body->Child<display::TextField>("starCount"))
+    count->SetText(std::to_string(starsTaken) + " / " + std::to_string(starsTotal));
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d", score);
+  if (auto* points = body->Child<display::TextField>("scoreLine"))
+    points->SetText(std::string("score ") + digits);
 }
 
 display::ClipPtr MakeSpinner()

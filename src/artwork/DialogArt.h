@@ -31,6 +31,9 @@ display::ClipPtr MakeGearButton();
 /// complete!", the stars taken of the level's stars, and the series' points. Design pixels,
 /// 630×420; it grows in over its first frames (a Clip of 8 frames that stops on the last).
 display::ClipPtr MakeWinBanner(int level, int starsTaken, int starsTotal, int score);
+/// Writes the count and the points into a banner MakeWinBanner made (stars and points still
+/// come during the win delay).
+void SetWinBannerCount(display::Clip& banner, int starsTaken, int starsTotal, int score);
 
 /// A short notice to the player (progress that is not kept, a save set aside): a dark rounded
 /// band up to `maxWidth` wide holding the text (on up to two lines) and a small close cross at

@@ -283,6 +283,30 @@ display::ClipPtr MakeGameScreen()
   screen->Place(plate, 1, 1);
   screen->Place(Text("scoreText", 40, 8, 74, 28, 22, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
 
+  // This level's stars taken of its stars, on a smaller plate under the points.
+  auto starsPlate = ScreenArt::NewShape("starsPlate");
+  auto& s = starsPlate->graphics;
+  s.NoLine();
+  s.BeginFill(0x000000, 0.18);
+  s.DrawRoundRect(8, 45, 84, 24, 12);
+  s.EndFill();
+  s.LineStyle(2, 0xFFFFFF);
+  s.BeginFill(display::Paint::Linear({0, 43}, {0, 67}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
+  s.DrawRoundRect(8, 43, 84, 24, 12);
+  s.EndFill();
+  s.LineStyle(1.2, 0xB8860B);
+  s.BeginFill(display::Paint::Radial({22, 55}, 8, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
+  std::vector<display::Point> small;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const double r = i % 2 ? 3.3 : 7.5;
+    small.push_back({22 + r * std::cos(a), 55 + r * std::sin(a)});
+  }
+  s.DrawPolygon(small);
+  s.EndFill();
+  screen->Place(starsPlate, 1, 1);
+  screen->Place(Text("starsText", 32, 44, 58, 22, 16, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
+
   // The overlay lies under the button row: its dimmed screen keeps the pointer from the level,
   // while resume, restart, menu and sound stay in reach during the pause.
   screen->Place(PauseOverlay(), 1, 1);

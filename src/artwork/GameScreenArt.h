@@ -5,7 +5,7 @@
 namespace artwork {
 
 /// Symbol `aGame`: the play screen's heads-up display over the 630×420 design area. Children:
-/// `scoreText` (text), the MenuButtons `pauseButton`, `startButton` (hidden at first; same
+/// `scoreText` (text), under it `starsText` (the level's stars taken of its total), the MenuButtons `pauseButton`, `startButton` (hidden at first; same
 /// place), `resetButton`, `menuButton`, `soundButton` (a clip: frames 1-3 sound on, normal /
 /// over / pressed, 4-6 off), and under the buttons the overlay `pauseShow` (its veil reaching
 /// the window's edges) holding the text `pauseText`, the MenuButtons `resumeButton`,

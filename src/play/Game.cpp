@@ -390,6 +390,13 @@ void Game::Update()
       }
       if (level->status == LevelStatus::PLAY && level->winTimer.Running() && !winBanner)
         ShowWinBanner();
+      // Stars taken in the win delay count on the banner too.
+      if (winBanner && level->status == LevelStatus::PLAY)
+        if (const Count now = Counted(); now != bannerShows) {
+          artwork::SetWinBannerCount(*winBanner, now.taken, now.total, now.score);
+          bannerShows = now;
+        }
+      UpdateMenu();
       if (level->status == LevelStatus::WIN) {
         SaveScore();
         Progress::MarkWin(levelId, assistedWin);
@@ -467,10 +474,21 @@ int Game::StarsOf(const Level& level)
   return total;
 }
 
+Game::Count Game::Counted()
+{
+  if (starsOf != level.get() || (level && starsOfNumber != level->number)) {
+    starsOf = level.get();
+    starsOfNumber = level ? level->number : 0;
+    levelStars = level ? StarsOf(*level) : 0;
+  }
+  const int taken = static_cast<int>(Level::takenStars.size());
+  return {taken, std::max(levelStars, taken), Level::score};
+}
+
 void Game::ShowWinBanner()
 {
-  winBanner = artwork::MakeWinBanner(levelId, static_cast<int>(Level::takenStars.size()), StarsOf(*level),
-                                     Level::score);
+  bannerShows = Counted();
+  winBanner = artwork::MakeWinBanner(levelId, bannerShows.taken, bannerShows.total, bannerShows.score);
   // Over the level, under the buttons.
   const int at = hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren();
   AddChildAt(winBanner, at);
@@ -541,8 +559,15 @@ std::string Game::PauseText(int id)
 
 void Game::UpdateMenu()
 {
+  Count now = Counted();
+  now.score = TotalScore();
+  if (now == hudShows)
+    return;
+  hudShows = now;
   if (auto* text = ElementAs<display::TextField>("scoreText"))
-    text->SetText(ScoreText(TotalScore()));
+    text->SetText(ScoreText(now.score));
+  if (auto* text = ElementAs<display::TextField>("starsText"))
+    text->SetText(std::to_string(now.taken) + "/" + std::to_string(now.total));
 }
 
 void Game::SaveScore()

@@ -64,7 +64,8 @@ public:
   std::shared_ptr<SoundChannel> PlaySound(std::string_view id) override;
   /// Best results of the other levels plus the current series.
   int TotalScore() const;
-  /// Writes TotalScore() into `scoreText`, at least four digits.
+  /// Writes TotalScore() into `scoreText`, at least four digits, and the level's stars taken
+  /// of its total into `starsText`.
   void UpdateMenu();
   /// Keeps the series' points as the level's best if they beat it, then saves all best scores.
   void SaveScore();
@@ -150,6 +151,16 @@ private:
   };
   std::vector<Anchored> anchored; // the heads-up display's pieces, by the corner they keep to
   display::ClipPtr winBanner;
+  // The count the banner and the HUD show, so the texts change only when it does.
+  struct Count {
+    int taken = -1, total = -1, score = -1;
+    bool operator==(const Count&) const = default;
+  } bannerShows, hudShows;
+  // The level whose stars `levelStars` counts: the map is read once per level.
+  const Level* starsOf = nullptr;
+  int starsOfNumber = 0;
+  int levelStars = 0;
+  Count Counted();
   /// Why the played map's latest save was not taken (a map played with --map); none when it was.
   std::shared_ptr<display::TextField> mapNotice;
   display::Clip* soundButton = nullptr;

@@ -9,6 +9,7 @@
 #include "Types/SoundID.h"
 #include "display/Clip.h"
 #include "engine/Level.h"
+#include "platform/KeyCodes.h"
 #include "sound/SoundManager.h"
 
 #include "support/LevelBodies.h"
@@ -172,6 +173,33 @@ TEST(Level13, ABallBetweenThePressesAsTheyShutIsLost)
   for (int i = 0; i < 300 && level.player->live; ++i)
     runner.Step();
   EXPECT_FALSE(level.player->live);
+}
+
+TEST(Level13, RightHeldAtTheStartOrAfterARespawnWaitsAtTheKerbWhileThePressesRun)
+{
+  // A player still holding Right after a loss is not rolled into the same press phase again:
+  // the ball stays on the start ledge and the presses can be watched.
+  Level::ResetSeries();
+  LevelRunner runner(13);
+  runner.PlayOn(true);
+  runner.Press(platform::KEY_RIGHT);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    for (int i = 0; i < 450; ++i) {
+      runner.Step();
+      ASSERT_EQ(runner.Attempts(), attempt) << "frame " << i;
+    }
+    const Player* ball = runner.level().player;
+    EXPECT_TRUE(ball->live) << "attempt " << attempt;
+    EXPECT_LT(ball->clip->x, 72) << "attempt " << attempt << ": still behind the kerb";
+    if (attempt == 1) {
+      runner.level().Lose();
+      for (int i = 0; i < 120 && runner.Attempts() == 1; ++i)
+        runner.Step();
+      ASSERT_EQ(runner.Attempts(), 2);
+      EXPECT_EQ(Level::checkPoint, 0);
+    }
+  }
+  Level::ResetSeries();
 }
 
 } // namespace

@@ -265,6 +265,44 @@ TEST_F(GameTest, AWinShowsItsBannerUntilTheNextLevelStarts)
   EXPECT_EQ(g.levelId, 6);
 }
 
+TEST_F(GameTest, TheBannerCountsTheStarsAndPointsTakenDuringTheWinDelay)
+{
+  Progress::currentLevel = 5;
+  Game& g = Open(5);
+  g.ChangeScore(30);
+  Level::takenStars.push_back("silverStar1");
+  g.level->Win();
+  Frame();
+  ASSERT_NE(g.WinBanner(), nullptr);
+  const display::DisplayObject* banner = g.WinBanner();
+  auto shown = [&](const char* name) {
+    const auto* ribbon = dynamic_cast<const display::Container*>(g.WinBanner())->Child<display::Container>("ribbon");
+    const auto* text = ribbon ? ribbon->Child<display::TextField>(name) : nullptr;
+    return text ? text->Text() : std::string("(none)");
+  };
+  EXPECT_EQ(shown("starCount"), "1 / 1");
+  EXPECT_EQ(shown("scoreLine"), "score 0030");
+  // The ball rolls on through the delay and takes another star.
+  Level::takenStars.push_back("silverStar2");
+  g.ChangeScore(10);
+  Frames(3);
+  EXPECT_EQ(g.WinBanner(), banner) << "the same banner, its grow-in not begun again";
+  EXPECT_EQ(shown("starCount"), "2 / 2");
+  EXPECT_EQ(shown("scoreLine"), "score 0040");
+  EXPECT_EQ(ScoreShown(), "0040");
+}
+
+TEST_F(GameTest, TheHudShowsTheLevelsStarsTaken)
+{
+  Open(3);
+  Frame();
+  ASSERT_NE(Hud<display::TextField>("starsText"), nullptr);
+  EXPECT_EQ(Hud<display::TextField>("starsText")->Text(), "0/0");
+  Level::takenStars.push_back("silverStar1");
+  Frame();
+  EXPECT_EQ(Hud<display::TextField>("starsText")->Text(), "1/1");
+}
+
 TEST_F(GameTest, WinningWithFewerPointsKeepsTheBestAndStillSaves)
 {
   Game::score[1] = 200;

@@ -24,6 +24,10 @@ set(cases
   "level 1\nhold 99999999999999999999@:2: unknown key '99999999999999999999'"
   "level 1\nhold left++right@:2: unknown key ''"
   "level 1\nfor 10\nuntil x >= 10 within 10 within 10@:3: cannot read the condition"
+  "level 1\nreaction 1e9@:2: '1e9' frames"
+  "level 1\nreaction@:2: one 'reaction N' line, before the first step"
+  "level 1\nreaction 6\nreaction 6@:3: one 'reaction N' line, before the first step"
+  "level 1\nfor 1\nreaction 6@:3: one 'reaction N' line, before the first step"
 )
 set(n 0)
 foreach(case IN LISTS cases)

@@ -1,5 +1,13 @@
 # Re-makes a replay from its route and fails unless the route still wins and the replay
 # checked in beside it is the one it makes. -DLEVEL_ROUTE=.. -DROUTE=.. -DOUT=..
+# With -DREACTION=N the route must play with at least N frames of reaction.
+if(DEFINED REACTION)
+  file(STRINGS ${ROUTE} header REGEX "^reaction [0-9]+")
+  string(REGEX MATCH "[0-9]+" late "${header}")
+  if(NOT late OR late LESS REACTION)
+    message(FATAL_ERROR "${ROUTE} must start with 'reaction ${REACTION}' or more (has '${header}')")
+  endif()
+endif()
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
 execute_process(COMMAND ${LEVEL_ROUTE} ${ROUTE} --out ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)

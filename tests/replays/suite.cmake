@@ -23,13 +23,18 @@ foreach(replay ${game_replays})
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
 
-# Every route re-makes the replay kept beside it, and that replay still wins.
+# Every route re-makes the replay kept beside it, and that replay still wins; those in
+# reaction/ do it with a player's 200 ms reaction after every wait.
 file(GLOB_RECURSE routes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/replays/*.route)
 foreach(route ${routes})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests/replays ${route})
   string(REGEX REPLACE "[/.]" "_" name ${rel})
+  set(late)
+  if(rel MATCHES "^reaction/")
+    set(late -DREACTION=6)
+  endif()
   add_test(NAME route.${name}
-           COMMAND ${CMAKE_COMMAND} -DLEVEL_ROUTE=$<TARGET_FILE:level-route> -DROUTE=${route}
+           COMMAND ${CMAKE_COMMAND} -DLEVEL_ROUTE=$<TARGET_FILE:level-route> -DROUTE=${route} ${late}
                    -DOUT=${CMAKE_BINARY_DIR}/routes/${name}.replay -P ${CMAKE_SOURCE_DIR}/tests/replays/route.cmake)
   set_tests_properties(route.${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
@@ -39,6 +44,12 @@ add_test(NAME route.refused
          COMMAND ${CMAKE_COMMAND} -DLEVEL_ROUTE=$<TARGET_FILE:level-route> -DDIR=${CMAKE_BINARY_DIR}/routes/refused
                  -P ${CMAKE_SOURCE_DIR}/tests/replays/refused.cmake)
 set_tests_properties(route.refused PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+add_test(NAME route.reaction_delay
+         COMMAND ${CMAKE_COMMAND} -DLEVEL_ROUTE=$<TARGET_FILE:level-route> -DDIR=${CMAKE_BINARY_DIR}/routes/reaction_delay
+                 -P ${CMAKE_SOURCE_DIR}/tests/replays/reaction.cmake)
+set_tests_properties(route.reaction_delay PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 
 # A series (tests/replays/series/level_NN.replay): an attempt is lost on purpose and the

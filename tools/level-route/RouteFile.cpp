@@ -170,6 +170,7 @@ RouteFile RouteFile::Parse(const std::string& text, const std::string& path)
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  bool sawReaction = false;
   while (std::getline(in, line)) {
     ++number;
     if (const auto hash = line.find('#'); hash != std::string::npos)
@@ -182,6 +183,13 @@ RouteFile RouteFile::Parse(const std::string& text, const std::string& path)
       if (w.size() != 2 || route.level)
         throw RouteError(where + ": one 'level N' line names the level");
       route.level = Level(w[1], where);
+      continue;
+    }
+    if (w[0] == "reaction") {
+      if (w.size() != 2 || sawReaction || !route.steps.empty())
+        throw RouteError(where + ": one 'reaction N' line, before the first step, gives the reaction");
+      route.reaction = Frames(w[1], where);
+      sawReaction = true;
       continue;
     }
     RouteStep step = Step(w, where);

@@ -49,6 +49,9 @@ struct RouteFile {
 
   std::string path;
   int level = 0;
+  /// Frames the player takes to react after each `until` comes true, before the next step
+  /// (a header line `reaction N`; `--reaction N` overrides it).
+  std::int64_t reaction = 0;
   std::vector<RouteStep> steps;
 
   /// Reads and checks the file; throws RouteError("FILE:LINE: what is wrong").

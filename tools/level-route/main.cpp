@@ -2,8 +2,10 @@
 // a switch, a frame count or the outcome) into the level's replay by playing the level
 // headless on the fixed clock, as the game plays it. The syntax is in docs/levels.md.
 //
-//   level-route ROUTE [--out FILE.replay] [--trace]
+//   level-route ROUTE [--out FILE.replay] [--reaction N] [--trace]
 //
+// --reaction N (or a `reaction N` line in the route) lets N frames pass after every `until`
+// comes true before the next step acts, as a player who reacts late would.
 // Without --out the replay is written beside the route (level_03.route -> level_03.replay).
 // Exit 0 when the route won the level and the replay is written, 1 when the file is refused or
 // a step failed (the message names the file, the line and what was wrong or awaited), 2 for bad
@@ -16,6 +18,7 @@
 #include "GameObjects/Player.h"
 #include "Levels/LevelRunner.h"
 #include "engine/Level.h"
+#include "platform/BoundedInput.h"
 #include "platform/Replay.h"
 
 #include <box2d/box2d.h>
@@ -78,7 +81,8 @@ bool Holds(const RouteCondition& c, const LevelRunner& r, int attemptsBefore, co
 
 class Player_ {
 public:
-  Player_(const std::string& path, int level, bool trace) : path(path), runner(level), trace(trace)
+  Player_(const std::string& path, int level, std::int64_t reaction, bool trace)
+    : path(path), runner(level), reaction(reaction), trace(trace)
   {
     replay.level = level;
     runner.PlayOn(true);
@@ -88,6 +92,9 @@ public:
   void Play(const RouteStep& step)
   {
     const std::string where = path + ":" + std::to_string(step.line);
+    // The player sees what the last wait awaited only now; nothing after the route's end.
+    for (; late > 0; --late)
+      StepOnce(where, step.text);
     std::vector<int> codes = step.codes;
     if (step.keys == RouteStep::Keys::ReleaseAll)
       codes.assign(held.begin(), held.end());
@@ -114,6 +121,7 @@ public:
                            " frames" + State());
         StepOnce(where, step.text);
       }
+      late = reaction;
     }
   }
 
@@ -165,6 +173,8 @@ private:
 
   std::string path;
   LevelRunner runner;
+  std::int64_t reaction;
+  std::int64_t late = 0;
   bool trace;
   std::set<int> held;
 };
@@ -175,21 +185,31 @@ int main(int argc, char** argv)
 {
   std::string path, out;
   bool trace = false;
+  std::int64_t reaction = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--out" && i + 1 < argc)
       out = argv[++i];
+    else if (a == "--reaction" && i + 1 < argc) {
+      const std::string n = argv[++i];
+      if (n.empty() || n.size() > 4 || n.find_first_not_of("0123456789") != std::string::npos) {
+        std::fprintf(stderr, "level-route: --reaction takes a number of frames from 0 to 9999, not '%s'\n",
+                     platform::BoundedInput::Shorten(n, 40).c_str());
+        return 2;
+      }
+      reaction = std::stoll(n);
+    }
     else if (a == "--trace")
       trace = true;
     else if (!a.empty() && a[0] != '-' && path.empty())
       path = a;
     else {
-      std::fprintf(stderr, "usage: level-route ROUTE [--out FILE.replay] [--trace]\n");
+      std::fprintf(stderr, "usage: level-route ROUTE [--out FILE.replay] [--reaction N] [--trace]\n");
       return 2;
     }
   }
   if (path.empty()) {
-    std::fprintf(stderr, "usage: level-route ROUTE [--out FILE.replay] [--trace]\n");
+    std::fprintf(stderr, "usage: level-route ROUTE [--out FILE.replay] [--reaction N] [--trace]\n");
     return 2;
   }
   if (out.empty())
@@ -197,7 +217,7 @@ int main(int argc, char** argv)
   try {
     // The whole file is checked before the level starts.
     const RouteFile route = RouteFile::Load(path);
-    Player_ player(path, route.level, trace);
+    Player_ player(path, route.level, reaction >= 0 ? reaction : route.reaction, trace);
     for (const RouteStep& step : route.steps)
       player.Play(step);
     const LevelRunner::Result result = player.Finish();
