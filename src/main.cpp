@@ -45,6 +45,7 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
+#include "play/BestRun.h"
 #include "shell/EventRouter.h"
 #include "shell/RunControl.h"
 #include "sound/SoundAssets.h"
@@ -169,6 +170,15 @@ int RunGame(const CommandLine& cl)
     } catch (const Replay::Error& e) {
       return Fail(e.what());
     }
+  }
+  if (!cl.ghost.empty()) {
+    // A ghost that cannot be read is said at once; one that does not fit the level is said in play.
+    try {
+      Replay::Load(cl.ghost);
+    } catch (const Replay::Error& e) {
+      return Fail(e.what());
+    }
+    BestRun::ghostFile = cl.ghost;
   }
   std::optional<platform::KeyScript> keys;
   if (!cl.keys.empty()) {

@@ -24,6 +24,8 @@
 #include "platform/StorageRecord.h"
 #include "services/AppConfig.h"
 #include "services/helper/TovikAD.h"
+#include "play/BestRun.h"
+#include "play/LevelRecords.h"
 #include "play/Progress.h"
 #include "render/BitmapClip.h"
 #include "sound/SoundManager.h"
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace {
 void RunAtOnce(std::function<void()> done) { done(); }
@@ -84,7 +87,7 @@ bool Pressed(int code, bool& wasDown)
 
 } // namespace
 
-Game::Game()
+Game::Game() : bestRun(std::make_unique<BestRun>())
 {
   name = "game";
   Game::current = this;
@@ -255,6 +258,13 @@ void Game::SetLevel(int n)
     SetBackground();
     return;
   }
+  // The ghost's run is played before the series' first attempt is built, on a world of its own.
+  if (!bestRun->Begun(n)) {
+    const std::string runs =
+      Progress::levelSave ? (std::filesystem::path(Progress::levelSave->FilePath()).parent_path() / "runs").string() : "";
+    bestRun->BeginSeries(n, runs);
+  }
+  ++LevelRecords::records[n - 1].attempts;
   // The level comes first: its class says which backdrop goes behind it.
   std::string failure;
   try {
@@ -315,6 +325,8 @@ void Game::AttachLevel()
     LevelFailed(e.what());
     return;
   }
+  bestRun->Attach(*level);
+  ShowRunNotice();
   // A countdown stands in the middle of the view the attempt starts with: the window's view.
   PlaceView();
   if (display::DisplayObject* go = level->graphic->ChildByName("go")) {
@@ -369,7 +381,10 @@ void Game::Update()
   if (!pause) {
     if (level) {
       try {
+        bestRun->BeforeUpdate();
         level->Update();
+        bestRun->AfterUpdate(*level);
+        ShowRunNotice();
       } catch (const std::exception& e) {
         LevelFailed(e.what());
         return;
@@ -377,6 +392,8 @@ void Game::Update()
       if (level->status == LevelStatus::PLAY && level->winTimer.Running() && !winBanner)
         ShowWinBanner();
       if (level->status == LevelStatus::WIN) {
+        bestRun->Won(levelId, static_cast<int>(Level::takenStars.size()), StarsOf(*level));
+        bestRun->EndSeries();
         SaveScore();
         // A map played on its own starts over after a win.
         if (LevelRegistry::MapPath().empty())
@@ -391,6 +408,8 @@ void Game::Update()
           return;
         }
       } else if (level->status == LevelStatus::LOSE) {
+        ++LevelRecords::records[levelId - 1].losses;
+        SaveRecords();
         Break();
       }
     }
@@ -403,6 +422,8 @@ void Game::Update()
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+  if (Pressed(platform::KEY_G, G))
+    BestRun::ghostShown = !BestRun::ghostShown;
   // Paused too: the window may change its shape meanwhile.
   PlaceView();
 }
@@ -454,6 +475,21 @@ void Game::ShowWinBanner()
 {
   winBanner = artwork::MakeWinBanner(levelId, static_cast<int>(Level::takenStars.size()), StarsOf(*level),
                                      Level::score);
+  if (auto* ribbon = winBanner->Child<display::Container>("ribbon")) {
+    const LevelRecords::Record& record = LevelRecords::records[levelId - 1];
+    const bool best = record.timeFrames == 0 || bestRun->Frames() < record.timeFrames;
+    display::TextFormat format;
+    format.size = 17;
+    format.bold = best;
+    format.color = 0xFFFFFF;
+    format.align = display::TextFormat::Align::Center;
+    auto time = std::make_shared<display::TextField>(
+      "time " + LevelRecords::TimeText(bestRun->Frames()) + (best ? "   \u2605 new best!" : ""), format, 360, 24);
+    time->name = "timeText";
+    time->x = -180;
+    time->y = 31;
+    ribbon->AddChild(time);
+  }
   // Over the level, under the buttons.
   const int at = hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren();
   AddChildAt(winBanner, at);
@@ -528,6 +564,25 @@ void Game::UpdateMenu()
     text->SetText(ScoreText(TotalScore()));
 }
 
+void Game::ShowRunNotice()
+{
+  display::TextField* notice = bestRun->Notice();
+  if (!notice || notice->Parent() == this)
+    return;
+  notice->x = 105;
+  notice->y = 56;
+  AddChildAt(notice->shared_from_this(), hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren());
+}
+
+void Game::SaveRecords()
+{
+  if (!Progress::levelSave)
+    return;
+  LevelRecords::Store(*Progress::levelSave);
+  if (Progress::Flush())
+    LevelRecords::Load(*Progress::levelSave);
+}
+
 void Game::SaveScore()
 {
   if (levelId >= 1 && levelId <= LEVELS && Level::score > score[levelId - 1])
@@ -535,8 +590,10 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
+  LevelRecords::Store(*Progress::levelSave);
   if (!Progress::Flush())
     return;
+  LevelRecords::Load(*Progress::levelSave);
   // The write kept another game's better scores; they count here too from now on.
   const nlohmann::json merged = Progress::levelSave->Get("score");
   for (std::size_t i = 0; merged.is_array() && i < score.size() && i < merged.size(); ++i)
@@ -592,6 +649,7 @@ void Game::QuitTo(ScreenFactory make)
   if (quitting)
     return;
   quitting = true;
+  SaveRecords();
   Progress::SaveLevel(levelId);
   ResetLevelInfo();
   Unsubscribe();

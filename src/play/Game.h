@@ -13,6 +13,7 @@
 
 namespace display { class Stage; class TextField; }
 class Background;
+class BestRun;
 class Level;
 
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
@@ -109,6 +110,8 @@ public:
   display::DisplayObject* moreButton = nullptr;
   /// The heads-up display, symbol `aGame`.
   display::ClipPtr hud;
+  /// The clock, recording and ghost of the series being played.
+  BestRun& Run() const { return *bestRun; }
 
 private:
   void SetupHud();
@@ -119,6 +122,10 @@ private:
   /// Shows, over the level, why a map played from its file was not taken at its last save.
   void ShowMapNotice();
   void LevelFailed(const char* what);
+  /// Puts the level records into the save and writes it.
+  void SaveRecords();
+  /// Puts the series' split or ghost notice over the level, under the buttons.
+  void ShowRunNotice();
   void ToggleSound(int onFrame, int offFrame, bool click);
   void SetPauseState(bool paused);
   void Subscribe();
@@ -142,6 +149,8 @@ private:
   };
   std::vector<Anchored> anchored; // the heads-up display's pieces, by the corner they keep to
   display::ClipPtr winBanner;
+  std::unique_ptr<BestRun> bestRun;
+  bool G = false;
   /// Why the played map's latest save was not taken (a map played with --map); none when it was.
   std::shared_ptr<display::TextField> mapNotice;
   display::Clip* soundButton = nullptr;
