@@ -224,6 +224,16 @@ bool BestRun::Won(int level, int stars, int starsTotal)
   const bool best = LevelRecords::Won(level, frames, stars, starsTotal);
   if (!best || runsDir.empty() || level != seriesLevel)
     return best;
+  // Keys still held are let go where the run ends, so that a replay of it does not stop short
+  // of the win when no key changed for a while.
+  bool any = false;
+  for (std::size_t i = 0; i < SERIES_KEYS.size(); ++i)
+    if (held[i]) {
+      recording.Record(playFrame, false, SERIES_KEYS[i]);
+      any = true;
+    }
+  if (!any)
+    recording.Record(playFrame, false, SERIES_KEYS[0]);
   engine::StampReplay(recording);
   std::error_code ec;
   std::filesystem::create_directories(runsDir, ec);
