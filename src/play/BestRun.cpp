@@ -193,21 +193,29 @@ void BestRun::Attach(Level& level)
   ghostShape->alpha = GHOST_ALPHA;
   ghostShape->RemoveFromParent();
   parent->AddChildAt(ghostShape, parent->ChildIndex(level.player->clip.get()) + 1);
+  // An attempt that follows a loss is built within the frame that lost: the ghost's run
+  // started its own next attempt in that frame too.
   ghostShape->visible = false;
+  if (playFrame > 0)
+    Place(playFrame - 1);
+}
+
+void BestRun::Place(std::int64_t frame)
+{
+  const std::size_t i = static_cast<std::size_t>(std::min<std::int64_t>(frame, static_cast<std::int64_t>(ghost.size()) - 1));
+  const GhostFrame& f = ghost[i];
+  ghostShape->x = f.x;
+  ghostShape->y = f.y;
+  ghostShape->rotation = f.rotation;
+  ghostShape->visible = ghostShown && ghostShape->Parent();
 }
 
 void BestRun::AfterUpdate(Level& level)
 {
   if (level.winTimer.Running())
     exitReached = true;
-  if (ghostShape && !ghost.empty()) {
-    const std::size_t i = static_cast<std::size_t>(std::min<std::int64_t>(playFrame, static_cast<std::int64_t>(ghost.size()) - 1));
-    const GhostFrame& f = ghost[i];
-    ghostShape->x = f.x;
-    ghostShape->y = f.y;
-    ghostShape->rotation = f.rotation;
-    ghostShape->visible = ghostShown && ghostShape->Parent();
-  }
+  if (ghostShape && !ghost.empty())
+    Place(playFrame);
   if (Level::checkPoint > checkPoint) {
     checkPoint = Level::checkPoint;
     std::int64_t delta = 0;

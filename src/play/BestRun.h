@@ -70,6 +70,8 @@ public:
   display::Shape* GhostShape() const { return ghostShape.get(); }
 
 private:
+  /// Puts the ghost where its run was after frame `frame` of play.
+  void Place(std::int64_t frame);
   void Say(const std::string& text, std::uint32_t color, int forFrames);
 
   bool begun = false;
