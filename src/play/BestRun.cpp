@@ -37,7 +37,7 @@ constexpr std::uint32_t AHEAD_COLOR = 0x8CF07A;
 constexpr std::uint32_t BEHIND_COLOR = 0xFF8A6A;
 constexpr std::uint32_t NOTICE_COLOR = 0xFFE27A;
 constexpr int SPLIT_FRAMES = 90;
-constexpr double GHOST_ALPHA = 0.4;
+constexpr double GHOST_ALPHA = 0.6;
 
 // Ghost files already refused for their map: the game says why once.
 std::set<std::string> refused;
@@ -183,8 +183,8 @@ void BestRun::Attach(Level& level)
   level.player->clip->rotation = rotation;
   const double r = std::max(4.0, std::min(b.width, b.height) / 2);
   ghostShape->graphics.Clear();
-  ghostShape->graphics.LineStyle(2, 0xFFFFFF, 0.9);
-  ghostShape->graphics.BeginFill(0xDDEEFF, 0.7);
+  ghostShape->graphics.LineStyle(3, 0x2A5DB0, 0.9);
+  ghostShape->graphics.BeginFill(0xEAF4FF, 0.75);
   ghostShape->graphics.DrawCircle(0, 0, r);
   ghostShape->graphics.EndFill();
   // A spoke shows it rolling.
@@ -219,8 +219,11 @@ void BestRun::AfterUpdate(Level& level)
   if (Level::checkPoint > checkPoint) {
     checkPoint = Level::checkPoint;
     std::int64_t delta = 0;
-    if (Split(ghost, checkPoint, playFrame, delta))
+    if (Split(ghost, checkPoint, playFrame, delta)) {
       Say(LevelRecords::SplitText(delta), delta < 0 ? AHEAD_COLOR : BEHIND_COLOR, SPLIT_FRAMES);
+      platform::Log::Format("run", "flag %d at frame %lld: %s", checkPoint, static_cast<long long>(playFrame),
+                            LevelRecords::SplitText(delta).c_str());
+    }
   }
   if (noticeFrames > 0 && --noticeFrames == 0 && notice)
     notice->visible = false;

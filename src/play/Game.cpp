@@ -484,7 +484,7 @@ void Game::ShowWinBanner()
     format.color = 0xFFFFFF;
     format.align = display::TextFormat::Align::Center;
     auto time = std::make_shared<display::TextField>(
-      "time " + LevelRecords::TimeText(bestRun->Frames()) + (best ? "   \u2605 new best!" : ""), format, 360, 24);
+      "time " + LevelRecords::TimeText(bestRun->Frames()) + (best ? "   new best!" : ""), format, 360, 24);
     time->name = "timeText";
     time->x = -180;
     time->y = 31;

@@ -121,7 +121,7 @@ void LevelSelector::ShowRecord(int n)
   const LevelRecords::Record& r = LevelRecords::records[n - 1];
   const LevelRecords::Medal medal = LevelRecords::MedalOf(n);
   char text[160];
-  std::snprintf(text, sizeof text, "level %d   \u2605 %d/%d   score %04d   time %s   %s", n, r.stars, r.starsTotal,
+  std::snprintf(text, sizeof text, "level %d   stars %d/%d   score %04d   time %s   %s", n, r.stars, r.starsTotal,
                 Game::score[n - 1], LevelRecords::TimeText(r.timeFrames).c_str(), LevelRecords::MedalName(medal));
   record->SetText(text);
 }
