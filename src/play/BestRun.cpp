@@ -166,6 +166,14 @@ void BestRun::BeforeUpdate()
     ++frames;
 }
 
+void BestRun::RestartedByButton()
+{
+  if (!begun || playFrame == 0)
+    return;
+  recording.Record(playFrame - 1, true, platform::KEY_R);
+  recording.Record(playFrame, false, platform::KEY_R);
+}
+
 void BestRun::Attach(Level& level)
 {
   if (ghost.empty() || !level.player || !level.player->clip || !level.player->clip->Parent())

@@ -44,6 +44,9 @@ public:
   /// Each frame of play, after the level's update: whether the exit was reached, the ghost's
   /// place, the split at a flag just raised.
   void AfterUpdate(Level& level);
+  /// The player restarted by a button (between frames of play): kept as R pressed in the last
+  /// frame of play, where the R key restarts, so that the recording plays the same series.
+  void RestartedByButton();
   /// A new attempt's artwork is built: the ghost joins it, above the ball.
   void Attach(Level& level);
 

@@ -183,6 +183,7 @@ void Game::SetupHud()
     PlayEffect(SoundID::FX_CLICK);
   });
   onClick("resetButton", [this] {
+    bestRun->RestartedByButton();
     Restart();
     PlayEffect(SoundID::FX_CLICK);
   });
@@ -201,6 +202,7 @@ void Game::SetupHud()
     PlayEffect(SoundID::FX_CLICK);
   });
   wire(inOverlay("restartButton"), [this] {
+    bestRun->RestartedByButton();
     Restart();
     PlayEffect(SoundID::FX_CLICK);
   });

@@ -107,6 +107,13 @@ add_test(NAME best_run.level_01
 set_tests_properties(best_run.level_01 PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 
+# A restart by the pause overlay's button is kept in the run: the kept run wins in the same time.
+add_test(NAME best_run.restart_button
+         COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DKEYS=${CMAKE_SOURCE_DIR}/tests/replays/restart_button.keys
+                 -DDATA=${CMAKE_BINARY_DIR}/replay-data/restart_button -P ${CMAKE_SOURCE_DIR}/tests/replays/restart_button.cmake)
+set_tests_properties(best_run.restart_button PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
 # A level's map copied anywhere and played with --map is the same game as the built-in level.
 foreach(replay ${game_replays})
   get_filename_component(name ${replay} NAME_WE)
