@@ -38,6 +38,9 @@ constexpr std::uint32_t BEHIND_COLOR = 0xFF8A6A;
 constexpr std::uint32_t NOTICE_COLOR = 0xFFE27A;
 constexpr int SPLIT_FRAMES = 90;
 constexpr double GHOST_ALPHA = 0.6;
+// A ghost follows at most half an hour of its run (some 2 MB of track, under a second to work
+// out): a replay from outside may be any length.
+constexpr std::int64_t GHOST_MAX_FRAMES = 30LL * 60 * 30;
 
 // Ghost files already refused for their map: the game says why once.
 std::set<std::string> refused;
@@ -70,7 +73,7 @@ std::vector<BestRun::GhostFrame> BestRun::Trace(const Replay& replay)
   try {
     LevelRunner runner(replay.level);
     runner.PlayOn(true);
-    runner.Play(replay, LevelRecords::MAX_FRAMES, [&] {
+    runner.Play(replay, GHOST_MAX_FRAMES, [&] {
       const Level& level = runner.level();
       GhostFrame f;
       if (level.player && level.player->clip) {
