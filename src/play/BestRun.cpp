@@ -126,6 +126,7 @@ void BestRun::BeginSeries(int level, const std::string& dir)
     if (run.level != level)
       return;
     if (const std::string why = engine::ReplayMapWarning(run); !why.empty()) {
+      keptStale = ghostFile.empty();
       if (refused.insert(file).second) {
         platform::Log::Format("ghost", "%s: not shown: %s", file.c_str(), why.c_str());
         Say("No ghost: its run was recorded on another version of this level's map.", NOTICE_COLOR, 150);
@@ -148,6 +149,7 @@ void BestRun::EndSeries()
   playFrame = 0;
   exitReached = false;
   checkPoint = 0;
+  keptStale = false;
   recording = Replay();
   held.fill(false);
   ghost.clear();
@@ -244,7 +246,8 @@ void BestRun::AfterUpdate(Level& level)
 bool BestRun::Won(int level, int stars, int starsTotal)
 {
   const bool best = LevelRecords::Won(level, frames, stars, starsTotal);
-  if (!best || runsDir.empty() || level != seriesLevel)
+  // A kept run of another map is no ghost any more: the first win on this one replaces it.
+  if ((!best && !keptStale) || runsDir.empty() || level != seriesLevel)
     return best;
   // Keys still held are let go where the run ends, so that a replay of it does not stop short
   // of the win when no key changed for a while.

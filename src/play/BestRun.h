@@ -53,8 +53,8 @@ public:
   /// Frames of play counted so far (all of them once the exit is reached).
   std::int64_t Frames() const { return frames; }
   bool ExitReached() const { return exitReached; }
-  /// Keeps a won series: the record, and the run when its time is a new best. Returns
-  /// whether it is one.
+  /// Keeps a won series: the record, and the run when its time is a new best (or the kept run
+  /// was recorded on another map). Returns whether it is a new best.
   bool Won(int level, int stars, int starsTotal);
 
   /// The ghost's frames of `replay`, played on a level runner of its own. Leaves the series
@@ -84,6 +84,7 @@ private:
   std::int64_t playFrame = 0;  // frames of play of the series, the win delay included
   bool exitReached = false;
   int checkPoint = 0;
+  bool keptStale = false; // the kept run was recorded on another map
   Replay recording;
   std::array<bool, 16> held{};
   std::vector<GhostFrame> ghost;

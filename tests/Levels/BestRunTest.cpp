@@ -6,6 +6,7 @@
 #include "engine/ReplayStamp.h"
 #include "platform/Replay.h"
 #include "platform/SharedState.h"
+#include "play/LevelRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,13 @@ TEST(BestRunTest, AGhostRecordedOnAnotherMapIsNotShownAndTheGameSaysWhyOnce)
   again.BeginSeries(1, dir.string());
   EXPECT_TRUE(again.Ghost().empty());
   EXPECT_EQ(again.Notice(), nullptr) << "said once";
+  // A slower win on this map still replaces the run of the other one, which no ghost can use.
+  LevelRecords::records[0].timeFrames = 100;
+  for (int i = 0; i < 300; ++i)
+    again.BeforeUpdate();
+  EXPECT_FALSE(again.Won(1, 20, 20));
+  EXPECT_EQ(LevelRecords::records[0].timeFrames, 100);
+  EXPECT_EQ(engine::ReplayMapWarning(Replay::Load(BestRun::RunPath(dir.string(), 1))), "");
 
   // Stamped with the map as it is, the same run is raced.
   engine::StampReplay(run);

@@ -114,6 +114,11 @@ add_test(NAME best_run.restart_button
 set_tests_properties(best_run.restart_button PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 
+# The par times are made from the levels' replays as they are now.
+add_test(NAME par.reference_times COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/par-times.sh ${CMAKE_BINARY_DIR} --check)
+set_tests_properties(par.reference_times PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
 # A level's map copied anywhere and played with --map is the same game as the built-in level.
 foreach(replay ${game_replays})
   get_filename_component(name ${replay} NAME_WE)
