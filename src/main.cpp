@@ -47,6 +47,8 @@
 #include "shell/Program.h"
 #include "shell/Quillet.h"
 #include "platform/Replay.h"
+#include "shell/ReplayViewer.h"
+#include "play/BestRun.h"
 #include "shell/EventRouter.h"
 #include "shell/RunControl.h"
 #include "sound/SoundAssets.h"
@@ -141,6 +143,7 @@ struct GameFrame : engine::FrameStep::Hooks {
   EventRouter& router;
   RunControl& run;
   Quillet& root;
+  ReplayViewer* viewer = nullptr;
   GameFrame(platform::EventPump& pump, EventRouter& router, RunControl& run, Quillet& root)
     : pump(pump), router(router), run(run), root(root)
   {
@@ -148,7 +151,10 @@ struct GameFrame : engine::FrameStep::Hooks {
   void Events() override
   {
     run.TypeKeys(root.ScreenName());
-    router.Route(pump.Poll());
+    if (viewer)
+      router.Route(viewer->Filter(pump.Poll()));
+    else
+      router.Route(pump.Poll());
     router.CheckSize();
   }
   void FeedReplay() override { run.FeedReplay(); }
@@ -171,6 +177,15 @@ int RunGame(const CommandLine& cl)
     } catch (const Replay::Error& e) {
       return Fail(e.what());
     }
+  }
+  if (!cl.ghost.empty()) {
+    // A ghost that cannot be read is said at once; one that does not fit the level is said in play.
+    try {
+      Replay::Load(cl.ghost);
+    } catch (const Replay::Error& e) {
+      return Fail(e.what());
+    }
+    BestRun::ghostFile = cl.ghost;
   }
   std::optional<platform::KeyScript> keys;
   if (!cl.keys.empty()) {
@@ -364,11 +379,36 @@ int RunGame(const CommandLine& cl)
     pump.Translator().SetKeyMap(choosing ? std::map<int, int>() : Options::current.KeyMap());
   };
 
+  // A replay watched in a window can be paused, stepped, slowed, sped and started again.
+  std::unique_ptr<ReplayViewer> viewer;
+  if (!headless && !cl.replay.empty() && !keys) {
+    viewer = std::make_unique<ReplayViewer>(stage.get());
+    hooks.viewer = viewer.get();
+  }
+  const int replayLevel = startLevel;
+
   loop.Run([&]() -> bool {
     const auto workStart = std::chrono::steady_clock::now();
-    step.Run(hooks);
-    root->RefreshFocus();
-    const bool keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
+    const int gameFrames = viewer ? viewer->FramesThisTick() : 1;
+    bool keepGoing = true;
+    if (gameFrames == 0)
+      hooks.Events(); // paused: the window still answers, and the viewer's keys
+    for (int i = 0; i < gameFrames && keepGoing; ++i) {
+      step.Run(hooks);
+      root->RefreshFocus();
+      keepGoing = run.AfterFrame() && !router.QuitRequested() && !platform::AppServices::QuitRequested();
+    }
+    if (gameFrames == 0)
+      keepGoing = !router.QuitRequested() && !platform::AppServices::QuitRequested();
+    if (viewer && viewer->TakeRestart()) {
+      // From the start as it was: no key held, a fresh series.
+      if (Program::INPUT)
+        Program::INPUT->Clear();
+      Game::ResetLevelInfo();
+      run.RestartReplay();
+      Game::startLevel = replayLevel;
+      root->showScreen<Game>();
+    }
 
     const bool last = !keepGoing || (cl.frames > 0 && frame + 1 >= cl.frames);
     if (renderer) {

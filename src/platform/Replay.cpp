@@ -2,6 +2,12 @@
 
 #include "platform/BoundedInput.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -101,14 +107,34 @@ std::string Replay::Serialise() const
 
 bool Replay::Save(const std::string& path) const
 {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return false;
-    out << Serialise();
-    if (!out.flush())
-      return false;
+  // Written whole or not at all, and on the disk before the name points at it: a crash leaves
+  // the old file or the new one. The temporary name is this process's, so two games writing
+  // the same run do not write into one temporary file.
+  const std::string tmp = path + "." + std::to_string(::getpid()) + ".tmp";
+  const std::string text = Serialise();
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    ok = n > 0;
+    if (ok)
+      done += static_cast<std::size_t>(n);
   }
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  const std::string dir = std::filesystem::path(path).parent_path().string();
+  if (const int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+    // Some file systems refuse fsync on a directory; the rename has happened either way.
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
 }

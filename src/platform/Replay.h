@@ -46,7 +46,7 @@ public:
   static Replay Load(const std::string& path);
   static Replay Parse(const std::string& text, const std::string& name);
   std::string Serialise() const;
-  /// Writes atomically (temporary file, then rename). Returns false on failure.
+  /// Writes atomically (temporary file, fsync, rename, fsync of the folder). Returns false on failure.
   bool Save(const std::string& path) const;
 
   void Record(std::int64_t frame, bool down, int code) { events.push_back({frame, down, code}); }

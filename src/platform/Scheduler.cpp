@@ -18,6 +18,8 @@ Scheduler& Scheduler::Main()
 
 void Scheduler::SetMain(Scheduler* scheduler) { mainScheduler = scheduler; }
 
+Scheduler* Scheduler::MainOrNone() { return mainScheduler; }
+
 double Scheduler::Now() const { return clock->Now(); }
 
 Scheduler::Handle Scheduler::After(double delayMs, std::function<void()> fn)

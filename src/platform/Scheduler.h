@@ -42,6 +42,8 @@ public:
   /// The process's main scheduler, installed by the frame loop or by a test.
   static Scheduler& Main();
   static void SetMain(Scheduler* scheduler);
+  /// The main scheduler, or none when none is installed.
+  static Scheduler* MainOrNone();
 
 private:
   struct Key {

@@ -25,6 +25,8 @@
 #include "platform/StorageRecord.h"
 #include "services/AppConfig.h"
 #include "services/helper/TovikAD.h"
+#include "play/BestRun.h"
+#include "play/LevelRecords.h"
 #include "play/Progress.h"
 #include "render/BitmapClip.h"
 #include "sound/SoundManager.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 namespace {
 void RunAtOnce(std::function<void()> done) { done(); }
@@ -88,7 +91,7 @@ bool Pressed(int code, bool& wasDown)
 
 } // namespace
 
-Game::Game()
+Game::Game() : bestRun(std::make_unique<BestRun>())
 {
   name = "game";
   Game::current = this;
@@ -191,6 +194,7 @@ void Game::SetupHud()
     PlayEffect(SoundID::FX_CLICK);
   });
   onClick("resetButton", [this] {
+    bestRun->RestartedByButton();
     Restart();
     PlayEffect(SoundID::FX_CLICK);
   });
@@ -209,6 +213,7 @@ void Game::SetupHud()
     PlayEffect(SoundID::FX_CLICK);
   });
   wire(inOverlay("restartButton"), [this] {
+    bestRun->RestartedByButton();
     Restart();
     PlayEffect(SoundID::FX_CLICK);
   });
@@ -268,6 +273,13 @@ void Game::SetLevel(int n)
     SetBackground();
     return;
   }
+  // The ghost's run is played before the series' first attempt is built, on a world of its own.
+  if (!bestRun->Begun(n)) {
+    const std::string runs =
+      Progress::levelSave ? (std::filesystem::path(Progress::levelSave->FilePath()).parent_path() / "runs").string() : "";
+    bestRun->BeginSeries(n, runs);
+  }
+  ++LevelRecords::records[n - 1].attempts;
   // The level comes first: its class says which backdrop goes behind it.
   std::string failure;
   try {
@@ -328,6 +340,8 @@ void Game::AttachLevel()
     LevelFailed(e.what());
     return;
   }
+  bestRun->Attach(*level);
+  ShowRunNotice();
   // A countdown stands in the middle of the view the attempt starts with: the window's view.
   PlaceView();
   if (display::DisplayObject* go = level->graphic->ChildByName("go")) {
@@ -383,7 +397,10 @@ void Game::Update()
     if (level) {
       assistedWin = assistedWin || speedPercent < 100;
       try {
+        bestRun->BeforeUpdate();
         level->Update();
+        bestRun->AfterUpdate(*level);
+        ShowRunNotice();
       } catch (const std::exception& e) {
         LevelFailed(e.what());
         return;
@@ -398,6 +415,8 @@ void Game::Update()
         }
       UpdateMenu();
       if (level->status == LevelStatus::WIN) {
+        bestRun->Won(levelId, static_cast<int>(Level::takenStars.size()), StarsOf(*level));
+        bestRun->EndSeries();
         SaveScore();
         Progress::MarkWin(levelId, assistedWin);
         assistedWin = false;
@@ -414,6 +433,8 @@ void Game::Update()
           return;
         }
       } else if (level->status == LevelStatus::LOSE) {
+        ++LevelRecords::records[levelId - 1].losses;
+        SaveRecords();
         Break();
       }
     }
@@ -427,6 +448,8 @@ void Game::Update()
     Pause();
   if (Pressed(platform::KEY_M, M))
     ToggleSound(3, 6, false);
+  if (Pressed(platform::KEY_G, G))
+    BestRun::ghostShown = !BestRun::ghostShown;
   // Paused too: the window may change its shape meanwhile.
   PlaceView();
 }
@@ -489,6 +512,21 @@ void Game::ShowWinBanner()
 {
   bannerShows = Counted();
   winBanner = artwork::MakeWinBanner(levelId, bannerShows.taken, bannerShows.total, bannerShows.score);
+  if (auto* ribbon = winBanner->Child<display::Container>("ribbon")) {
+    const LevelRecords::Record& record = LevelRecords::records[levelId - 1];
+    const bool best = record.timeFrames == 0 || bestRun->Frames() < record.timeFrames;
+    display::TextFormat format;
+    format.size = 17;
+    format.bold = best;
+    format.color = 0xFFFFFF;
+    format.align = display::TextFormat::Align::Center;
+    auto time = std::make_shared<display::TextField>(
+      "time " + LevelRecords::TimeText(bestRun->Frames()) + (best ? "   new best!" : ""), format, 360, 24);
+    time->name = "timeText";
+    time->x = -180;
+    time->y = 31;
+    ribbon->AddChild(time);
+  }
   // Over the level, under the buttons.
   const int at = hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren();
   AddChildAt(winBanner, at);
@@ -570,6 +608,25 @@ void Game::UpdateMenu()
     text->SetText(std::to_string(now.taken) + "/" + std::to_string(now.total));
 }
 
+void Game::ShowRunNotice()
+{
+  display::TextField* notice = bestRun->Notice();
+  if (!notice || notice->Parent() == this)
+    return;
+  notice->x = 105;
+  notice->y = 56;
+  AddChildAt(notice->shared_from_this(), hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren());
+}
+
+void Game::SaveRecords()
+{
+  if (!Progress::levelSave)
+    return;
+  LevelRecords::Store(*Progress::levelSave);
+  if (Progress::Flush())
+    LevelRecords::Load(*Progress::levelSave);
+}
+
 void Game::SaveScore()
 {
   if (levelId >= 1 && levelId <= LEVELS && Level::score > score[levelId - 1])
@@ -577,8 +634,10 @@ void Game::SaveScore()
   if (!Progress::levelSave)
     return;
   Progress::levelSave->Set("score", nlohmann::json(score));
+  LevelRecords::Store(*Progress::levelSave);
   if (!Progress::Flush())
     return;
+  LevelRecords::Load(*Progress::levelSave);
   // The write kept another game's better scores; they count here too from now on.
   const nlohmann::json merged = Progress::levelSave->Get("score");
   for (std::size_t i = 0; merged.is_array() && i < score.size() && i < merged.size(); ++i)
@@ -634,6 +693,7 @@ void Game::QuitTo(ScreenFactory make)
   if (quitting)
     return;
   quitting = true;
+  SaveRecords();
   Progress::SaveLevel(levelId);
   ResetLevelInfo();
   Unsubscribe();

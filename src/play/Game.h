@@ -14,6 +14,7 @@
 namespace display { class Stage; class TextField; }
 class Background;
 class SoundCaptions;
+class BestRun;
 class Level;
 
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
@@ -118,6 +119,8 @@ public:
   display::ClipPtr hud;
   /// The sounds shown as captions, over the level and the HUD.
   std::shared_ptr<SoundCaptions> captions;
+  /// The clock, recording and ghost of the series being played.
+  BestRun& Run() const { return *bestRun; }
 
 private:
   void SetupHud();
@@ -128,6 +131,10 @@ private:
   /// Shows, over the level, why a map played from its file was not taken at its last save.
   void ShowMapNotice();
   void LevelFailed(const char* what);
+  /// Puts the level records into the save and writes it.
+  void SaveRecords();
+  /// Puts the series' split or ghost notice over the level, under the buttons.
+  void ShowRunNotice();
   void ToggleSound(int onFrame, int offFrame, bool click);
   void SetPauseState(bool paused);
   void Subscribe();
@@ -161,6 +168,8 @@ private:
   int starsOfNumber = 0;
   int levelStars = 0;
   Count Counted();
+  std::unique_ptr<BestRun> bestRun;
+  bool G = false;
   /// Why the played map's latest save was not taken (a map played with --map); none when it was.
   std::shared_ptr<display::TextField> mapNotice;
   display::Clip* soundButton = nullptr;

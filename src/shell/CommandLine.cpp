@@ -75,6 +75,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
       c.replay = value();
     else if (a == "--keys")
       c.keys = value();
+    else if (a == "--ghost")
+      c.ghost = value();
     else if (a == "--record")
       c.record = value();
     else if (a == "--trace")

@@ -18,6 +18,8 @@ struct CommandLine {
   int level = 0;                  ///< --level N; 0: start at the main menu
   long long frames = -1;          ///< --frames N; -1: run until quit
   std::string replay, record, trace;
+  /// A replay whose ball races the player as a ghost.
+  std::string ghost;
   std::string keys;               ///< --keys FILE: a script of key presses (platform::KeyScript)
   std::string frameTimes;         ///< --frame-times FILE: each frame's work in ms
   std::string server;             ///< --server URL

@@ -4,7 +4,11 @@
 #include "artwork/LevelSelectorArt.h"
 #include "artwork/MenuButton.h"
 #include "artwork/SymbolLibrary.h"
+#include "display/Shape.h"
+#include "display/Stage.h"
+#include "display/TextField.h"
 #include "platform/Log.h"
+#include "play/LevelRecords.h"
 #include "platform/Scheduler.h"
 #include "play/Game.h"
 #include "shell/BmpText.h"
@@ -16,6 +20,7 @@
 #include "Types/SoundID.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -37,10 +42,89 @@ LevelSelector::LevelSelector() : display::Clip(2)
     levels.push_back(std::make_unique<LevelNum>(clip, [this](LevelNum& level) { Choose(level); }));
   }
   score = BmpText::Replace(*this, "score");
+  AddMedals();
   AddFrameScript(1, [this] { FirstFrame(); });
 }
 
-LevelSelector::~LevelSelector() { *alive = false; }
+LevelSelector::~LevelSelector()
+{
+  *alive = false;
+  if (frameStage)
+    frameStage->OffEnterFrame(frameListener);
+}
+
+void LevelSelector::AddMedals()
+{
+  for (const auto& level : levels) {
+    const LevelRecords::Medal medal = LevelRecords::MedalOf(level->num);
+    display::Clip& button = level->Clip();
+    button.On(display::EventType::PointerOver, [this, n = level->num](const display::Event&) { hovered = n; });
+    button.On(display::EventType::PointerOut, [this, n = level->num](const display::Event&) {
+      if (hovered == n)
+        hovered = 0;
+    });
+    if (medal == LevelRecords::Medal::None)
+      continue;
+    // The letter says which medal; the colour only repeats it.
+    const std::uint32_t colour = medal == LevelRecords::Medal::Par        ? 0xF5C518
+                                 : medal == LevelRecords::Medal::AllStars ? 0xC9D3DC
+                                                                          : 0xCD7F32;
+    auto badge = std::make_shared<display::Shape>();
+    badge->name = "medal" + std::to_string(level->num);
+    badge->mouseEnabled = false;
+    badge->graphics.LineStyle(2, 0x3A2A10);
+    badge->graphics.BeginFill(colour);
+    badge->graphics.DrawCircle(0, 0, 10);
+    badge->graphics.EndFill();
+    badge->x = button.x + 26;
+    badge->y = button.y - 24;
+    display::TextFormat format;
+    format.size = 13;
+    format.bold = true;
+    format.color = 0x2A1A05;
+    format.align = display::TextFormat::Align::Center;
+    const char* letter = medal == LevelRecords::Medal::Par ? "G" : medal == LevelRecords::Medal::AllStars ? "S" : "B";
+    auto text = std::make_shared<display::TextField>(letter, format, 20, 18);
+    text->mouseEnabled = false;
+    text->x = badge->x - 10;
+    text->y = badge->y - 9;
+    AddChild(badge);
+    AddChild(text);
+  }
+  display::TextFormat format;
+  format.size = 17;
+  format.bold = true;
+  format.color = 0xFFE27A;
+  format.outlineWidth = 3;
+  format.outlineColor = 0x3A1F0B;
+  format.align = display::TextFormat::Align::Center;
+  record = std::make_shared<display::TextField>("", format, 440, 26);
+  record->name = "record";
+  record->mouseEnabled = false;
+  record->x = 95;
+  record->y = 377;
+  record->visible = false;
+  AddChild(record);
+}
+
+void LevelSelector::ShowRecord(int n)
+{
+  if (n == recordShown)
+    return;
+  recordShown = n;
+  const bool has = n >= 1 && n <= Program::TOTAL_LEVELS && LevelRecords::records[n - 1].timeFrames > 0;
+  if (score)
+    score->visible = !has;
+  record->visible = has;
+  if (!has)
+    return;
+  const LevelRecords::Record& r = LevelRecords::records[n - 1];
+  const LevelRecords::Medal medal = LevelRecords::MedalOf(n);
+  char text[160];
+  std::snprintf(text, sizeof text, "level %d   stars %d/%d   score %04d   time %s   %s", n, r.stars, r.starsTotal,
+                Game::score[n - 1], LevelRecords::TimeText(r.timeFrames).c_str(), LevelRecords::MedalName(medal));
+  record->SetText(text);
+}
 
 void LevelSelector::FirstFrame()
 {
@@ -63,6 +147,12 @@ void LevelSelector::FirstFrame()
   total = std::accumulate(Game::score.begin(), Game::score.end(), 0);
   if (score)
     score->SetText("total score: " + std::to_string(total));
+  frameStage = GetStage();
+  if (frameStage)
+    frameListener = frameStage->OnEnterFrame([this] {
+      const int focused = focus.Focused();
+      ShowRecord(hovered ? hovered : focused >= 0 && focused < static_cast<int>(levels.size()) ? focused + 1 : 0);
+    });
   platform::Log::Format("selector", "frame %d (%s), total score %d", CurrentFrame(),
                         CurrentFrame() == 1 ? "all complete" : "levels to play", total);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+namespace display { class Stage; class TextField; }
 class BmpText;
 class LevelNum;
 
@@ -14,6 +15,8 @@ class LevelNum;
 /// Program::currentLevel, `back` to the main menu, the label `score` with the sum of the best
 /// scores, and frame 1 once every level is completed (frame 2 before). A level button opens
 /// the play screen at that level 200 ms later; further presses in between are ignored.
+/// A level won shows its medal on its button (B bronze, S silver, G gold), and the level under
+/// the pointer or the focus its record in place of the total: stars, best score, best time.
 class LevelSelector : public display::Clip, public KeyScreen {
 public:
   /// How long the pressed button shows before the play screen opens, ms.
@@ -42,9 +45,17 @@ private:
   void FirstFrame();
   void Choose(LevelNum& level);
   int Navigate(int from, int dx, int dy) const;
+  void AddMedals();
+  /// The record of level `n` in place of the total; 0: the total.
+  void ShowRecord(int n);
 
   std::vector<std::unique_ptr<LevelNum>> levels;
   std::shared_ptr<BmpText> score;
+  std::shared_ptr<display::TextField> record;
+  int hovered = 0;
+  int recordShown = -1;
+  display::Stage* frameStage = nullptr;
+  unsigned frameListener = 0;
   bool wired = false;
   bool opening = false;
   MenuFocus focus{*this};

@@ -8,6 +8,7 @@
 #include "platform/Storage.h"
 #include "platform/Input.h"
 #include "play/Game.h"
+#include "play/LevelRecords.h"
 #include "play/Progress.h"
 #include "play/Rocker.h"
 #include "render/BitmapClip.h"
@@ -50,15 +51,19 @@ Program::Program(Quillet* root, display::Container* surface)
       notices.push_back("Your saved progress was damaged. It is kept aside as " +
                         std::filesystem::path(aside).filename().string() + ", and the game starts afresh.");
     LoadProgress(*levelSave, currentLevel, Game::score);
-    // Written back: only our two fields, and only as we read them, whatever else the file held.
-    levelSave->Own({"currentLevel", "score"});
+    LevelRecords::Load(*levelSave);
+    // Written back: only our fields, and only as we read them, whatever else the file held.
+    levelSave->Own({"currentLevel", "score", "records"});
     // Another game on the same folder may have gone further meanwhile: progress only grows.
     levelSave->MergeWith("currentLevel", Progress::MergeLevel);
     levelSave->MergeWith("score", Progress::MergeScores);
+    levelSave->MergeWith("records", LevelRecords::Merge);
     if (levelSave->Has("currentLevel"))
       levelSave->Set("currentLevel", currentLevel);
     if (levelSave->Has("score"))
       levelSave->Set("score", nlohmann::json(Game::score));
+    if (levelSave->Has("records"))
+      LevelRecords::Store(*levelSave);
     const char* why = !progressWritable ? "this kind of run" : requestedLevel > currentLevel ? "a level the saved progress has not reached" : nullptr;
     if (why) {
       // Watching a replay or trying a later level plays as usual, but is not the player's progress.
@@ -82,6 +87,7 @@ Program::Program(Quillet* root, display::Container* surface)
     levelSave = nullptr;
     currentLevel = 1;
     Game::score.fill(0);
+    LevelRecords::records.fill({});
   }
 
   // The arrows sit in the window's corners, wherever the design area lies in it.

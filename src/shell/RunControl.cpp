@@ -30,6 +30,18 @@ void RunControl::UseReplay(Replay r, bool waitForLevel)
 
 void RunControl::UseKeys(platform::KeyScript script) { keys = std::move(script); }
 
+void RunControl::RestartReplay()
+{
+  if (!replay)
+    return;
+  next = 0;
+  feedFrom.reset();
+  replacedGame = Program::GAME;
+  decided = false;
+  losses = 0;
+  lossCounted = false;
+}
+
 void RunControl::TypeKeys(std::string_view screen)
 {
   if (!keys)
@@ -92,8 +104,10 @@ bool RunControl::AfterFrame()
   if (Program::GAME) {
     // The play screen came during this frame's timers and ran its first update: the
     // replay's frame 1 is the next.
-    if (replay && !feedFrom && Program::GAME->levelId == replay->level)
+    if (replay && !feedFrom && Program::GAME->levelId == replay->level && Program::GAME != replacedGame) {
       feedFrom = playFrame;
+      replacedGame = nullptr;
+    }
     if (const Level* level = CurrentLevel()) {
       if (trace)
         trace << RunReport::Trace(*level, playFrame) << '\n';

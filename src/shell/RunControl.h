@@ -29,6 +29,9 @@ public:
   /// frame 0 being that screen's first frame; otherwise with the run.
   void UseReplay(Replay r, bool waitForLevel = false);
   void UseKeys(platform::KeyScript script);
+  /// The replay starts again from its first key change, fed from the next play screen of its
+  /// level on (the caller makes that screen).
+  void RestartReplay();
   /// The script's key changes for this frame, with `screen` showing, into SDL's queue.
   void TypeKeys(std::string_view screen);
   /// False when the run ended before its key script did (with a log line saying where).
@@ -51,6 +54,7 @@ private:
   std::optional<Replay> replay;
   std::size_t next = 0;
   std::optional<long long> feedFrom; // the play frame that is the replay's frame 0
+  const void* replacedGame = nullptr; // a restart waits for a play screen other than this one
   std::optional<platform::KeyScript> keys;
   std::int64_t lastInput = 0;
   Replay recorded;

@@ -3,6 +3,8 @@
 #include "Types/LevelStatus.h"
 #include "GameObjects/Player.h"
 #include "engine/Level.h"
+#include "display/Shape.h"
+#include "play/BestRun.h"
 #include "play/Game.h"
 
 #include <box2d/box2d.h>
@@ -56,6 +58,7 @@ std::string RunReport::Summary(const Level* level, int levelNumber, int status, 
               {"live", level->player->live}, {"fall", level->player->fall}};
   }
   j["player"] = player;
+  j["timeFrames"] = Game::current ? Game::current->Run().Frames() : 0;
   j["end"] = end;
   return j.dump();
 }
@@ -79,5 +82,11 @@ std::string RunReport::Trace(const Level& level, long long frame)
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(level.StateHash()));
   j["hash"] = hash;
+  // A race: where the ghost is drawn, beside where the ball is drawn.
+  if (const display::Shape* ghost = Game::current ? Game::current->Run().GhostShape() : nullptr;
+      ghost && ghost->visible && level.player && level.player->clip) {
+    j["ghost"] = {{"x", Num(ghost->x)}, {"y", Num(ghost->y)}};
+    j["ball"] = {{"x", Num(level.player->clip->x)}, {"y", Num(level.player->clip->y)}};
+  }
   return j.dump();
 }

@@ -4,7 +4,9 @@
 # scripts/record-hashes.sh in the same commit.
 # With -DMAP=FILE the level's map is first copied to a scratch folder and played from there
 # with --map: the same game up to the frame that decides it.
-# -DQUILLET=.. -DREPLAY=.. -DHASHES=.. -DTRACE=.. -DDATA=.. [-DMAP=..]
+# With -DGHOST=FILE the run races that replay's ghost, which must leave every frame as it was;
+# racing its own run, the ghost is drawn where the ball is, frame by frame.
+# -DQUILLET=.. -DREPLAY=.. -DHASHES=.. -DTRACE=.. -DDATA=.. [-DMAP=..] [-DGHOST=..]
 file(REMOVE_RECURSE ${DATA})
 set(map_args)
 if(MAP)
@@ -12,7 +14,11 @@ if(MAP)
   file(COPY_FILE ${MAP} ${DATA}/scratch/mine.tmj)
   set(map_args --map ${DATA}/scratch/mine.tmj)
 endif()
-execute_process(COMMAND ${QUILLET} --headless --replay ${REPLAY} --trace ${TRACE} --data-dir ${DATA} ${map_args}
+set(ghost_args)
+if(GHOST)
+  set(ghost_args --ghost ${GHOST})
+endif()
+execute_process(COMMAND ${QUILLET} --headless --replay ${REPLAY} --trace ${TRACE} --data-dir ${DATA} ${map_args} ${ghost_args}
                 OUTPUT_VARIABLE game RESULT_VARIABLE rc ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quillet failed on ${REPLAY}: ${game}")
@@ -36,6 +42,16 @@ foreach(line ${lines})
   list(GET expected ${frame} want)
   if(NOT CMAKE_MATCH_1 STREQUAL want)
     message(FATAL_ERROR "${REPLAY}: frame ${frame} hashes ${CMAKE_MATCH_1}, kept ${want}\n  ${line}")
+  endif()
+  # The last frame starts the next level, which has no ghost.
+  math(EXPR last "${limit} - 1")
+  if(GHOST AND frame LESS last)
+    string(REGEX MATCH "\"ghost\":(\\{[^}]*\\})" _ghost "${line}")
+    set(ghost "${CMAKE_MATCH_1}")
+    string(REGEX MATCH "\"ball\":(\\{[^}]*\\})" _ball "${line}")
+    if(NOT ghost OR NOT ghost STREQUAL CMAKE_MATCH_1)
+      message(FATAL_ERROR "${REPLAY}: frame ${frame}: the ghost is not drawn where the ball is\n  ${line}")
+    endif()
   endif()
   math(EXPR frame "${frame} + 1")
 endforeach()

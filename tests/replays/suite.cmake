@@ -93,6 +93,43 @@ foreach(replay ${game_replays} ${series_replays})
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
 
+# A run racing its own ghost is the same game, frame by frame, and its ghost rolls where it does.
+foreach(replay ${game_replays} ${series_replays})
+  get_filename_component(name ${replay} NAME_WE)
+  get_filename_component(dir ${replay} DIRECTORY)
+  get_filename_component(dir ${dir} NAME)
+  if(dir STREQUAL "series")
+    set(name series_${name})
+  endif()
+  add_test(NAME ghost.${name}
+           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay} -DGHOST=${replay}
+                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
+                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/ghost_${name}.trace
+                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/ghost_${name}
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
+  set_tests_properties(ghost.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endforeach()
+
+# A won series keeps its run, which plays back the same game; a faster one replaces it.
+add_test(NAME best_run.level_01
+         COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DSOURCE=${CMAKE_SOURCE_DIR}
+                 -DDATA=${CMAKE_BINARY_DIR}/replay-data/best_run -P ${CMAKE_SOURCE_DIR}/tests/replays/best_run.cmake)
+set_tests_properties(best_run.level_01 PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+# A restart by the pause overlay's button is kept in the run: the kept run wins in the same time.
+add_test(NAME best_run.restart_button
+         COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DKEYS=${CMAKE_SOURCE_DIR}/tests/replays/restart_button.keys
+                 -DDATA=${CMAKE_BINARY_DIR}/replay-data/restart_button -P ${CMAKE_SOURCE_DIR}/tests/replays/restart_button.cmake)
+set_tests_properties(best_run.restart_button PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
+# The par times are made from the levels' replays as they are now.
+add_test(NAME par.reference_times COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/par-times.sh ${CMAKE_BINARY_DIR} --check)
+set_tests_properties(par.reference_times PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+
 # A level's map copied anywhere and played with --map is the same game as the built-in level.
 foreach(replay ${game_replays})
   get_filename_component(name ${replay} NAME_WE)

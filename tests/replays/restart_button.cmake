@@ -1,0 +1,20 @@
+# Plays level 1 by keys with a restart from the pause overlay, then the run it kept.
+# -DQUILLET=.. -DKEYS=.. -DDATA=..
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${QUILLET} --headless --keys ${KEYS} --data-dir ${DATA}/save RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${DATA}/save/runs/level_01.replay)
+  message(FATAL_ERROR "the game played by keys kept no run")
+endif()
+file(READ ${DATA}/save/Quillet.json save)
+string(JSON time GET "${save}" records 0 time)
+string(JSON attempts GET "${save}" records 0 attempts)
+if(NOT attempts EQUAL 2)
+  message(FATAL_ERROR "the restart was not counted as an attempt: ${attempts}")
+endif()
+execute_process(COMMAND ${QUILLET} --headless --replay ${DATA}/save/runs/level_01.replay --data-dir ${DATA}/watch
+                OUTPUT_VARIABLE summary ERROR_QUIET)
+string(REGEX MATCH "\"timeFrames\":([0-9]+)" _ "${summary}")
+set(watched "${CMAKE_MATCH_1}")
+if(NOT summary MATCHES "\"status\":\"win\"" OR NOT watched EQUAL time)
+  message(FATAL_ERROR "the kept run does not win in the recorded ${time} frames: ${summary}")
+endif()
