@@ -1,10 +1,7 @@
 #include "shell/OptionsOverlay.h"
 
 #include "platform/SharedState.h"
-#include "artwork/DialogArt.h"
-#include "artwork/MenuButton.h"
 #include "artwork/Style.h"
-#include "display/TextField.h"
 #include "platform/KeyCodes.h"
 #include "shell/ComfortOverlay.h"
 #include "shell/Program.h"
@@ -25,100 +22,53 @@ constexpr double LEFT = 315 - PANEL_W / 2 + 36;
 constexpr double ROW_1 = 77, ROW_PITCH = 40;
 constexpr double KEYS_1 = 275, KEYS_PITCH = 76, KEY_LABEL_ABOVE = 47;
 
-display::TextFieldPtr Text(const std::string& text, double x, double y, double w, double size,
-                           display::TextFormat::Align align = display::TextFormat::Align::Left)
-{
-  auto t = std::make_shared<display::TextField>(text, artwork::Style::Label(size, artwork::Style::WHITE, align), w, 26);
-  t->x = x;
-  t->y = y;
-  t->mouseEnabled = false;
-  return t;
-}
-
 std::string OnOff(bool on) { return on ? "On" : "Off"; }
 
 } // namespace
 
-OptionsOverlay::OptionsOverlay() : focus(*this)
+OptionsOverlay::OptionsOverlay() : PanelOverlay("options", "Options", PANEL_W, PANEL_H)
 {
-  name = "options";
   Build();
 }
 
-void OptionsOverlay::Build()
+void OptionsOverlay::Fill()
 {
-  const int keep = focus.Focused();
-  const bool ringWasShown = focus.RingShown();
-  focus.Clear();
-  // Build runs from inside a button's own click: the old buttons live until the next build.
-  previous.clear();
-  while (NumChildren() > 0)
-    previous.push_back(RemoveChildAt(0));
-  AddChild(artwork::MakeDialogPanel("Options", "", PANEL_W, PANEL_H));
   const Options& o = Options::current;
-
-  auto button = [this](const std::string& label, double x, double y, double w, std::uint32_t colour,
-                       std::function<void()> press) {
-    auto b = artwork::MakeDialogButton(label, w, colour, true);
-    b->x = x;
-    b->y = y;
-    AddChild(b);
-    static_cast<artwork::MenuButton&>(*b).Wire(press);
-    focus.Add(*b, press);
-  };
-  const double top = 210 - PANEL_H / 2;
+  const double top = Top();
   auto volumeRow = [&](const char* label, double y, int value, bool music) {
-    AddChild(Text(label, LEFT, y - 13, 170, 19));
-    AddChild(Text(std::to_string(value) + " %", 395, y - 13, 80, 19, display::TextFormat::Align::Center));
+    Label(label, LEFT, y - 13, 170, 19);
+    Label(std::to_string(value) + " %", 395, y - 13, 80, 19, display::TextFormat::Align::Center);
     auto step = [this, music](int d) {
       Change([music, d](Options& opts) {
         int& v = music ? opts.musicVolume : opts.effectsVolume;
         v = std::clamp(v + d, 0, 100);
       });
     };
-    button("-", 350, y, 44, artwork::Style::BLUE, [step] { step(-10); });
-    button("+", 520, y, 44, artwork::Style::BLUE, [step] { step(10); });
+    Button("-", 350, y, 44, artwork::Style::BLUE, [step] { step(-10); });
+    Button("+", 520, y, 44, artwork::Style::BLUE, [step] { step(10); });
   };
   volumeRow("Music", top + ROW_1, o.musicVolume, true);
   volumeRow("Effects", top + ROW_1 + ROW_PITCH, o.effectsVolume, false);
-  AddChild(Text("Full screen", LEFT, top + ROW_1 + 2 * ROW_PITCH - 13, 170, 19));
-  button(OnOff(o.fullscreen), 435, top + ROW_1 + 2 * ROW_PITCH, 130, artwork::Style::ORANGE,
+  Label("Full screen", LEFT, top + ROW_1 + 2 * ROW_PITCH - 13, 170, 19);
+  Button(OnOff(o.fullscreen), 435, top + ROW_1 + 2 * ROW_PITCH, 130, artwork::Style::ORANGE,
          [this] { Change([](Options& opts) { opts.fullscreen = !opts.fullscreen; }); });
-  AddChild(Text("Keep the shape", LEFT, top + ROW_1 + 3 * ROW_PITCH - 13, 200, 19));
-  button(OnOff(o.keepShape), 435, top + ROW_1 + 3 * ROW_PITCH, 130, artwork::Style::ORANGE,
+  Label("Keep the shape", LEFT, top + ROW_1 + 3 * ROW_PITCH - 13, 200, 19);
+  Button(OnOff(o.keepShape), 435, top + ROW_1 + 3 * ROW_PITCH, 130, artwork::Style::ORANGE,
          [this] { Change([](Options& opts) { opts.keepShape = !opts.keepShape; }); });
 
   for (int a = 0; a < Options::ACTIONS; ++a) {
     const double x = LEFT + 46 + (a % 4) * 112;
     const double y = top + KEYS_1 + (a / 4) * KEYS_PITCH;
-    AddChild(Text(Options::ACTION_NAMES[static_cast<std::size_t>(a)], x - 50, y - KEY_LABEL_ABOVE, 100, 15,
-                  display::TextFormat::Align::Center));
+    Label(Options::ACTION_NAMES[static_cast<std::size_t>(a)], x - 50, y - KEY_LABEL_ABOVE, 100, 15,
+          display::TextFormat::Align::Center);
     const std::string key =
       listening == a ? "press a key" : Options::KeyName(o.keys[static_cast<std::size_t>(a)]);
-    button(key, x, y, 100, listening == a ? artwork::Style::RED : artwork::Style::PURPLE, [this, a] { Listen(a); });
+    Button(key, x, y, 100, listening == a ? artwork::Style::RED : artwork::Style::PURPLE, [this, a] { Listen(a); });
   }
-  button("Done", LEFT + 46 + 3 * 112, top + KEYS_1 + KEYS_PITCH, 100, artwork::Style::GREEN, [this] {
-    if (!closed) {
-      closed = true;
-      focus.Clear();
-      Close();
-    }
-  });
+  Button("Done", LEFT + 46 + 3 * 112, top + KEYS_1 + KEYS_PITCH, 100, artwork::Style::GREEN, [this] { Leave(); });
   // Last in the focus order, so the keys keep their places in it.
-  button("Comfort", PANEL_W - 16, top + 32, 120, artwork::Style::BLUE,
+  Button("Comfort", PANEL_W - 16, top + 32, 120, artwork::Style::BLUE,
          [] { Program::ROOT->ShowModal(std::make_shared<ComfortOverlay>()); });
-  if (keep >= 0)
-    focus.Focus(keep);
-  if (ringWasShown)
-    focus.Reveal();
-}
-
-void OptionsOverlay::Change(const std::function<void(Options&)>& edit)
-{
-  Options next = Options::current;
-  edit(next);
-  Options::Change(next);
-  Build();
 }
 
 void OptionsOverlay::Listen(int action)
@@ -142,15 +92,7 @@ void OptionsOverlay::HandleKey(int keyCode, bool confirm)
       Change([action, keyCode](Options& o) { o.Bind(static_cast<Options::Action>(action), keyCode); });
     return;
   }
-  if (keyCode == platform::KEY_ESCAPE || keyCode == platform::KEY_BACK) {
-    if (!closed) {
-      closed = true;
-      focus.Clear();
-      Close();
-    }
-    return;
-  }
-  focus.HandleKey(keyCode, confirm);
+  PanelOverlay::HandleKey(keyCode, confirm);
 }
 
 namespace {
