@@ -222,7 +222,7 @@ def tour(tag):
                 screens.append((time.monotonic() - began, line.strip()))
     reader = threading.Thread(target=read)
     reader.start()
-    samples = rss_samples(p, began)
+    samples = rss_samples(p, began, limit=300)
     reader.join()
     # Each stay in level 1: from a second after it shows to the next screen.
     stays = [(t + 1.0, screens[i + 1][0] if i + 1 < len(screens) else t + 1.0)
