@@ -5,11 +5,14 @@
 # and resident memory in the title menu, the median and worst frame (work from polling events
 # to presenting, as each program measures it) of the replays of LEVELS in a window, and the
 # resident memory of a window run that restarts level 1 RESTARTS times and of one that walks the
-# menus through all twenty levels in a row and back to level 1. A benchmark, not a test: nothing
-# here passes or fails on a figure.
+# menus through all twenty levels in a row and back to level 1. Each level's replay is played
+# whole, through its win banner and AFTER frames of the next level (its build included): per
+# level the median, 99th percentile and worst frame, the frames over twice the median, and the
+# peak resident memory while the level is played and at the change. A benchmark, not a test:
+# nothing here passes or fails on a figure, and it leaves nothing running.
 #
 #   scripts/perf.sh [BUILD_DIR]
-#   env: RUNS (3), LEVELS ("1 10 16"), LEVEL_FRAMES (450), MENU_SECONDS (4), RESTARTS (200),
+#   env: RUNS (3), LEVELS (1 to 20), AFTER (frames after the win, 60), MENU_SECONDS (4), RESTARTS (200),
 #        RESTART_EVERY (frames between restarts, 12), TOUR_FRAMES (frames rolled in each level
 #        of the tour, 120), EXTRA (more game options, e.g. --software)
 set -euo pipefail
@@ -35,16 +38,17 @@ for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$display ] && break; sleep 0.1; done
 
 export DISPLAY=":$display" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export GAME BARE WORK
-export RUNS=${RUNS:-3} LEVELS=${LEVELS:-"1 10 16"} LEVEL_FRAMES=${LEVEL_FRAMES:-450}
+export RUNS=${RUNS:-3} LEVELS=${LEVELS:-"$(seq -s ' ' 20)"} AFTER=${AFTER:-60}
 export MENU_SECONDS=${MENU_SECONDS:-4} RESTARTS=${RESTARTS:-200} RESTART_EVERY=${RESTART_EVERY:-12}
 export EXTRA=${EXTRA:-} TOUR_FRAMES=${TOUR_FRAMES:-120}
-exec python3 - <<'EOF'
+# Not exec: this shell holds the trap that stops Xvfb and removes the work folder.
+python3 - <<'EOF'
 import json, os, shlex, statistics, subprocess, threading, time
 
 GAME, BARE, WORK = os.environ["GAME"], os.environ["BARE"], os.environ["WORK"]
 RUNS = int(os.environ["RUNS"])
 LEVELS = [int(x) for x in os.environ["LEVELS"].split()]
-LEVEL_FRAMES = int(os.environ["LEVEL_FRAMES"])
+AFTER = int(os.environ["AFTER"])
 MENU_SECONDS = float(os.environ["MENU_SECONDS"])
 RESTARTS, EVERY = int(os.environ["RESTARTS"]), int(os.environ["RESTART_EVERY"])
 EXTRA = shlex.split(os.environ["EXTRA"])
@@ -69,10 +73,14 @@ def rss_mb(pid):
                 return int(line.split()[1]) / 1024
     return 0.0
 
-def rss_samples(p, began):
-    """(seconds since began, RSS in MB) every 0.1 s until the process ends."""
+def rss_samples(p, began, limit=900):
+    """(seconds since began, RSS in MB) every 0.1 s until the process ends, stopped after
+    `limit` seconds (a key script that lost its way would wait for good)."""
     samples = []
     while p.poll() is None:
+        if time.monotonic() - began > limit:
+            stop(p)
+            break
         try:
             samples.append((time.monotonic() - began, rss_mb(p.pid)))
         except OSError:
@@ -120,22 +128,50 @@ def menu(cmd, tag):
     return {"first": (first - launched) / 1e6 if first else float("nan"),
             "cpu": (c1 - c0) / (t1 - t0), "rss": rss, "frames": frames[1:]}
 
+def win_frame(replay):
+    """The play frame the replay wins at, from a headless run of it."""
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    out = subprocess.run([GAME, "--headless", "--replay", replay] + data_dir("headless"), env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=120).stdout
+    for line in reversed(out.splitlines()):
+        if line.startswith("{"):
+            return json.loads(line).get("frames", 0)
+    return 0
+
+WIN_FRAMES = {}
+
 def level(n, tag):
     times = os.path.join(WORK, tag + ".times")
     replay = f"tests/replays/level_{n:02d}.replay"
-    cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", replay, "--frames", str(LEVEL_FRAMES), "--frame-times", times]
-    peak = 0.0
+    if n not in WIN_FRAMES:
+        WIN_FRAMES[n] = win_frame(replay)
+    frames_wanted = WIN_FRAMES[n] + 2 + AFTER
+    cmd = [GAME] + WINDOW + EXTRA + data_dir(tag) + ["--replay", replay, "--frames", str(frames_wanted), "--frame-times", times]
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    while p.poll() is None:
-        try:
-            peak = max(peak, rss_mb(p.pid))
-        except OSError:
-            pass
-        time.sleep(0.25)
+    began = time.monotonic()
+    samples = []
+    try:
+        while p.poll() is None and time.monotonic() - began < frames_wanted / 10:
+            try:
+                samples.append((time.monotonic() - began, rss_mb(p.pid)))
+            except OSError:
+                pass
+            time.sleep(0.02)
+    finally:
+        stop(p)
+    end = time.monotonic() - began
     _, frames = read_times(times)
     frames = frames[1:]  # the first is the start-up's
-    return {"median": statistics.median(frames) if frames else float("nan"),
-            "worst": max(frames) if frames else float("nan"), "rss": peak}
+    if not frames:
+        return {k: float("nan") for k in ("median", "p99", "worst", "over", "rss", "change")}
+    m = statistics.median(frames)
+    ordered = sorted(frames)
+    # The change: from the banner (the win delay, 1.5 s, before the win) to the end.
+    change_from = end - (AFTER + 45 + 10) / 30
+    return {"median": m, "p99": ordered[min(len(ordered) - 1, int(0.99 * len(ordered)))],
+            "worst": ordered[-1], "over": sum(1 for t in frames if t > 2 * m),
+            "rss": max((r for t, r in samples if t < change_from), default=float("nan")),
+            "change": max((r for t, r in samples if t >= change_from), default=float("nan"))}
 
 def restarts(tag):
     """RSS of the first attempt of level 1 and after RESTARTS restarts (R pressed every EVERY frames)."""
@@ -186,7 +222,7 @@ def tour(tag):
                 screens.append((time.monotonic() - began, line.strip()))
     reader = threading.Thread(target=read)
     reader.start()
-    samples = rss_samples(p, began)
+    samples = rss_samples(p, began, limit=300)
     reader.join()
     # Each stay in level 1: from a second after it shows to the next screen.
     stays = [(t + 1.0, screens[i + 1][0] if i + 1 < len(screens) else t + 1.0)
@@ -221,13 +257,16 @@ def row(name, g, b, unit, fmt="{:.0f}"):
 row("launch to first frame", med(game, "first"), med(bare, "first"), " ms")
 row("CPU, title menu", med(game, "cpu"), med(bare, "cpu"), "", "{:.3f}")
 row("resident memory, title menu", med(game, "rss"), med(bare, "rss"), " MB")
+print()
+print(f"{'level':>5} {'median':>8} {'p99':>8} {'worst':>8} {'worst/med':>9} {'>2x med':>7} {'peak MB':>8} {'change MB':>9} {'peak/bare':>9}")
+bare_rss = med(bare, "rss")
 for n in LEVELS:
     rows = levels[n]
-    row(f"level {n}: median frame", med(rows, "median"), bare_median, " ms", "{:.2f}")
-    row(f"level {n}: worst frame", med(rows, "worst"), bare_worst, " ms", "{:.2f}")
-    worst_to_median = med(rows, "worst") / med(rows, "median")
-    print(f"{f'level {n}: worst / median':38} {worst_to_median:>9.1f}x")
-    print(f"{f'level {n}: peak resident memory':38} {med(rows, 'rss'):>7.0f} MB")
+    m, worst = med(rows, "median"), med(rows, "worst")
+    print(f"{n:>5} {m:>6.2f}ms {med(rows, 'p99'):>6.2f}ms {worst:>6.2f}ms {worst / m:>8.1f}x {med(rows, 'over'):>7.0f} "
+          f"{med(rows, 'rss'):>8.0f} {med(rows, 'change'):>9.0f} {ratio(max(med(rows, 'rss'), med(rows, 'change')), bare_rss):>9}")
+print(f"(bare window: median frame {bare_median:.2f} ms, worst {bare_worst:.2f} ms, {bare_rss:.0f} MB)")
+print()
 print(f"{'level 1: resident, first attempt':38} {first_rss:>7.0f} MB")
 print(f"{f'level 1: resident after {RESTARTS} restarts':38} {last_rss:>7.0f} MB {last_rss - first_rss:+.0f} MB")
 print(f"{'tour: level 1, first':38} {tour_first:>7.0f} MB")

@@ -73,6 +73,8 @@ namespace {
 constexpr double LEAVE_DELAY_MS = 200;
 // With the configuration online, the first levels play on without a break.
 constexpr int FREE_BREAK_LEVELS = 3;
+// Win banner frames before the next backdrop is made: the banner has grown in and settled.
+constexpr int STAGE_AFTER_FRAMES = 18;
 
 void PlayEffect(const char* id)
 {
@@ -361,10 +363,37 @@ void Game::LevelFailed(const char* what)
     QuitTo(levelSelectorScreen);
 }
 
+namespace {
+std::unique_ptr<Background> MakeBackground(const Scenery& scenery, int levelId)
+{
+  std::unique_ptr<Background> made;
+  try {
+    made = std::make_unique<Background>(scenery);
+  } catch (const std::exception& e) {
+    platform::Log::Format("game", "backdrop for level %d: %s", levelId, e.what());
+    return nullptr;
+  }
+  if (scenery.net) {
+    try {
+      auto net = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aNet");
+      made->graphic->AddChild(net);
+      render::BitmapClip::Apply(*net, {});
+    } catch (const std::exception& e) {
+      platform::Log::Format("game", "net for level %d: %s", levelId, e.what());
+    }
+  }
+  return made;
+}
+} // namespace
+
 void Game::SetBackground()
 {
   const Scenery scenery = level ? level->scenery : Scenery{};
   const bool shown = background && background->graphic && background->graphic->Parent() == this;
+  std::unique_ptr<Background> staged = std::move(nextBackground);
+  winFrames = 0;
+  if (staged && staged->graphic->Parent() == this)
+    RemoveChild(staged->graphic.get());
   // A restart (or a level on the same backdrop) keeps the one shown, and the rasters of it.
   if (shown && background->Shows(scenery)) {
     background->Reset();
@@ -373,22 +402,34 @@ void Game::SetBackground()
   if (shown)
     RemoveChild(background->graphic.get());
   background.reset();
-  try {
-    background = std::make_unique<Background>(scenery);
-  } catch (const std::exception& e) {
-    platform::Log::Format("game", "backdrop for level %d: %s", levelId, e.what());
+  if (staged && staged->Shows(scenery)) {
+    staged->graphic->x = 0;
+    background = std::move(staged);
+  } else {
+    staged.reset();
+    background = MakeBackground(scenery, levelId);
+  }
+  if (background)
+    AddChildAt(background->graphic, 0);
+}
+
+void Game::StageNextBackground()
+{
+  // Only the series goes on to a known next level; a map played on its own starts over.
+  if (!LevelRegistry::MapPath().empty() || levelId >= LEVELS || nextBackground)
     return;
-  }
-  if (scenery.net) {
-    try {
-      auto net = artwork::SymbolLibrary::Game().CreateAs<display::Clip>("aNet");
-      background->graphic->AddChild(net);
-      render::BitmapClip::Apply(*net, {});
-    } catch (const std::exception& e) {
-      platform::Log::Format("game", "net for level %d: %s", levelId, e.what());
-    }
-  }
-  AddChildAt(background->graphic, 0);
+  const Scenery scenery = Background::SceneryOf(levelId + 1);
+  if (background && background->Shows(scenery))
+    return;
+  nextBackground = MakeBackground(scenery, levelId + 1);
+  if (!nextBackground)
+    return;
+  // Behind everything and wholly right of the view, where the renderer draws new pieces ahead
+  // of need without showing them.
+  const display::Rect area = display::ViewArea::Current();
+  const display::Rect bounds = nextBackground->graphic->GetBounds(this);
+  nextBackground->graphic->x = area.Right() + 1 - bounds.x;
+  AddChildAt(nextBackground->graphic, 0);
 }
 
 void Game::Update()
@@ -407,6 +448,8 @@ void Game::Update()
       }
       if (level->status == LevelStatus::PLAY && level->winTimer.Running() && !winBanner)
         ShowWinBanner();
+      else if (winBanner && ++winFrames == STAGE_AFTER_FRAMES)
+        StageNextBackground();
       // Stars taken in the win delay count on the banner too.
       if (winBanner && level->status == LevelStatus::PLAY)
         if (const Count now = Counted(); now != bannerShows) {

@@ -108,6 +108,10 @@ public:
 
   std::unique_ptr<Level> level;
   std::unique_ptr<Background> background;
+  /// The next level's backdrop, made during the win delay and kept just off the view so its
+  /// rasters are drawn ahead; taken by SetBackground when the next level asks for it.
+  std::unique_ptr<Background> nextBackground;
+  int winFrames = 0; ///< frames the win banner has shown
   int levelId = 0;
   bool pause = false;
   /// Some frame of this level's attempts ran under full speed.
@@ -123,6 +127,7 @@ public:
   BestRun& Run() const { return *bestRun; }
 
 private:
+  void StageNextBackground();
   void SetupHud();
   void ShowWinBanner();
   void HideWinBanner();

@@ -93,6 +93,9 @@ void SdlRenderer::Render(const display::DisplayObject& root, const display::Matr
   ++frame;
   stats = {};
   ahead.clear();
+  // A level just left goes before the next one's rasters are made, so both never sit in
+  // memory together.
+  cache.DropRetired();
   if (!BeginFrame())
     return;
   Draw(root, view, 1);

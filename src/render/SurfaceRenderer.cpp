@@ -9,6 +9,11 @@
 
 namespace render {
 
+namespace {
+// Bytes of images held by nothing but last frame's pieces worth a full composition to free.
+constexpr std::size_t ORPHANED_BYTES = std::size_t(4) << 20;
+} // namespace
+
 SurfaceRenderer::SurfaceRenderer(SDL_Surface* target, std::size_t budgetBytes) : SdlRenderer(budgetBytes), surface(target)
 {
 }
@@ -55,6 +60,16 @@ bool SurfaceRenderer::BeginFrame()
   outWidth = canvas->w;
   outHeight = canvas->h;
   pieces.clear();
+  // Images that only last frame's pieces still hold (a level just left) are let go before this
+  // frame's rasters are made; the cells they were in are then all composed again.
+  std::size_t orphaned = 0;
+  for (const Piece& p : shown)
+    if (p.image.use_count() == 1)
+      orphaned += p.image->Bytes();
+  if (orphaned >= ORPHANED_BYTES) {
+    shown.clear();
+    redrawAll = true;
+  }
   return true;
 }
 

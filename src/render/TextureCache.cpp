@@ -72,7 +72,7 @@ const TextureCache::Entry& TextureCache::Store(Kind kind, std::uint64_t owner, E
   return it->second;
 }
 
-void TextureCache::Trim(std::uint64_t frame)
+void TextureCache::DropRetired()
 {
   // Owners are display objects (by id) or bitmaps (by address), of any kind of entry.
   for (const std::uint64_t owner : retired.Take())
@@ -84,6 +84,11 @@ void TextureCache::Trim(std::uint64_t frame)
       Destroy(it->second);
       entries.erase(it);
     }
+}
+
+void TextureCache::Trim(std::uint64_t frame)
+{
+  DropRetired();
   // Checked once a second: an idle entry costs memory, not time.
   if (frame % 30 == 0)
     for (auto it = entries.begin(); it != entries.end();) {

@@ -78,6 +78,8 @@ public:
   /// limit, then least recently used ones until within
   /// budget, sparing those used in `frame`.
   void Trim(std::uint64_t frame);
+  /// Evicts only the entries of owners destroyed since the last call.
+  void DropRetired();
   /// Frames an entry may go undrawn before it is dropped (what a finished level leaves behind).
   void SetIdleLimit(std::uint64_t frames) { idleLimit = frames; }
   void Clear();

@@ -843,3 +843,46 @@ TEST_F(GameTest, EverySoundThatTellsSomethingShowsItsCaptionEvenWithTheSoundOff)
   sound.Play(SoundID::FX_CHECKPOINT);
   EXPECT_EQ(g.captions->Count(), 0);
 }
+
+TEST_F(GameTest, TheNextBackdropIsMadeOutOfViewDuringTheWinDelayAndThenShown)
+{
+  int n = 1;
+  while (n < Game::LEVELS && Background(Background::SceneryOf(n)).Shows(Background::SceneryOf(n + 1)))
+    ++n;
+  ASSERT_LT(n, Game::LEVELS) << "some level changes its backdrop";
+  Progress::currentLevel = n;
+  Game& g = Open(n);
+  const display::ClipPtr old = g.background->graphic;
+  g.level->Win();
+  Frames(30);
+  ASSERT_NE(g.nextBackground, nullptr);
+  const display::ClipPtr staged = g.nextBackground->graphic;
+  EXPECT_EQ(g.ChildIndex(staged.get()), 0) << "behind the shown one";
+  EXPECT_GT(staged->GetBounds(&g).x, display::ViewArea::Current().Right()) << "wholly out of view";
+  Frames(20);
+  ASSERT_EQ(breaks.size(), 1u);
+  breaks[0]();
+  EXPECT_EQ(g.levelId, n + 1);
+  EXPECT_EQ(g.nextBackground, nullptr);
+  EXPECT_EQ(g.background->graphic, staged);
+  EXPECT_EQ(staged->x, 0);
+  EXPECT_EQ(g.ChildIndex(staged.get()), 0);
+  EXPECT_EQ(old->Parent(), nullptr);
+}
+
+TEST_F(GameTest, ARestartDuringTheWinDelayDropsTheNextBackdrop)
+{
+  int n = 1;
+  while (n < Game::LEVELS && Background(Background::SceneryOf(n)).Shows(Background::SceneryOf(n + 1)))
+    ++n;
+  Game& g = Open(n);
+  const display::ClipPtr shown = g.background->graphic;
+  g.level->Win();
+  Frames(30);
+  ASSERT_NE(g.nextBackground, nullptr);
+  const display::ClipPtr staged = g.nextBackground->graphic;
+  g.Restart();
+  EXPECT_EQ(g.nextBackground, nullptr);
+  EXPECT_EQ(staged->Parent(), nullptr);
+  EXPECT_EQ(g.background->graphic, shown);
+}
