@@ -231,9 +231,15 @@ int RunGame(const CommandLine& cl)
   render::Fonts::Install();
 
   platform::Storage storage(platform::Paths::DataDir());
-  // A headless run has no window and never touches the player's options.
+  // A headless run has no window and never touches the player's options; given a data
+  // folder of its own, it reads the options there (and never writes them).
   Options::record = headless ? nullptr : &storage.Open("Options", "/");
-  Options::current = Options::record ? Options::Load(*Options::record) : Options();
+  if (Options::record)
+    Options::current = Options::Load(*Options::record);
+  else if (!cl.dataDir.empty())
+    Options::current = Options::Load(storage.Open("Options", "/"));
+  else
+    Options::current = Options();
   // --fullscreen and --windowed hold for this run; they do not change the saved choice.
   if (cl.fullscreen)
     Options::current.fullscreen = *cl.fullscreen;
@@ -360,6 +366,9 @@ int RunGame(const CommandLine& cl)
     window.FitFullscreen();
     root->SetKeepShape(o.keepShape);
     router.Resized();
+    // Neither changes the game: a headless run shows them in its screenshot as well.
+    BestRun::FollowGhostOption(o.ghost);
+    Game::hudTime = o.hudTime;
     // Slower frames, each still one frame of game: on frame time only the pace changes.
     if (!headless) {
       Game::speedPercent = o.gameSpeed;

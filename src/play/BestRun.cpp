@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -44,16 +45,27 @@ constexpr std::int64_t GHOST_MAX_FRAMES = 30LL * 60 * 30;
 
 // Ghost files already refused for their map: the game says why once.
 std::set<std::string> refused;
+// The ghost option last followed; none before the first.
+std::optional<bool> ghostOption;
 
 void ResetBestRunStatics()
 {
   BestRun::ghostFile.clear();
   BestRun::ghostShown = true;
   refused.clear();
+  ghostOption.reset();
 }
 const platform::SharedState::Entry resetBestRun{platform::SharedState::Layer::Play, &ResetBestRunStatics};
 
 } // namespace
+
+void BestRun::FollowGhostOption(bool on)
+{
+  if (ghostOption == on)
+    return;
+  ghostOption = on;
+  ghostShown = on;
+}
 
 std::string BestRun::RunPath(const std::string& dir, int level)
 {

@@ -29,8 +29,11 @@ public:
 
   /// A replay to race instead of the best runs (quillet --ghost FILE); empty: the best runs.
   static std::string ghostFile;
-  /// Whether the ghost is shown (G toggles it in play).
+  /// Whether the ghost is shown (G toggles it in play, for the session).
   static bool ghostShown;
+  /// The saved ghost option: when it differs from the last one followed (or is the first),
+  /// the ghost is shown or hidden by it; otherwise a G press stands.
+  static void FollowGhostOption(bool on);
 
   /// The series of level `level` begins (before its first attempt is built): finds and plays
   /// its ghost run. `runsDir` empty: no best runs are kept or read.

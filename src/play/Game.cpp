@@ -26,6 +26,7 @@
 #include "services/AppConfig.h"
 #include "services/helper/TovikAD.h"
 #include "play/BestRun.h"
+#include "play/HudTime.h"
 #include "play/LevelRecords.h"
 #include "play/Progress.h"
 #include "render/BitmapClip.h"
@@ -53,6 +54,7 @@ void ResetGameStatics()
   Game::showScreen = &ShowNothing;
   Game::openOptions = nullptr;
   Game::speedPercent = 100;
+  Game::hudTime = false;
   SoundManager::onPlay = nullptr;
 }
 const platform::SharedState::Entry resetGame{platform::SharedState::Layer::Play, &ResetGameStatics};
@@ -67,6 +69,7 @@ std::function<void(std::function<void()>)> Game::adBreak = &RunAtOnce;
 std::function<void(const Game::ScreenFactory&)> Game::showScreen = &ShowNothing;
 std::function<void()> Game::openOptions;
 int Game::speedPercent = 100;
+bool Game::hudTime = false;
 
 namespace {
 
@@ -112,6 +115,7 @@ Game::Game() : bestRun(std::make_unique<BestRun>())
   if (!level || level->scenery.music)
     PlayEffect(SoundID::LOOP_GAME);
   UpdateMenu();
+  ShowTime();
   if (Rocker::current)
     Rocker::current->SetVisible(true);
 }
@@ -493,7 +497,8 @@ void Game::Update()
     ToggleSound(3, 6, false);
   if (Pressed(platform::KEY_G, G))
     BestRun::ghostShown = !BestRun::ghostShown;
-  // Paused too: the window may change its shape meanwhile.
+  // Paused too: the option may be changed from the pause, and the window its shape.
+  ShowTime();
   PlaceView();
 }
 
@@ -659,6 +664,23 @@ void Game::ShowRunNotice()
   notice->x = 105;
   notice->y = 56;
   AddChildAt(notice->shared_from_this(), hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren());
+}
+
+void Game::ShowTime()
+{
+  if (!hudTime) {
+    if (timeShown)
+      timeShown->visible = false;
+    return;
+  }
+  if (!timeShown) {
+    timeShown = std::make_shared<HudTime>();
+    // Under the buttons and the pause, in the HUD's left corner.
+    AddChildAt(timeShown, hud && hud->Parent() == this ? ChildIndex(hud.get()) : NumChildren());
+    anchored.push_back({timeShown.get(), 0, 0, false});
+  }
+  timeShown->visible = true;
+  timeShown->Show(bestRun->Frames());
 }
 
 void Game::SaveRecords()

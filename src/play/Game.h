@@ -15,6 +15,7 @@ namespace display { class Stage; class TextField; }
 class Background;
 class SoundCaptions;
 class BestRun;
+class HudTime;
 class Level;
 
 /// The play screen: the current level over its backdrop under the heads-up display `aGame`,
@@ -49,6 +50,9 @@ public:
   /// The game's speed in % (the shell sets it from the options); a level won while it was
   /// under 100 is marked assisted.
   static int speedPercent;
+  /// Whether the HUD shows the series' time under the stars (the shell sets it from the
+  /// options).
+  static bool hudTime;
 
   Game();
   ~Game() override;
@@ -140,6 +144,8 @@ private:
   void SaveRecords();
   /// Puts the series' split or ghost notice over the level, under the buttons.
   void ShowRunNotice();
+  /// Shows the series' time under the stars while `hudTime` is on.
+  void ShowTime();
   void ToggleSound(int onFrame, int offFrame, bool click);
   void SetPauseState(bool paused);
   void Subscribe();
@@ -175,6 +181,7 @@ private:
   Count Counted();
   std::unique_ptr<BestRun> bestRun;
   bool G = false;
+  std::shared_ptr<HudTime> timeShown;
   /// Why the played map's latest save was not taken (a map played with --map); none when it was.
   std::shared_ptr<display::TextField> mapNotice;
   display::Clip* soundButton = nullptr;

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr double PANEL_W = 520;
-constexpr double PANEL_H = 392;
+constexpr double PANEL_H = 410;
 constexpr double LEFT = 315 - PANEL_W / 2 + 36;
-constexpr double ROW_1 = 76, ROW_PITCH = 46;
+constexpr double ROW_1 = 76, ROW_PITCH = 40;
 
 } // namespace
 
@@ -51,6 +51,8 @@ void ComfortOverlay::Fill()
     {"Show sounds as captions", &Options::captions},
     {"Shapes beside colours", &Options::shapes},
     {"Softer flashes", &Options::calmPicture},
+    {"Ghost of your best run", &Options::ghost},
+    {"Time while playing", &Options::hudTime},
   };
   for (const Toggle& t : toggles) {
     y += ROW_PITCH;

@@ -54,6 +54,8 @@ Options Options::Load(const platform::StorageRecord& r)
   const int stick = Percent(r, "stickPress", o.stickPress);
   if (stick >= 20 && stick <= 80 && stick % 10 == 0)
     o.stickPress = stick;
+  o.ghost = Flag(r, "ghost", o.ghost);
+  o.hudTime = Flag(r, "hudTime", o.hudTime);
   const nlohmann::json keys = r.Get("keys");
   if (keys.is_object()) {
     for (int a = 0; a < ACTIONS; ++a) {
@@ -80,6 +82,8 @@ void Options::Save(platform::StorageRecord& r) const
   r.Set("shapes", shapes);
   r.Set("calmPicture", calmPicture);
   r.Set("stickPress", stickPress);
+  r.Set("ghost", ghost);
+  r.Set("hudTime", hudTime);
   nlohmann::json k = nlohmann::json::object();
   for (int a = 0; a < ACTIONS; ++a)
     k[ACTION_NAMES[static_cast<std::size_t>(a)]] = keys[static_cast<std::size_t>(a)];

@@ -7,10 +7,11 @@
 namespace platform { class StorageRecord; }
 
 /// The player's options, kept in their own record "Options": music and effects volume
-/// (0..100 %), full screen, keeping the picture's 3:2 shape, and the keys of the seven
-/// actions. A key binding names the physical key whose presses stand for the action's code
-/// in the key table, so everything that reads the table works unchanged; the described keys
-/// are the defaults. Values out of range or of the wrong kind read as their default.
+/// (0..100 %), full screen, keeping the picture's 3:2 shape, the keys of the seven actions,
+/// the comfort options, the ghost and the time in the HUD. A key binding names the physical
+/// key whose presses stand for the action's code in the key table, so everything that reads
+/// the table works unchanged; the described keys are the defaults. Values out of range or of
+/// the wrong kind read as their default.
 struct Options {
   enum Action { LEFT, RIGHT, UP, DOWN, RESTART, PAUSE, SOUND, ACTIONS };
   /// The key-table code of each action (what the game reads), which is also its default key.
@@ -32,6 +33,10 @@ struct Options {
   /// How far the stick must lean to press an arrow, in % of full (20..80 in steps of 10).
   int stickPress = 50;
   static constexpr int MIN_SPEED = 50, SPEED_STEP = 10;
+  /// The ghost of the level's best run in play (there is none before a best run exists), and
+  /// the series' time under the stars in the HUD.
+  bool ghost = true;
+  bool hudTime = false;
 
   static Options Load(const platform::StorageRecord& record);
   /// Writes every field and flushes the record (atomically, as the progress is written).
