@@ -13,11 +13,15 @@
 #include "engine/LevelError.h"
 #include "GameObjects/Player.h"
 #include "platform/Clock.h"
+#include "platform/KeyCodes.h"
 #include "platform/Log.h"
+#include "platform/Replay.h"
 #include "platform/Scheduler.h"
 #include "platform/SharedState.h"
 #include "platform/StorageRecord.h"
 #include "play/Background.h"
+#include "play/BestRun.h"
+#include "play/HudTime.h"
 #include "platform/Input.h"
 #include "play/Rocker.h"
 #include "play/SoundCaptions.h"
@@ -885,4 +889,109 @@ TEST_F(GameTest, ARestartDuringTheWinDelayDropsTheNextBackdrop)
   EXPECT_EQ(g.nextBackground, nullptr);
   EXPECT_EQ(staged->Parent(), nullptr);
   EXPECT_EQ(g.background->graphic, shown);
+}
+
+namespace {
+// The glyphs of the HUD's time: its texts by place, with the version each was drawn at.
+void Glyphs(const display::Container& c, std::vector<std::pair<const display::TextField*, std::uint64_t>>& out)
+{
+  for (int i = 0; i < c.NumChildren(); ++i) {
+    if (auto* t = dynamic_cast<const display::TextField*>(c.ChildAt(i)))
+      out.emplace_back(t, t->ContentVersion());
+    else if (auto* inner = dynamic_cast<const display::Container*>(c.ChildAt(i)))
+      Glyphs(*inner, out);
+  }
+}
+} // namespace
+
+TEST_F(GameTest, TheHudShowsTheSeriesTimeUnderTheStarsOnlyWhenAskedAndDrawsNoTextAgain)
+{
+  Game& g = Open(3);
+  Frames(10);
+  EXPECT_EQ(g.ChildByName("hudTime"), nullptr) << "off by default: the HUD as it was";
+
+  Game::hudTime = true;
+  Frames(80); // 90 frames of play in all
+  auto* time = dynamic_cast<HudTime*>(g.ChildByName("hudTime"));
+  ASSERT_NE(time, nullptr);
+  EXPECT_TRUE(time->visible);
+  EXPECT_EQ(time->Text(), "0:03.00");
+  // Under the stars' plate (y 43..67), under the HUD's buttons.
+  const display::Rect box = time->GetBounds(&g);
+  EXPECT_GE(box.y, 67);
+  EXPECT_LT(box.Right(), 100);
+  EXPECT_LT(g.ChildIndex(time), g.ChildIndex(g.hud.get()));
+
+  // A pause and the break after a loss are no time; the series counts on after it.
+  g.Pause();
+  Frames(30);
+  EXPECT_EQ(time->Text(), "0:03.00");
+  g.Pause();
+  Frames(10);
+  EXPECT_EQ(time->Text(), "0:03.33");
+  std::vector<std::pair<const display::TextField*, std::uint64_t>> before;
+  Glyphs(*time, before);
+  LoseLevel();
+  ASSERT_EQ(breaks.size(), 1u);
+  breaks[0]();
+  Frames(1000);
+  // 100 frames, the 21 of the loss's delay, 1000 of the next attempt.
+  EXPECT_EQ(g.Run().Frames(), 1121);
+  EXPECT_EQ(time->Text(), "0:37.36");
+
+  // Each glyph is drawn once: a running time only shows and hides them.
+  std::vector<std::pair<const display::TextField*, std::uint64_t>> after;
+  Glyphs(*time, after);
+  for (const auto& [glyph, version] : before)
+    EXPECT_NE(std::find(after.begin(), after.end(), std::make_pair(glyph, version)), after.end()) << glyph->Text();
+  int shown = 0;
+  for (const auto& [glyph, version] : after)
+    shown += glyph->visible ? 1 : 0;
+  EXPECT_EQ(shown, 7);
+  EXPECT_LE(after.size(), 7u * 10u);
+
+  Game::hudTime = false;
+  Frame();
+  EXPECT_FALSE(time->visible);
+}
+
+TEST_F(GameTest, TheGhostFollowsItsOptionAndGHidesOrShowsItForTheSession)
+{
+  // A run of level 1 to race: a roll to the right.
+  Replay run;
+  run.level = 1;
+  run.events = {{0, true, platform::KEY_RIGHT}, {40, false, platform::KEY_RIGHT}};
+  BestRun::ghostFile = (dir / "friend.replay").string();
+  ASSERT_TRUE(run.Save(BestRun::ghostFile));
+  auto ghostShown = [this] {
+    const display::Shape* ghost = game->Run().GhostShape();
+    return ghost && ghost->visible;
+  };
+
+  BestRun::FollowGhostOption(true);
+  Game& g = Open(1);
+  ASSERT_FALSE(g.Run().Ghost().empty());
+  Frames(5);
+  EXPECT_TRUE(ghostShown());
+
+  BestRun::FollowGhostOption(false);
+  Frame();
+  EXPECT_FALSE(ghostShown()) << "the option off hides it";
+  // G shows it for the session; another option saved (the ghost's unchanged) leaves it so.
+  input.keyCodePress(platform::KEY_G);
+  Frame();
+  input.keyCodeRelease(platform::KEY_G);
+  Frame();
+  EXPECT_TRUE(ghostShown());
+  BestRun::FollowGhostOption(false);
+  Frame();
+  EXPECT_TRUE(ghostShown());
+
+  // Off from the start of a series: it is never shown, though its run is raced.
+  BestRun::FollowGhostOption(true);
+  BestRun::FollowGhostOption(false);
+  Open(1);
+  Frames(20);
+  EXPECT_FALSE(game->Run().Ghost().empty());
+  EXPECT_FALSE(ghostShown());
 }

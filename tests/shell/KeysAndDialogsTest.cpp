@@ -14,12 +14,14 @@
 #include "platform/InputEvent.h"
 #include "platform/Window.h"
 #include "services/AppEvents.h"
+#include "shell/ComfortOverlay.h"
 #include "shell/Dialog.h"
 #include "shell/EventRouter.h"
 #include "shell/GameFinish.h"
 #include "shell/LevelNum.h"
 #include "shell/MainMenu.h"
 #include "shell/MenuFocus.h"
+#include "shell/Options.h"
 
 #include "platform/SharedState.h"
 
@@ -348,6 +350,30 @@ TEST_F(PadTest, TitleToLevelOnePauseAndBackWithThePadAlone)
   ASSERT_NE(world.Screen<LevelSelector>(), nullptr);
   Button(SDL_CONTROLLER_BUTTON_B);
   EXPECT_NE(world.Screen<MainMenu>(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PadTest, TheComfortPagesGhostAndTimeTogglesWorkByPad)
+{
+  world.root->ShowModal(std::make_shared<ComfortOverlay>());
+  world.Frame();
+  ASSERT_TRUE(Options::current.ghost);
+  ASSERT_FALSE(Options::current.hudTime);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN); // Done, at the bottom
+  Button(SDL_CONTROLLER_BUTTON_DPAD_UP);   // the time's toggle
+  Button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(Options::current.hudTime);
+  EXPECT_TRUE(Options::current.ghost);
+  Button(SDL_CONTROLLER_BUTTON_DPAD_UP); // the ghost: the focus kept its place across the redraw
+  Button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(Options::current.ghost);
+  EXPECT_TRUE(Options::current.hudTime);
+  Button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(Options::current.ghost);
 }
 
 } // namespace

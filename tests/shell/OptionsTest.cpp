@@ -146,3 +146,36 @@ TEST_F(OptionsTest, ComfortOptionsRoundTripAndOnlyWholeStepsOfSpeedRead)
   }
   EXPECT_EQ(Read(), chosen);
 }
+
+TEST_F(OptionsTest, TheGhostIsOnAndTheHudTimeOffUnlessSavedOtherwise)
+{
+  struct Case {
+    const char* file;
+    bool ghost, hudTime;
+  };
+  const std::vector<Case> cases = {
+    // A file from before these options: the ghost on, the HUD as it was.
+    {R"({"musicVolume":40,"captions":true,"keys":{"Left":74}})", true, false},
+    {R"({"ghost":false,"hudTime":true})", false, true},
+    {R"({"ghost":0,"hudTime":"yes"})", true, false},
+  };
+  for (const Case& c : cases) {
+    Write(c.file);
+    const Options o = Read();
+    EXPECT_EQ(o.ghost, c.ghost) << c.file;
+    EXPECT_EQ(o.hudTime, c.hudTime) << c.file;
+  }
+  // An old file keeps what it held, and gains both keys at the next save.
+  Write(R"({"musicVolume":40,"captions":true,"keys":{"Left":74}})");
+  Options old = Read();
+  EXPECT_EQ(old.musicVolume, 40);
+  EXPECT_TRUE(old.captions);
+  EXPECT_EQ(old.keys[Options::LEFT], 74);
+  old.ghost = false;
+  old.hudTime = true;
+  {
+    platform::Storage storage(dir.string());
+    old.Save(storage.Open("Options", "/"));
+  }
+  EXPECT_EQ(Read(), old);
+}
