@@ -15,7 +15,10 @@ constexpr double TEXT_SIZE = 15;
 constexpr double LINE_H = 22;
 constexpr std::uint32_t TEXT_COLOR = 0xFFF6C2;
 
-display::TextFormat GlyphFormat() { return artwork::Style::Label(TEXT_SIZE, TEXT_COLOR, display::TextFormat::Align::Center); }
+display::TextFormat GlyphFormat()
+{
+  return artwork::Style::Label(TEXT_SIZE, TEXT_COLOR, display::TextFormat::Align::Center);
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -2,7 +2,9 @@
 #include "display/Container.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace display { class TextField; }
