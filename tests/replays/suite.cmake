@@ -75,7 +75,19 @@ foreach(replay ${series_replays})
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 endforeach()
 
-# Every frame of every replay keeps the state hash it was recorded with.
+# A test named KIND.NAME that plays `replay` (its extra -D arguments after the name) and holds
+# every frame to the hashes kept for NAME (level_NN, or series_level_NN).
+function(add_hashes_test kind name replay)
+  add_test(NAME ${kind}.${name}
+           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay} ${ARGN}
+                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
+                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/${kind}_${name}.trace
+                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/${kind}_${name}
+                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
+  set_tests_properties(${kind}.${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+endfunction()
+
 foreach(replay ${game_replays} ${series_replays})
   get_filename_component(name ${replay} NAME_WE)
   get_filename_component(dir ${replay} DIRECTORY)
@@ -83,32 +95,16 @@ foreach(replay ${game_replays} ${series_replays})
   if(dir STREQUAL "series")
     set(name series_${name})
   endif()
-  add_test(NAME hashes.${name}
-           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay}
-                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
-                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/hashes_${name}.trace
-                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/hashes_${name}
-                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
-  set_tests_properties(hashes.${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+  # Every frame of every replay keeps the state hash it was recorded with.
+  add_hashes_test(hashes ${name} ${replay})
+  # A run racing its own ghost is the same game, frame by frame, and its ghost rolls where it does.
+  add_hashes_test(ghost ${name} ${replay} -DGHOST=${replay})
 endforeach()
 
-# A run racing its own ghost is the same game, frame by frame, and its ghost rolls where it does.
-foreach(replay ${game_replays} ${series_replays})
+# A level's map copied anywhere and played with --map is the same game as the built-in level.
+foreach(replay ${game_replays})
   get_filename_component(name ${replay} NAME_WE)
-  get_filename_component(dir ${replay} DIRECTORY)
-  get_filename_component(dir ${dir} NAME)
-  if(dir STREQUAL "series")
-    set(name series_${name})
-  endif()
-  add_test(NAME ghost.${name}
-           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay} -DGHOST=${replay}
-                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
-                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/ghost_${name}.trace
-                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/ghost_${name}
-                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
-  set_tests_properties(ghost.${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
+  add_hashes_test(map ${name} ${replay} -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/${name}.tmj)
 endforeach()
 
 # A won series keeps its run, which plays back the same game; a faster one replaces it.
@@ -130,16 +126,3 @@ add_test(NAME par.reference_times COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/par-tim
 set_tests_properties(par.reference_times PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
 
-# A level's map copied anywhere and played with --map is the same game as the built-in level.
-foreach(replay ${game_replays})
-  get_filename_component(name ${replay} NAME_WE)
-  add_test(NAME map.${name}
-           COMMAND ${CMAKE_COMMAND} -DQUILLET=$<TARGET_FILE:quillet> -DREPLAY=${replay}
-                   -DHASHES=${CMAKE_SOURCE_DIR}/tests/replays/hashes/${name}.hashes
-                   -DTRACE=${CMAKE_BINARY_DIR}/replay-data/map_${name}.trace
-                   -DDATA=${CMAKE_BINARY_DIR}/replay-data/map_${name}
-                   -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/${name}.tmj
-                   -P ${CMAKE_SOURCE_DIR}/tests/replays/hashes.cmake)
-  set_tests_properties(map.${name} PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS replay TIMEOUT 120)
-endforeach()
