@@ -253,6 +253,37 @@ void DrawPausePanel(display::Shape& panel, bool withMoreGames)
   g.EndFill();
 }
 
+namespace {
+
+// The gold star a HUD plate shows beside its digits: five points of `outer` and `inner` radius.
+void HudStar(display::Graphics& g, display::Point centre, double outer, double inner, double glow, double line)
+{
+  g.LineStyle(line, 0xB8860B);
+  g.BeginFill(display::Paint::Radial(centre, glow, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
+  std::vector<display::Point> star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const double r = i % 2 ? inner : outer;
+    star.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+  }
+  g.DrawPolygon(star);
+  g.EndFill();
+}
+
+} // namespace
+
+void DrawHudPlate(display::Graphics& g, double x, double y, double w, double h, double line, double drop)
+{
+  g.NoLine();
+  g.BeginFill(0x000000, 0.18);
+  g.DrawRoundRect(x, y + drop, w, h, h / 2);
+  g.EndFill();
+  g.LineStyle(line, 0xFFFFFF);
+  g.BeginFill(display::Paint::Linear({0, y}, {0, y + h}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
+  g.DrawRoundRect(x, y, w, h, h / 2);
+  g.EndFill();
+}
+
 display::ClipPtr MakeGameScreen()
 {
   auto screen = std::make_shared<display::Clip>(1);
@@ -260,50 +291,16 @@ display::ClipPtr MakeGameScreen()
 
   // Score plate, top left.
   auto plate = ScreenArt::NewShape("scorePlate");
-  auto& g = plate->graphics;
-  g.NoLine();
-  g.BeginFill(0x000000, 0.18);
-  g.DrawRoundRect(8, 9, 112, 32, 16);
-  g.EndFill();
-  g.LineStyle(2.5, 0xFFFFFF);
-  g.BeginFill(display::Paint::Linear({0, 6}, {0, 38}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
-  g.DrawRoundRect(8, 6, 112, 32, 16);
-  g.EndFill();
+  DrawHudPlate(plate->graphics, 8, 6, 112, 32, 2.5, 3);
   // A gold star beside the digits.
-  g.LineStyle(1.5, 0xB8860B);
-  g.BeginFill(display::Paint::Radial({26, 22}, 11, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
-  std::vector<display::Point> star;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const double r = i % 2 ? 4.6 : 10.5;
-    star.push_back({26 + r * std::cos(a), 22 + r * std::sin(a)});
-  }
-  g.DrawPolygon(star);
-  g.EndFill();
+  HudStar(plate->graphics, {26, 22}, 10.5, 4.6, 11, 1.5);
   screen->Place(plate, 1, 1);
   screen->Place(Text("scoreText", 40, 8, 74, 28, 22, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
 
   // This level's stars taken of its stars, on a smaller plate under the points.
   auto starsPlate = ScreenArt::NewShape("starsPlate");
-  auto& s = starsPlate->graphics;
-  s.NoLine();
-  s.BeginFill(0x000000, 0.18);
-  s.DrawRoundRect(8, 45, 84, 24, 12);
-  s.EndFill();
-  s.LineStyle(2, 0xFFFFFF);
-  s.BeginFill(display::Paint::Linear({0, 43}, {0, 67}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
-  s.DrawRoundRect(8, 43, 84, 24, 12);
-  s.EndFill();
-  s.LineStyle(1.2, 0xB8860B);
-  s.BeginFill(display::Paint::Radial({22, 55}, 8, {{0, 0xFFF3A0}, {1, 0xFFC21A}}));
-  std::vector<display::Point> small;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-    const double r = i % 2 ? 3.3 : 7.5;
-    small.push_back({22 + r * std::cos(a), 55 + r * std::sin(a)});
-  }
-  s.DrawPolygon(small);
-  s.EndFill();
+  DrawHudPlate(starsPlate->graphics, 8, 43, 84, 24, 2, 2);
+  HudStar(starsPlate->graphics, {22, 55}, 7.5, 3.3, 8, 1.2);
   screen->Place(starsPlate, 1, 1);
   screen->Place(Text("starsText", 32, 44, 58, 22, 16, 0xFFF6C2, display::TextFormat::Align::Center), 1, 1);
 

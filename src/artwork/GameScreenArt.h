@@ -1,5 +1,6 @@
 #pragma once
 #include "display/Clip.h"
+#include "display/Graphics.h"
 #include "display/Shape.h"
 
 namespace artwork {
@@ -11,6 +12,9 @@ namespace artwork {
 /// the window's edges) holding the text `pauseText`, the MenuButtons `resumeButton`,
 /// `restartButton`, `optionsButton`, `levelsButton` and, below them, `moreGames`.
 display::ClipPtr MakeGameScreen();
+/// A HUD plate of the play screen: a soft shadow `drop` px below, then the sky-blue face with a
+/// white edge `line` px wide, corners as round as the plate is high. Design pixels.
+void DrawHudPlate(display::Graphics& g, double x, double y, double w, double h, double line, double drop);
 /// Draws the overlay's panel (its child `panel`) to hold the rows of buttons, with or without
 /// the row of More Games.
 void DrawPausePanel(display::Shape& panel, bool withMoreGames);

@@ -1,5 +1,6 @@
 #include "play/HudTime.h"
 
+#include "artwork/GameScreenArt.h"
 #include "artwork/Style.h"
 #include "display/Shape.h"
 #include "display/TextField.h"
@@ -31,15 +32,7 @@ HudTime::HudTime() : line(std::make_shared<display::Container>())
   mouseChildren = false;
   auto plate = std::make_shared<display::Shape>();
   plate->name = "timePlate";
-  auto& g = plate->graphics;
-  g.NoLine();
-  g.BeginFill(0x000000, 0.18);
-  g.DrawRoundRect(PLATE_X, PLATE_Y + 2, PLATE_W, PLATE_H, 11);
-  g.EndFill();
-  g.LineStyle(2, 0xFFFFFF);
-  g.BeginFill(display::Paint::Linear({0, PLATE_Y}, {0, PLATE_Y + PLATE_H}, {{0, 0x6FC8FF}, {1, 0x2F86D9}}));
-  g.DrawRoundRect(PLATE_X, PLATE_Y, PLATE_W, PLATE_H, 11);
-  g.EndFill();
+  artwork::DrawHudPlate(plate->graphics, PLATE_X, PLATE_Y, PLATE_W, PLATE_H, 2, 2);
   AddChild(plate);
   line->name = "timeText";
   line->y = PLATE_Y + (PLATE_H - LINE_H) / 2;
