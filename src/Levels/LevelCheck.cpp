@@ -29,11 +29,7 @@ void CheckBuild(int number, const engine::LevelFile& file, std::vector<std::stri
   for (const engine::LevelObject& o : file.objects)
     if (!o.name.empty() && ++names[o.name] == 2)
       problems.push_back("two map objects are named '" + o.name + "'");
-  int stars = 0;
-  for (const char* series : {"silverStar", "goldStar"})
-    for (int n = 1; n <= 50 && file.Find(series + std::to_string(n)); ++n)
-      ++stars;
-  if (stars == 0)
+  if (LevelRunner::StarsIn(file) == 0)
     problems.push_back("no stars (silverStar1, goldStar1, ...)");
 
   engine::LevelLint lint;

@@ -38,10 +38,11 @@ std::string LevelRunner::Result::Json() const
   return out.str();
 }
 
-int LevelRunner::StarsIn(int number)
+int LevelRunner::StarsIn(int number) { return StarsIn(*engine::LevelFile::Load(engine::LevelFile::PathOf(number))); }
+
+int LevelRunner::StarsIn(const engine::LevelFile& file)
 {
-  const auto file = engine::LevelFile::Load(engine::LevelFile::PathOf(number));
-  return CountSeries(*file, "silverStar") + CountSeries(*file, "goldStar");
+  return CountSeries(file, "silverStar") + CountSeries(file, "goldStar");
 }
 
 LevelRunner::LevelRunner(int number, int checkPoint)

@@ -15,6 +15,7 @@
 namespace display { class Stage; }
 class Input;
 class Level;
+namespace engine { class LevelFile; }
 class Replay;
 
 /// Plays one level headless, without the play screen: the level from LevelRegistry on a
@@ -88,6 +89,8 @@ public:
   bool HasNaN() const;
   /// The number of stars (silverStarN, goldStarN) that level `number`'s file holds.
   static int StarsIn(int number);
+  /// The same for a map file.
+  static int StarsIn(const engine::LevelFile& file);
 
 private:
   struct Hooks : engine::FrameStep::Hooks {

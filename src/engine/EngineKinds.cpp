@@ -52,12 +52,8 @@ std::vector<PropertyDecl> JointProperties()
           Float("dy", 0, -100000, 100000, "anchor offset from the body's origin, px")};
 }
 
-void Made(MapBuild& build, const LevelObject& o, b2Joint* joint)
-{
-  if (!joint)
-    build.Fail(o, "the joint cannot be made (missing or identical bodies, or a degenerate anchor)");
-  build.SetJoint(o, joint);
-}
+// CreateJoint refuses a joint it cannot make with a LevelError, which MapBuild names the object in.
+void Made(MapBuild& build, const LevelObject& o, b2Joint* joint) { build.SetJoint(o, joint); }
 
 void RevoluteStep(MapBuild& build, const LevelObject& o)
 {
